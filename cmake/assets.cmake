@@ -1,0 +1,8 @@
+# The programs find their assets in a folder beside them. Hand-made ones are linked there, so that an edit needs no
+# build; the tools add the generated ones, and hang their targets on frelbix_assets.
+set(FRELBIX_ASSETS ${CMAKE_BINARY_DIR}/assets)
+file(MAKE_DIRECTORY ${FRELBIX_ASSETS})
+foreach(folder art effects locale)
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${FRELBIX_ASSETS}/${folder} SYMBOLIC)
+endforeach()
+add_custom_target(frelbix_assets ALL)

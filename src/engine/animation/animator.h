@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/event_signal.h"
+
+namespace frelbix {
+
+struct Clip;
+struct ClipSet;
+struct Track;
+
+// Plays one clip at a time on its node's tree. The clips are also the states of a small machine: a clip may name the
+// one that follows it, and the clips that triggers lead to. Switching the node on starts over with the first clip.
+// Made by Effects::Build.
+class Animator : public Component {
+public:
+    explicit Animator(std::shared_ptr<const ClipSet> clips);
+
+    float speed = 1;
+    // A clip's event marks, as the playhead passes them.
+    Signal<const std::string&> onEvent;
+    // A clip that does not loop has reached its end.
+    Signal<const std::string&> onFinished;
+
+    // From its start. What the previous clip had moved goes back to rest. An unknown name is logged as an error.
+    void Play(std::string_view clipName);
+    // Waits until a clip that knows the trigger is playing, and then switches.
+    void SetTrigger(std::string trigger);
+    // Puts everything back to rest and plays nothing.
+    void Stop();
+
+    // The name of the current clip; empty when there is none.
+    const std::string& State() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateFrame() override;
+
+private:
+    struct Binding {
+        const Track* track;
+        Ref<Node> target;
+        float restValue;
+    };
+
+    void Enter(const Clip& clip);
+    void FollowTrigger();
+    void Advance(float seconds);
+    void Pose() const;
+
+    std::shared_ptr<const ClipSet> clips;
+    const Clip* current = nullptr;
+    std::vector<Binding> bindings;
+    std::vector<std::string> triggers;
+    float playhead = 0;
+    bool finished = false;
+};
+
+}  // namespace frelbix

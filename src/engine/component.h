@@ -1,0 +1,66 @@
+// Behaviour attached to a node. The steps below run in the order in which the components were made.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/node.h"
+#include "engine/routine.h"
+
+namespace frelbix {
+
+class Component : public Object {
+public:
+    // Set before the creation step, so not yet in the constructor.
+    Ref<Node> node;
+
+    // A sibling component on the same node, or none.
+    template <class T>
+    Ref<T> Get() const {
+        return node->Get<T>();
+    }
+
+    void SetEnabled(bool on);
+    bool IsEnabled() const { return enabled; }
+    // Created, enabled and on an active node: only then do the frame steps run.
+    bool IsRunning() const { return running; }
+
+    // Runs the routine up to its first wait. It is dropped, wherever it waits, when the node is switched off, given
+    // back to its pool or destroyed; use Scene::StartRoutine for one that must finish regardless.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+protected:
+    // Once, when the scene or template is complete and its fields are wired; also on an inactive node.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    // Once, before the first frame step.
+    virtual void OnFirstFrame() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnFocus(bool /*focused*/) {}
+    virtual void OnQuit() {}
+
+    // The defaults sign the component off, so that a step costs nothing for those that do not override it.
+    // An override must therefore not call them.
+    virtual void OnFixedStep() { SignOff(kFixedStep); }
+    virtual void OnFrame() { SignOff(kFrame); }
+    virtual void OnLateFrame() { SignOff(kLateFrame); }
+
+private:
+    friend class Node;
+    friend class World;
+
+    enum Step : std::uint8_t { kFixedStep, kFrame, kLateFrame, kStepCount };
+
+    void SignOff(Step step) { signedOff[step] = true; }
+    void RefreshRunning();
+
+    bool enabled = true;
+    bool created = false;
+    bool running = false;
+    bool hadFirstFrame = false;
+    bool startedRoutines = false;
+    bool signedOff[kStepCount] = {};
+};
+
+}  // namespace frelbix

@@ -1,0 +1,65 @@
+// What the engine asks of the screen. A frame is a flat list of commands, back to front, in canvas units (origin in
+// the centre, y up). Commands compare by value, which lets a display redraw only what changed.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/geometry.h"
+#include "platform/picture.h"
+
+namespace frelbix {
+
+// The face to try first. A glyph that it lacks is taken from the other one.
+enum class Font { Latin, Wide };
+
+// Stretched over `area`, or nine-sliced if its drawing has a "data-slice". Without a picture, a solid rectangle.
+struct PictureShape {
+    Picture picture;
+    Rect area;
+    float fill = 1;  // the share that is shown, from the left
+    bool additive = false;
+
+    bool operator==(const PictureShape&) const = default;
+};
+
+// One line in one colour. `origin` is its left end, half-way up the capital letters.
+struct TextShape {
+    std::string text;
+    Vec2 origin{0};
+    Font font = Font::Latin;
+    float size = 0;  // the height of the em
+    float outlineWidth = 0;
+    Color outlineColor = kBlack;
+
+    bool operator==(const TextShape&) const = default;
+};
+
+struct DrawCommand {
+    std::variant<PictureShape, TextShape> shape;
+    Placement placement;  // from the shape's own units to the canvas
+    Color color;
+    std::optional<Rect> clip;
+
+    bool operator==(const DrawCommand&) const = default;
+};
+
+using DrawList = std::vector<DrawCommand>;
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    // The size that the drawing declares. An unknown picture is logged as an error, once, and has no size.
+    virtual Vec2 PictureSize(Picture picture) = 0;
+    virtual float TextWidth(std::string_view text, Font font, float size) = 0;
+    virtual void Present(const DrawList& frame, Vec2 canvasSize) = 0;
+
+    virtual void KeepAwake() = 0;
+};
+
+}  // namespace frelbix
