@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/node.h"
+#include "turn/tool.h"
+
+namespace frelbix {
+
+class Text;
+
+// The views of one tool's place on the tool bar or on the use banner.
+struct ToolSlot {
+    Ref<Node> rect;  // its world position is where bought pieces fly to
+    Ref<Node> countObject;
+    Ref<Text> countText;
+    Ref<Node> addObject;  // stands in for the count when the stock is empty
+    Ref<Node> freeObject;
+};
+
+void ShowStocks(const PerTool<ToolSlot>& slots);
+
+}  // namespace frelbix
