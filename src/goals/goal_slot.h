@@ -1,0 +1,39 @@
+// One place on the goal panel: an icon with the number still to collect, or with a check mark once that is none.
+#pragma once
+
+#include <optional>
+
+#include "engine/node.h"
+#include "goals/collect_object.h"
+#include "platform/picture.h"
+
+namespace frelbix {
+
+class Image;
+class Text;
+
+class GoalSlot {
+public:
+    Ref<Node> node;
+    Ref<Image> icon;
+    Ref<Text> text;
+    Ref<Node> check;
+
+    // None in the paper slots and the pogo slot, which are not counted by kind.
+    std::optional<ObjectType> kind;
+
+    Picture Icon() const;
+    // The number on display, which trails the real count by the pieces still in the air. 0 under the check mark.
+    int Shown() const { return shown; }
+
+    void Fill(Picture picture, int count);
+    // Silently.
+    void Show(int count);
+    // With the sound of a met goal, if that is what it comes to.
+    void LowerTo(int count);
+
+private:
+    int shown = 0;
+};
+
+}  // namespace frelbix

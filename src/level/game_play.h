@@ -1,0 +1,93 @@
+// Starts one level on the first frame of the game scene, and looks after the top bar and the developer panel.
+#pragma once
+
+#include <array>
+
+#include "core/singleton.h"
+#include "engine/tween.h"
+
+namespace frelbix {
+
+class Image;
+class Text;
+struct LevelPlan;
+
+class GamePlay : public Singleton<GamePlay> {
+public:
+    // Views.
+    Ref<Node> LoadingBlocker;
+    Ref<Node> BackImage;
+    Ref<Node> TopUIObject;
+    Ref<Node> PopupTr;
+    Ref<Image> imgCoinAlpha;
+    Ref<Node> SaleTimeObj;
+    Ref<Text> SaleTimeText;
+    // Always there, but empty outside a development build.
+    Ref<Node> devObject;
+    Ref<Node> popupTestObj;
+    std::array<Ref<Text>, 3> questTexts;
+
+    // Set by the scene.
+    int subLevelCount = 0;
+    bool isWendraMission1 = false;
+    float durationShake = 0.25f;
+    int strengthShake = 5;
+    int vibratoShake = 24;
+
+    bool hasShieldObstacle = false;
+    bool hasColoPaperObstacle = false;
+
+    // Loading (level_loading.cpp). Each gives false, and logs why, when there is no playable row.
+    bool LoadMapDataToShow();
+    bool LoadMapDataToShowTbox();
+
+    // Intro and board scans (intro.cpp).
+    void CheckShieldAndColorPaper();
+    static bool HasShieldObstacleNowMap();
+    static bool HasColorPaperNowMap();
+
+    // Quests (quests.cpp).
+    static void InitQuestCount();
+    void ShowQuestText();
+
+    // Top bar (hud_effects.cpp).
+    void ShakeTopUI();
+    void CoinAlphaInEffect(float toAlpha);
+    void CoinAlphaOutEffect();
+    void CheckSale();
+    void RemainSaleTimeCal(int time);
+
+    // Developer panel (developer_panel.cpp).
+    void ClickOff();
+    void PopupTest();
+    void ClosePopupTest();
+    static void ClickTestItemShop(int toolId);
+    static void ClickTestConnectionLost();
+    static void OpenItemShop(int toolId);
+    static void MClear();
+    static void ClearBtn(int stars);
+    static void FailBtn();
+    static void ReStart();
+    static void Quit();
+    static void ShuffleTest();
+    static void AllBlockRemove();
+    static void BackToMapTool();
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+private:
+    bool LoadTestPlay();
+    bool Load(const LevelPlan& plan);
+    Routine showBackGroundAnimation();
+    Routine MoveToFirstSubLevel();
+    Routine FadeCoinAfterWait();
+
+    Tween tweenTopUI;
+    Tween coinFade;
+    RoutineHandle coinWait;
+    bool showCoinAlpha = false;
+};
+
+}  // namespace frelbix
