@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace frelbix {
+
+// The address at which the stand-in game server answers, inside this process.
+inline constexpr char kLocalGameServerUrl[] = "local://game-server";
+
+struct HttpField {
+    std::string name;
+    std::string value;
+
+    bool operator==(const HttpField&) const = default;
+};
+
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    std::vector<HttpField> headers;
+    // Sent in place of `body`: URL-encoded while no value is longer than 256 characters, else as a multipart form.
+    std::vector<HttpField> form;
+    std::string body;
+    double connectTimeout = 20;  // seconds
+    double timeout = 60;         // seconds, counted from when the connection stands
+};
+
+struct HttpResponse {
+    // Only a finished request has a status and a body.
+    enum class State { Finished, Error, Aborted, ConnectionTimedOut, TimedOut };
+
+    State state = State::Finished;
+    int status = 0;
+    std::string body;
+    std::string error;
+
+    bool IsSuccess() const { return state == State::Finished && (status / 100 == 2 || status == 304); }
+};
+
+class Http {
+public:
+    using Completion = std::function<void(const HttpResponse&)>;
+
+    virtual ~Http() = default;
+
+    // Returns at once. `done` may be empty; otherwise it is called once, in a later frame.
+    virtual void Send(HttpRequest request, Completion done) = 0;
+};
+
+}  // namespace frelbix
