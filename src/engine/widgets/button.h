@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/widgets/widget.h"
+
+namespace frelbix {
+
+class Button : public Widget {
+public:
+    Button();
+
+    // A click with the left button.
+    Signal<> onClick;
+
+    std::string_view Kind() const override { return "button"; }
+};
+
+}  // namespace frelbix

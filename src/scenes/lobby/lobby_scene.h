@@ -1,0 +1,7 @@
+#pragma once
+
+namespace frelbix {
+
+void BuildLobbyScene();
+
+}  // namespace frelbix
