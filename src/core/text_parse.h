@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,15 @@ public:
 // Keeps empty pieces, so there is always at least one.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::vector<std::string_view> SplitNonEmpty(std::string_view text, char separator);
+
+// The reverse of Split: what `write` makes of each item, with the separator between them.
+template <class Items, class Write>
+std::string Join(const Items& items, char separator, Write write) {
+    std::string text;
+    for (const auto& item : items) text.append(write(item)).push_back(separator);
+    if (!text.empty()) text.pop_back();
+    return text;
+}
 
 std::string_view Trim(std::string_view text);
 
