@@ -1,0 +1,159 @@
+// Chance alone rarely gives a playable board: a full one is free of matches once in some 260 deals with five colours,
+// and practically never with three. So after a few fair deals the last one is repaired. Its matches are broken up by
+// exchanging blocks, and if that leaves no move, one is laid out on purpose and the rest is arranged around it.
+#include "turn/deal.h"
+
+#include <algorithm>
+#include <bitset>
+
+#include "engine/random.h"
+#include "match/shapes.h"
+#include "turn/possible_moves.h"
+
+namespace frelbix {
+namespace {
+
+using Hex::Cell;
+using Hex::Cells;
+
+constexpr int kFairDeals = 200;
+// Effort is counted in cells looked at rather than in time, so that a seed replays on any machine.
+constexpr int kRepairEffort = 30000;
+constexpr int kExchangesPerCell = 120;
+// Now and then an exchange is kept although it makes things worse, to get out of a dead end.
+constexpr int kSetbackOdds = 60;
+
+// What a cell must hold for a move to exist: a block with that trait, or a removable one of that colour.
+struct Need {
+    Cell cell;
+    bool Piece::*trait;
+    ColorType color = ColorType::None;
+
+    bool IsMetBy(const Piece& piece) const {
+        return piece.*trait && (color == ColorType::None || piece.color == color);
+    }
+};
+
+class Dealer {
+public:
+    Dealer(BoardSnapshot& board, const Cells& cells, Random& random) : board(board), cells(cells), random(random) {
+        for (const Cell cell : cells) isDealt.set(cell);
+    }
+
+    bool Deal() {
+        for (int deal = 0; deal < kFairDeals; ++deal) {
+            ShuffleRun();
+            if (IsPlayable()) return true;
+        }
+        return BreakMatches(cells) && (IsPlayable() || LayAnyMove());
+    }
+
+private:
+    void ShuffleRun() {
+        const int count = std::ssize(cells);
+        for (int i = 0; i < count; ++i) board.Exchange(cells[i], cells[random.Range(i, count)]);
+    }
+
+    bool CheckStreakAble() const {
+        return std::ranges::any_of(board.Occupied(), [&](Cell cell) { return CountMatchesThrough(board, cell) > 0; });
+    }
+
+    bool IsPlayable() { return !CheckStreakAble() && HasMove(board); }
+
+    // Whether the loose blocks could be arranged so that none of them stands in a match.
+    bool BreakMatches(const Cells& loose) {
+        const int count = std::ssize(loose);
+        int exchangesLeft = kExchangesPerCell * count;
+        for (int i = 0, calmInARow = 0; calmInARow < count; i = (i + 1) % count) {
+            if (--effortLeft < 0) return false;
+            ++calmInARow;
+            while (CountMatchesThrough(board, loose[i]) > 0) {
+                if (--exchangesLeft < 0) return false;
+                calmInARow = 0;
+                if (TryExchange(loose[i], random.Pick(loose)) || random.Range(0, 8) == 0) break;
+            }
+        }
+        return true;
+    }
+
+    bool TryExchange(Cell a, Cell b) {
+        effortLeft -= 4;
+        const auto trouble = [&] { return CountMatchesThrough(board, a) + CountMatchesThrough(board, b); };
+        const int before = trouble();
+        board.Exchange(a, b);
+        if (trouble() <= before || random.Range(0, kSetbackOdds) == 0) return true;
+        board.Exchange(a, b);
+        return false;
+    }
+
+    bool LayAnyMove() {
+        Cells starts = board.Occupied();
+        random.Shuffle(starts);
+        for (const Cell from : starts) {
+            for (int side = 0; side < std::ssize(Hex::kSides) && effortLeft > 0; ++side) {
+                if (!board.CanSwap(from, side)) continue;
+                const Cell to = from + Hex::kSides[side];
+                if (LayPair(from, to) || LayLine(from, to)) return true;
+            }
+        }
+        return false;
+    }
+
+    bool LayPair(Cell from, Cell to) {
+        return Lay({{from, &Piece::isCombinable}, {to, &Piece::isCombinable}}) ||
+               Lay({{from, &Piece::isWild}, {to, &Piece::isWildPartner}});
+    }
+
+    // A line of three that lacks only the block on `from` in its cell `to`.
+    bool LayLine(Cell from, Cell to) {
+        for (const Hex::Step step : Hex::kSides) {
+            for (const Cell far : {to + 2 * step, to - step}) {
+                if (from == to + step || from == far) continue;
+                if (!board[to + step].block || !board[far].block) continue;
+                if (LayInAnyColor(from, to + step, far)) return true;
+            }
+        }
+        return false;
+    }
+
+    bool LayInAnyColor(Cell a, Cell b, Cell c) {
+        constexpr auto kTrait = &Piece::isRemoveAble;
+        for (int value = static_cast<int>(ColorType::Red); value <= static_cast<int>(ColorType::Pink); ++value) {
+            const auto color = static_cast<ColorType>(value);
+            if (Lay({{a, kTrait, color}, {b, kTrait, color}, {c, kTrait, color}})) return true;
+        }
+        return false;
+    }
+
+    // Brings the needed blocks into place, and arranges the others around them.
+    bool Lay(std::initializer_list<Need> needs) {
+        const auto isHopeless = [&](const Need& need) { return !isDealt[need.cell] && !need.IsMetBy(board[need.cell]); };
+        if (--effortLeft < 0 || std::ranges::any_of(needs, isHopeless)) return false;
+
+        Cells loose = cells;
+        for (const Need& need : needs) {
+            if (!isDealt[need.cell]) continue;
+            const auto donor = std::ranges::find_if(loose, [&](Cell cell) { return need.IsMetBy(board[cell]); });
+            effortLeft -= static_cast<int>(donor - loose.begin());
+            if (donor == loose.end()) return false;
+            board.Exchange(need.cell, *donor);
+            std::erase(loose, need.cell);
+        }
+        effortLeft -= static_cast<int>(board.Occupied().size());
+        return BreakMatches(loose) && IsPlayable();
+    }
+
+    BoardSnapshot& board;
+    const Cells& cells;
+    Random& random;
+    std::bitset<Hex::kCellCount> isDealt;
+    int effortLeft = kRepairEffort;
+};
+
+}  // namespace
+
+bool DealPlayableBoard(BoardSnapshot& board, const Cells& cells, Random& random) {
+    return Dealer(board, cells, random).Deal();
+}
+
+}  // namespace frelbix
