@@ -2,8 +2,6 @@
 // move never disturbs the real board.
 #pragma once
 
-#include <array>
-#include <bitset>
 #include <utility>
 
 #include "board/block_list.h"
@@ -54,7 +52,7 @@ public:
 
 private:
     Piece pieces[Hex::kCellCount];
-    std::bitset<Hex::kSides.size()> openSides[Hex::kCellCount];
+    bool openSides[Hex::kCellCount][kSideCount] = {};
     Hex::Cells occupied;
 };
 

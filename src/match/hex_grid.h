@@ -4,7 +4,6 @@
 // alike. A margin of cells without tiles surrounds the board, wider than any shape, so no lookup needs a bounds test.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "board/data_pos.h"
@@ -15,13 +14,10 @@ using Cell = int;
 using Step = int;
 using Cells = std::vector<Cell>;
 
-inline constexpr int kColumns = 5;
-inline constexpr int kHalfRows = 17;
-
 // Cells in two half-rows: the ten visual columns and a gap that serves as the margin of both sides.
 inline constexpr int kStride = 15;
 inline constexpr int kMargin = 4 * kStride;
-inline constexpr int kCellCount = 2 * kMargin + kStride * (kHalfRows + 1) / 2;
+inline constexpr int kCellCount = 2 * kMargin + kStride * (kBoardHalfRows + 1) / 2;
 
 inline constexpr Step Down = kStride;
 inline constexpr Step LeftDown = kStride / 2;
@@ -31,14 +27,11 @@ inline constexpr Step RightTop = -LeftDown;
 inline constexpr Step LeftTop = -RightDown;
 
 // By tile side, clockwise from the top.
-inline constexpr std::array kSides{Top, RightTop, RightDown, Down, LeftDown, LeftTop};
+inline constexpr Step kSides[kSideCount]{Top, RightTop, RightDown, Down, LeftDown, LeftTop};
 // One of each two opposite sides: going through these from every cell meets each pair of neighbours once.
-inline constexpr std::array kForwardSides{1, 2, 3};
+inline constexpr int kForwardSides[]{1, 2, 3};
 
-constexpr bool IsOnBoard(DataPos pos) {
-    return pos.x >= 0 && pos.x < kColumns && pos.y >= 0 && pos.y < kHalfRows;
-}
-
+// The position must be in range.
 constexpr Cell CellAt(DataPos pos) {
     return kMargin + pos.y / 2 * Down + pos.y % 2 * RightDown + pos.x;
 }

@@ -19,15 +19,16 @@ public:
     std::vector<DataPos> changedPositionList;
     // One entry for each special effect in flight; the destroy pass waits until there is none.
     std::vector<int> effectSpecialList;
-    // The blocks to clear, each once. The destroy pass shares the list across its waits.
-    SharedBlockList matchList = std::make_shared<BlockList>();
+    // The blocks to clear, each once. The pair effects share the list across their waits.
+    SharedBlockList matchList = MakeBlockList();
     // Something was found to clear. It is false between checks.
     bool allMatched = false;
 
     float rainBowDelay = 0;  // how long the wild block's effect plays before the destroy pass
     bool isDoppleRocket = false;
 
-    void AddChangedPosition(int x, int y) { changedPositionList.push_back({x, y}); }
+    void AddChangedPosition(DataPos cell) { changedPositionList.push_back(cell); }
+    void AddChangedPosition(int x, int y) { AddChangedPosition({x, y}); }
     void ResetChangedPosition() { changedPositionList.clear(); }
 
     // Spends a move and clears the match, or takes the swap back.
@@ -52,7 +53,7 @@ private:
     void OnPhase(EventType phase);
     Routine CheckMatchSwapForDelay();
     Routine CheckMatchForDelay();
-    void CountingMissMatch();
+    void HandOver(const SpecialMatchList& specials, bool isAround);
 };
 
 }  // namespace frelbix

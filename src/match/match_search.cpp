@@ -11,14 +11,8 @@ using Hex::Cells;
 constexpr BlockType kWeakestFirst[] = {BlockType::Fly,      BlockType::Stripe1, BlockType::Stripe2, BlockType::Stripe3,
                                        BlockType::Triangle, BlockType::Star,    BlockType::Rainbow};
 
-bool Contains(const Cells& cells, Cell cell) {
-    return std::ranges::find(cells, cell) != cells.end();
-}
-
 void Clear(const Cells& cells, Matches& matches) {
-    for (const Cell cell : cells) {
-        if (!Contains(matches.cleared, cell)) matches.cleared.push_back(cell);
-    }
+    for (const Cell cell : cells) AddUnique(matches.cleared, cell);
 }
 
 void AddShape(const Shape& shape, Matches& matches) {

@@ -17,13 +17,9 @@ constexpr int kWildLine = 5;
 constexpr Step kLongLineAxes[] = {Top, RightTop, LeftTop};
 constexpr Step kPlainLineAxes[] = {LeftTop, LeftDown, Top};
 
+// Random counts here: blocks that still wait for their colour make the small shapes, though not the large ones.
 bool HasColor(const Piece& piece) {
     return piece.color != ColorType::None;
-}
-
-// Blocks that still wait for their colour can make the small shapes, but not the large ones.
-bool HasFinalColor(const Piece& piece) {
-    return HasColor(piece) && piece.color != ColorType::Random;
 }
 
 bool HasRequiredCells(const BoardSnapshot& board, Cell cell, const Placement& placement) {
@@ -86,7 +82,7 @@ Shape LineShape(const BoardSnapshot& board, Cell cell, Step axis, BlockType make
 }  // namespace
 
 std::optional<Shape> CheckMatch_5LineMatch_re(const BoardSnapshot& board, Cell cell) {
-    if (!HasFinalColor(board[cell])) return std::nullopt;
+    if (!IsRealColor(board[cell].color)) return std::nullopt;
     for (const Step axis : kLongLineAxes) {
         if (LineLength(board, cell, axis) >= kWildLine) return LineShape(board, cell, axis, BlockType::Rainbow);
     }
@@ -94,12 +90,12 @@ std::optional<Shape> CheckMatch_5LineMatch_re(const BoardSnapshot& board, Cell c
 }
 
 std::optional<Shape> CheckMatchYType(const BoardSnapshot& board, Cell cell) {
-    if (!HasFinalColor(board[cell])) return std::nullopt;
+    if (!IsRealColor(board[cell].color)) return std::nullopt;
     return FirstFit(board, cell, kYShapes, BlockType::Star);
 }
 
 std::optional<Shape> CheckMatchXVTType(const BoardSnapshot& board, Cell cell) {
-    if (!HasFinalColor(board[cell])) return std::nullopt;
+    if (!IsRealColor(board[cell].color)) return std::nullopt;
     for (const Placements family : {kXShapes, kVShapes, kTShapes}) {
         if (auto shape = FirstFit(board, cell, family, BlockType::Triangle)) return shape;
     }
@@ -107,7 +103,7 @@ std::optional<Shape> CheckMatchXVTType(const BoardSnapshot& board, Cell cell) {
 }
 
 std::optional<Shape> Check4Line_re(const BoardSnapshot& board, Cell cell) {
-    if (!HasFinalColor(board[cell])) return std::nullopt;
+    if (!IsRealColor(board[cell].color)) return std::nullopt;
     for (const Step axis : kLongLineAxes) {
         if (LineLength(board, cell, axis) == kRocketLine) return LineShape(board, cell, axis, RocketAlong(axis));
     }
@@ -148,15 +144,14 @@ int CountMatchesThrough(const BoardSnapshot& board, Cell cell) {
     if (!piece.isRemoveAble || !HasColor(piece)) return 0;
 
     // This is the inner loop of every search, so it looks at each neighbour once instead of walking the tables.
-    constexpr int kSideCount = kSides.size();
     bool alike[kSideCount];
     for (int side = 0; side < kSideCount; ++side) alike[side] = board.Matches(cell + kSides[side], piece.color);
 
     int count = 0;
     for (int side = 0; side < kSideCount; ++side) {
         if (!alike[side]) continue;
-        count += board.Matches(cell + 2 * kSides[side], piece.color);       // the end of a line
-        count += side < kSideCount / 2 && alike[side + kSideCount / 2];  // its middle
+        count += board.Matches(cell + 2 * kSides[side], piece.color);  // the end of a line
+        count += side < kSideCount / 2 && alike[OppositeSide(side)];   // its middle
 
         const int next = (side + 1) % kSideCount;
         if (!alike[next]) continue;

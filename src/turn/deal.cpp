@@ -90,7 +90,7 @@ private:
         Cells starts = board.Occupied();
         random.Shuffle(starts);
         for (const Cell from : starts) {
-            for (int side = 0; side < std::ssize(Hex::kSides) && effortLeft > 0; ++side) {
+            for (int side = 0; side < kSideCount && effortLeft > 0; ++side) {
                 if (!board.CanSwap(from, side)) continue;
                 const Cell to = from + Hex::kSides[side];
                 if (LayPair(from, to) || LayLine(from, to)) return true;
@@ -118,16 +118,16 @@ private:
 
     bool LayInAnyColor(Cell a, Cell b, Cell c) {
         constexpr auto kTrait = &Piece::isRemoveAble;
-        for (int value = static_cast<int>(ColorType::Red); value <= static_cast<int>(ColorType::Pink); ++value) {
-            const auto color = static_cast<ColorType>(value);
-            if (Lay({{a, kTrait, color}, {b, kTrait, color}, {c, kTrait, color}})) return true;
-        }
-        return false;
+        return std::ranges::any_of(kRealColors, [&](ColorType color) {
+            return Lay({{a, kTrait, color}, {b, kTrait, color}, {c, kTrait, color}});
+        });
     }
 
     // Brings the needed blocks into place, and arranges the others around them.
     bool Lay(std::initializer_list<Need> needs) {
-        const auto isHopeless = [&](const Need& need) { return !isDealt[need.cell] && !need.IsMetBy(board[need.cell]); };
+        const auto isHopeless = [&](const Need& need) {
+            return !isDealt[need.cell] && !need.IsMetBy(board[need.cell]);
+        };
         if (--effortLeft < 0 || std::ranges::any_of(needs, isHopeless)) return false;
 
         Cells loose = cells;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "board/block_list.h"
+#include "board/data_pos.h"
 #include "board/hexa_object_define.h"
-#include "board/object_utils.h"
 #include "engine/tween.h"
 
 namespace frelbix {
@@ -17,15 +17,22 @@ public:
     PositionType swipeDirection = PositionType::LeftTop;  // from moveBlock to targetBlock
     ColorType color = ColorType::None;                    // of the match; None for a pair
 
-    // A forced hint also shades the board and lifts its blocks and tiles above the shade.
+    // A forced hint also blocks the board, and lifts its own blocks and tiles in front of the blocker.
     void ShowHintMotion(bool isForce);
     void StopHintMotion();
+    bool IsShown() const { return tr1.IsAlive(); }
+
+    // The block that is nudged, and the one whose place it takes.
+    Ref<HexaObject> Mover() const;
+    Ref<HexaObject> Partner() const { return Mover() == moveBlock ? targetBlock : moveBlock; }
+    // False once a bunny or a bubble has spoilt the move.
+    bool IsStillPlayable() const;
 
 private:
+    bool IsPair() const { return hintAbleList.size() <= 2; }
     void OutlineShape();
-    void Nudge(Ref<HexaObject> block, Vec2 offset);
 
-    Tween tr1;
+    Tween tr1;  // the nudge
 };
 
 }  // namespace frelbix

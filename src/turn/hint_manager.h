@@ -42,6 +42,7 @@ protected:
 
 private:
     bool IsTimerRunning() const;
+    void DropSpoiltHint();
     void ShowSpecialHint();
     void ShowIdleHint();
 

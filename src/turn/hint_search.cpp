@@ -13,15 +13,12 @@ namespace {
 using Hex::Cell;
 using Hex::Cells;
 
-constexpr PositionType kDirectionOfSide[] = {PositionType::Top,  PositionType::RightTop, PositionType::RightDown,
-                                             PositionType::Down, PositionType::LeftDown, PositionType::LeftTop};
-
 HintList MakeHint(const BoardSnapshot& board, Cell from, int side, BlockList blocks, ColorType color) {
     HintList hint;
     hint.hintAbleList = std::move(blocks);
     hint.moveBlock = board[from].block;
     hint.targetBlock = board[from + Hex::kSides[side]].block;
-    hint.swipeDirection = kDirectionOfSide[side];
+    hint.swipeDirection = kSideDirections[side];
     hint.color = color;
     return hint;
 }
@@ -41,7 +38,7 @@ std::optional<HintList> CheckUseSpecialXSpecial(const BoardSnapshot& board, Cell
 }
 
 std::optional<HintList> CheckUseRainBow(const BoardSnapshot& board, Cell from) {
-    for (int side = 0; side < std::ssize(Hex::kSides); ++side) {
+    for (int side = 0; side < kSideCount; ++side) {
         if (auto hint = PairOnSide(board, from, side, &Piece::isPlain)) return hint;
     }
     return std::nullopt;
@@ -74,7 +71,7 @@ BlockList TrySwap(BoardSnapshot& board, Cell from, Cell to, HintKind kind) {
 
 bool CanStartTrial(const Piece& piece, HintKind kind) {
     if (piece.color != ColorType::None) return true;
-    const ObstacleType obstacle = piece.block->hexaObjectAttribute.obstacleType;
+    const ObstacleType obstacle = piece.block->Obstacle();
     return kind == HintKind::Plain && (obstacle == ObstacleType::TopSpin || obstacle == ObstacleType::Cushion);
 }
 
@@ -89,7 +86,7 @@ std::optional<HintList> SearchFrom(BoardSnapshot& board, Cell from, HintKind kin
         if (!board.CanSwap(from, side) || board[from].color == board[to].color) continue;
         if (AlwaysMisses(board[from], board[to])) continue;
         if (const BlockList blocks = TrySwap(board, from, to, kind); !blocks.empty()) {
-            return MakeHint(board, from, side, blocks, blocks.front()->hexaObjectAttribute.colorType);
+            return MakeHint(board, from, side, blocks, blocks.front()->Color());
         }
     }
     return std::nullopt;
@@ -107,8 +104,8 @@ std::vector<int> ShuffledRange(int count) {
 
 std::optional<HintList> CheckAllHint(const std::vector<int>& hintOrder) {
     BoardSnapshot board;
-    const std::vector<int> columns = ShuffledRange(Hex::kColumns);
-    const std::vector<int> halfRows = ShuffledRange(Hex::kHalfRows);
+    const std::vector<int> columns = ShuffledRange(kBoardColumns);
+    const std::vector<int> halfRows = ShuffledRange(kBoardHalfRows);
     for (const int number : hintOrder) {
         for (const int x : columns) {
             for (const int y : halfRows) {
@@ -121,8 +118,8 @@ std::optional<HintList> CheckAllHint(const std::vector<int>& hintOrder) {
 
 std::optional<HintList> FindSpecialPair() {
     const BoardSnapshot board;
-    for (int x = Hex::kColumns - 1; x >= 0; --x) {
-        for (int y = 0; y < Hex::kHalfRows; ++y) {
+    for (int x = kBoardColumns - 1; x >= 0; --x) {
+        for (int y = 0; y < kBoardHalfRows; ++y) {
             if (auto hint = CheckUseSpecialXSpecial(board, Hex::CellAt({x, y}))) return hint;
         }
     }

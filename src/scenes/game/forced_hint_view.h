@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/node.h"
+
+namespace frelbix {
+
+// While a forced hint is up, dims everything but the hinted cells and lets a hand show the one swap that is accepted.
+void BuildForcedHintView(Ref<Node> canvas);
+
+}  // namespace frelbix
