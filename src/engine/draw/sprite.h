@@ -15,6 +15,9 @@ public:
     void Draw(const Appearance& appearance, DrawList& frame) const override;
 };
 
+// Draws a picture the way a sprite does; `placement` leads from world-sized units to the canvas.
+DrawCommand SpriteCommand(Picture picture, bool additive, Placement placement, Color color);
+
 // A new child that shows a picture.
 Ref<Sprite> AddSprite(Ref<Node> parent, std::string name, Picture picture = {}, Vec3 localPosition = Vec3(0));
 

@@ -1,0 +1,107 @@
+#include "engine/animation/animator.h"
+
+#include <cmath>
+
+#include "engine/animation/clip.h"
+#include "engine/game_time.h"
+#include "platform/log.h"
+
+namespace frelbix {
+
+Animator::Animator(std::shared_ptr<const ClipSet> clips) : clips(std::move(clips)) {}
+
+void Animator::Play(std::string_view clipName) {
+    const auto found = clips->clips.find(clipName);
+    if (found == clips->clips.end()) return Log::Error("[Animator] {} has no clip \"{}\"", node->Path(), clipName);
+    Enter(found->second);
+}
+
+void Animator::SetTrigger(std::string trigger) {
+    if (std::ranges::find(triggers, trigger) == triggers.end()) triggers.push_back(std::move(trigger));
+    FollowTrigger();
+}
+
+void Animator::Stop() {
+    current = nullptr;
+    for (const Binding& binding : std::exchange(bindings, {})) {
+        if (binding.target) binding.track->Write(*binding.target, binding.restValue);
+    }
+}
+
+const std::string& Animator::State() const {
+    static const std::string kNone;
+    return current ? current->name : kNone;
+}
+
+void Animator::OnEnable() {
+    // A clip that was asked for while the node was off takes the place of the first one.
+    if (!current && !clips->start.empty()) Play(clips->start);
+    FollowTrigger();
+}
+
+void Animator::OnDisable() {
+    triggers.clear();
+    Stop();
+}
+
+void Animator::OnLateFrame() {
+    if (current && !finished) Advance(Time::Delta() * speed);
+    FollowTrigger();
+}
+
+void Animator::Enter(const Clip& clip) {
+    Stop();
+    for (const Track& track : clip.tracks) {
+        const Ref<Node> target = track.path.empty() ? node : node->Find(track.path);
+        if (target) {
+            bindings.push_back({&track, target, track.Read(*target)});
+        } else {
+            Log::Error("[Animator] {} has no child \"{}\" for its clip \"{}\"", node->Path(), track.path, clip.name);
+        }
+    }
+    current = &clip;
+    playhead = 0;
+    finished = false;
+    Pose();
+}
+
+void Animator::FollowTrigger() {
+    for (auto trigger = triggers.begin(); trigger != triggers.end(); ++trigger) {
+        for (const Triggers* known : {current ? &current->triggers : nullptr, &clips->triggers}) {
+            if (!known || !known->contains(*trigger)) continue;
+            const std::string& clipName = known->at(*trigger);
+            triggers.erase(trigger);
+            return Play(clipName);
+        }
+    }
+}
+
+void Animator::Advance(float seconds) {
+    const Clip& clip = *current;
+    const float from = std::exchange(playhead, playhead + seconds);
+    const float to = playhead;
+    const bool reachedEnd = to >= clip.length;
+    if (reachedEnd) playhead = clip.loop && clip.length > 0 ? std::fmod(to, clip.length) : clip.length;
+    finished = reachedEnd && !clip.loop;
+    Pose();
+
+    for (const ClipEvent& event : clip.events) {
+        const bool passed = event.time >= from && (event.time < to || reachedEnd);
+        const bool passedAfterWrap = reachedEnd && clip.loop && event.time < playhead;
+        if (passed || passedAfterWrap) onEvent.Emit(event.name);
+    }
+    // A handler may have started another clip.
+    if (!finished || current != &clip) return;
+    if (!clip.next.empty()) Play(clip.next);
+    onFinished.Emit(clip.name);
+}
+
+void Animator::Pose() const {
+    // By index: a track that switches this very node off empties the list.
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        const Binding binding = bindings[i];
+        if (binding.target) binding.track->Write(*binding.target, binding.track->ValueAt(playhead));
+    }
+}
+
+}  // namespace frelbix

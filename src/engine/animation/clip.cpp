@@ -1,0 +1,49 @@
+#include "engine/animation/clip.h"
+
+#include <algorithm>
+
+#include "engine/node.h"
+
+namespace frelbix {
+namespace {
+
+// Null for the one property that is not a number.
+template <class AnyNode>
+auto* FieldOf(AnyNode& node, Property property) {
+    switch (property) {
+        case Property::X: return &node.localPosition.x;
+        case Property::Y: return &node.localPosition.y;
+        case Property::ScaleX: return &node.localScale.x;
+        case Property::ScaleY: return &node.localScale.y;
+        case Property::Rotation: return &node.rotation;
+        case Property::Alpha: return &node.tint.a;
+        case Property::Active: break;
+    }
+    return decltype(&node.rotation){};
+}
+
+}  // namespace
+
+float Track::ValueAt(float time) const {
+    const auto after = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
+    if (after == keys.begin()) return after->value;
+    const Keyframe& before = *std::prev(after);
+    if (after == keys.end() || property == Property::Active) return before.value;
+    const float progress = Eased(after->easing, (time - before.time) / (after->time - before.time));
+    return before.value + (after->value - before.value) * progress;
+}
+
+float Track::Read(const Node& node) const {
+    const float* field = FieldOf(node, property);
+    return field ? *field : float(node.IsActive());
+}
+
+void Track::Write(Node& node, float value) const {
+    if (float* field = FieldOf(node, property)) {
+        *field = value;
+    } else {
+        node.SetActive(value != 0);
+    }
+}
+
+}  // namespace frelbix

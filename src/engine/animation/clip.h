@@ -1,0 +1,56 @@
+// Key-frame animation as data; assets/effects/README.md describes the files that it is read from.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/easing.h"
+
+namespace frelbix {
+
+class Node;
+
+enum class Property { X, Y, ScaleX, ScaleY, Rotation, Alpha, Active };
+
+struct Keyframe {
+    float time;
+    float value;
+    Easing easing;  // of the stretch that leads up to this key
+};
+
+struct Track {
+    float ValueAt(float time) const;
+    float Read(const Node& node) const;
+    void Write(Node& node, float value) const;
+
+    std::string path;
+    Property property;
+    std::vector<Keyframe> keys;  // never empty, in time order
+};
+
+struct ClipEvent {
+    float time;
+    std::string name;
+};
+
+// From a trigger's name to the clip that it leads to.
+using Triggers = std::map<std::string, std::string>;
+
+struct Clip {
+    std::string name;
+    float length = 0;
+    bool loop = false;
+    std::string next;
+    std::vector<Track> tracks;
+    std::vector<ClipEvent> events;
+    Triggers triggers;
+};
+
+struct ClipSet {
+    std::map<std::string, Clip, std::less<>> clips;
+    std::string start;
+    Triggers triggers;
+};
+
+}  // namespace frelbix

@@ -1,0 +1,29 @@
+#include "engine/component.h"
+
+#include "engine/engine_state.h"
+
+namespace frelbix {
+
+void Component::SetEnabled(bool on) {
+    enabled = on;
+    RefreshRunning();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    startedRoutines = true;
+    return Engine().routines.Start(std::move(routine), this);
+}
+
+void Component::StopAllRoutines() {
+    if (std::exchange(startedRoutines, false)) Engine().routines.StopOwnedBy(this);
+}
+
+void Component::RefreshRunning() {
+    const bool shouldRun = created && enabled && node->IsActiveInTree();
+    if (shouldRun == running) return;
+    running = shouldRun;
+    if (running && !hadFirstFrame) Engine().world.NoteFirstRun(*this);
+    Guarded([this] { running ? OnEnable() : OnDisable(); });
+}
+
+}  // namespace frelbix

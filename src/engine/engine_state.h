@@ -1,0 +1,60 @@
+// What one runtime owns. For the engine's own files only.
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/animation/effect_catalog.h"
+#include "engine/internal/frame_clock.h"
+#include "engine/internal/frame_observers.h"
+#include "engine/internal/input_state.h"
+#include "engine/internal/routine_scheduler.h"
+#include "engine/internal/timer_queue.h"
+#include "engine/internal/tween_scheduler.h"
+#include "engine/internal/world.h"
+#include "engine/random.h"
+#include "engine/widgets/widget_events.h"
+#include "platform/platform.h"
+
+namespace frelbix {
+
+class Pool;
+
+struct SceneRecipe {
+    Callback build;
+    Vec2 canvasSize;
+};
+
+struct EngineState {
+    EngineState(Platform& platform, std::uint64_t seed) : platform(platform), rules(seed), decoration(~seed) {}
+
+    Platform& platform;
+    Random rules;
+    Random decoration;
+    FrameClock clock;
+    InputState input;
+    EffectCatalog effects;
+
+    World world;
+    WidgetEvents widgets;
+    FrameObservers observers;
+    TweenScheduler tweens;
+    TimerQueue sceneTimers;
+    TimerQueue realTimers;
+    RoutineScheduler routines;
+    std::map<std::string, Ref<Pool>, std::less<>> pools;
+
+    std::map<std::string, SceneRecipe> scenes;
+    std::string sceneName;
+    std::optional<std::string> pendingScene;
+    Vec2 canvasSize{0};
+    DrawList drawList;
+
+    bool quitRequested = false;
+    bool quitting = false;
+};
+
+// The live runtime's state. Throws if there is none.
+EngineState& Engine();
+
+}  // namespace frelbix

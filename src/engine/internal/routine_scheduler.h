@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/internal/frame_clock.h"
+
+namespace frelbix {
+
+// One started routine, with the routines that it is awaiting in turn.
+struct RoutineRun {
+    bool IsOver() const { return stopped || !routine; }
+    void Stop();
+
+    std::optional<Routine> routine;
+    const Component* owner = nullptr;
+    std::coroutine_handle<> innermost;
+    Wait::Kind waitKind = Wait::Kind::GameTime;
+    Deadline deadline;
+    bool executing = false;
+    bool stopped = false;
+};
+
+class RoutineScheduler {
+public:
+    // Without an owner the routine belongs to the scene.
+    RoutineHandle Start(Routine routine, const Component* owner);
+    void StopOwnedBy(const Component* owner);
+
+    void ResumeDue(const FrameClock& clock);
+    void ResumeAtEndOfFrame();
+
+private:
+    static void Resume(RoutineRun& run);
+
+    std::vector<std::shared_ptr<RoutineRun>> runs;  // in start order
+};
+
+}  // namespace frelbix

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/internal/frame_clock.h"
+#include "engine/tween.h"
+
+namespace frelbix {
+
+struct TweenState {
+    // Writes the value for an eased progress.
+    using Writer = std::function<void(float)>;
+
+    struct Step {
+        double start;
+        std::shared_ptr<TweenState> tween;
+        bool finished = false;
+    };
+
+    // Delay and loops included; infinite for one that loops for ever.
+    double Span() const;
+    bool HasLostNode() const { return hasNode && !node; }
+    // Shows the moment `time` after its start. True once that is its end.
+    bool ShowAt(double time);
+
+    Ref<Node> node;
+    bool hasNode = false;
+    std::function<Writer()> begin;  // reads the start value; empty for sequences and their pauses
+    Writer write;
+    std::vector<Step> steps;
+    Callback onComplete;
+
+    double duration = 0;
+    double delay = 0;
+    Easing easing = OutQuad;
+    std::function<float(float)> curve;
+    int loops = 1;
+    LoopMode loopMode = LoopMode::Restart;
+
+    double elapsed = 0;
+    int shownLoop = 0;
+    std::uint64_t madeInFrame = 0;
+    bool paused = false;
+    bool dead = false;
+    bool inSequence = false;
+
+private:
+    void ShowPass(int loop, double time);
+    void ShowStepsForwards(double time);
+    void ShowStepsBackwards(double time);
+};
+
+class TweenScheduler {
+public:
+    Tween Start(Ref<Node> node, float seconds, std::function<TweenState::Writer()> begin);
+    void Step(const FrameClock& clock);
+    void KillAll(Ref<Node> node);
+    // After the scene's nodes are gone: keeps only the tweens of nodes that survived.
+    void DropSceneTweens();
+
+private:
+    std::vector<std::shared_ptr<TweenState>> tweens;  // in start order
+};
+
+}  // namespace frelbix

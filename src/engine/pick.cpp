@@ -1,0 +1,44 @@
+#include "engine/pick.h"
+
+#include <cmath>
+#include <numbers>
+#include <ranges>
+
+#include "engine/draw/scene_walk.h"
+
+namespace frelbix {
+
+std::vector<Vec2> PickShape::Box(Vec2 size) {
+    const Vec2 half = size / 2.0f;
+    return {-half, {half.x, -half.y}, half, {-half.x, half.y}};
+}
+
+std::vector<Vec2> PickShape::RegularPolygon(int corners, float radius) {
+    std::vector<Vec2> outline;
+    for (int i = 0; i < corners; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * float(i) / float(corners);
+        outline.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+    }
+    return outline;
+}
+
+bool PickShape::Contains(Vec2 localPoint) const {
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i];
+        const Vec2 toPoint = localPoint - outline[i];
+        if (edge.x * toPoint.y - edge.y * toPoint.x < 0) return false;
+    }
+    return !outline.empty();
+}
+
+Ref<Node> Pick(Vec2 worldPoint) {
+    const Vec2 point = worldPoint * kCanvasUnitsPerWorldUnit;
+    const std::vector<ShownNode> shown = ShownNodes();
+    for (const auto& [node, appearance] : std::views::reverse(shown)) {
+        const Ref<PickShape> shape = node->Get<PickShape>();
+        if (shape && shape->IsEnabled() && shape->Contains(appearance.placement.Invert(point))) return node;
+    }
+    return nullptr;
+}
+
+}  // namespace frelbix

@@ -1,0 +1,130 @@
+#include "engine/runtime.h"
+
+#include <stdexcept>
+
+#include "engine/draw/scene_walk.h"
+#include "engine/engine_state.h"
+#include "platform/log.h"
+
+namespace frelbix {
+namespace {
+
+EngineState* liveEngine = nullptr;
+
+void DropScene(EngineState& engine) {
+    engine.routines.StopOwnedBy(nullptr);
+    World::Clear(engine.world.SceneRoot());
+    // Once more, for those that a farewell step started.
+    engine.routines.StopOwnedBy(nullptr);
+    engine.sceneTimers.Clear();
+    engine.tweens.DropSceneTweens();
+    engine.pools.clear();
+    engine.widgets = {};
+    engine.clock.scale = 1;
+    engine.clock.fixedBacklog = 0;
+}
+
+}  // namespace
+
+EngineState& Engine() {
+    if (!liveEngine) throw std::logic_error("there is no runtime");
+    return *liveEngine;
+}
+
+Runtime::Runtime(Platform& platform, std::uint64_t seed) {
+    if (liveEngine) throw std::logic_error("there can be only one runtime at a time");
+    state = std::make_unique<EngineState>(platform, seed);
+    state->canvasSize = kPortraitCanvas;
+    liveEngine = state.get();
+}
+
+Runtime::~Runtime() {
+    DropScene(*state);
+    World::Clear(state->world.SurvivorRoot());
+    state.reset();
+    liveEngine = nullptr;
+}
+
+void Runtime::AddScene(std::string name, Callback build, Vec2 canvasSize) {
+    state->scenes[std::move(name)] = {std::move(build), canvasSize};
+}
+
+void Runtime::LoadSceneNow(const std::string& name) {
+    state->pendingScene = name;
+    ApplySceneLoad();
+}
+
+void Runtime::ApplySceneLoad() {
+    if (!state->pendingScene) return;
+    const std::string name = *std::exchange(state->pendingScene, std::nullopt);
+    const auto recipe = state->scenes.find(name);
+    if (recipe == state->scenes.end()) return Log::Error("[Engine] There is no scene named \"{}\"", name);
+
+    DropScene(*state);
+    state->sceneName = name;
+    state->canvasSize = recipe->second.canvasSize;
+    state->world.Assemble(recipe->second.build);
+    // Now rather than next frame, so that a scene is never drawn before it has set itself up.
+    state->world.RunFirstFrameSteps();
+}
+
+void Runtime::Push(InputEvent event) {
+    state->input.queue.push_back(std::move(event));
+}
+
+bool Runtime::HasQueuedInput() const {
+    return !state->input.queue.empty();
+}
+
+void Runtime::Step(double realSeconds) {
+    EngineState& engine = *state;
+    FrameClock& clock = engine.clock;
+    World& world = engine.world;
+
+    clock.Advance(realSeconds);
+    for (const Callback& answer : engine.platform.callbacks.Take()) Guarded(answer);
+    engine.input.BeginFrame();
+    if (engine.input.focusChange) world.NotifyFocus(*engine.input.focusChange);
+    Guarded([&] { engine.widgets.Dispatch(); });
+
+    world.RunFirstFrameSteps();
+    while (clock.TakeFixedStep()) world.RunFixedSteps();
+    world.RunFrameSteps();
+    engine.observers.LookOnce();
+    engine.tweens.Step(clock);
+    engine.sceneTimers.FireDue(clock.now, clock.frame);
+    engine.realTimers.FireDue(clock.realNow, clock.frame);
+    engine.routines.ResumeDue(clock);
+
+    // What was spawned during this frame sets itself up before it is drawn.
+    world.RunFirstFrameSteps();
+    world.RunLateSteps();
+    engine.routines.ResumeAtEndOfFrame();
+    world.DestroyDoomed();
+    ApplySceneLoad();
+    frameEnded.Emit();
+}
+
+const DrawList& Runtime::BuildDrawList() {
+    state->drawList.clear();
+    for (const ShownNode& shown : ShownNodes()) {
+        if (shown.appearance.tint.a <= 0) continue;
+        for (const auto& component : shown.node->Components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            if (graphic && graphic->IsEnabled()) Guarded([&] { graphic->Draw(shown.appearance, state->drawList); });
+        }
+    }
+    return state->drawList;
+}
+
+bool Runtime::IsQuitRequested() const {
+    return state->quitRequested;
+}
+
+void Runtime::Quit() {
+    if (std::exchange(state->quitting, true)) return;
+    state->world.NotifyQuit();
+    frameEnded.Emit();
+}
+
+}  // namespace frelbix

@@ -1,0 +1,61 @@
+#include "engine/scene.h"
+
+#include "engine/engine_state.h"
+
+namespace frelbix {
+
+Platform& ThePlatform() {
+    return Engine().platform;
+}
+
+void Assemble(const Callback& build) {
+    Engine().world.Assemble(build);
+}
+
+Ref<Node> CreateCanvas(std::string name, Ref<Node> parent) {
+    const Ref<Node> canvas = Node::Create(std::move(name), parent);
+    canvas->localScale = Vec2(1 / kCanvasUnitsPerWorldUnit);
+    canvas->size = Scene::CanvasSize();
+    return canvas;
+}
+
+namespace Scene {
+
+void Load(std::string name) {
+    Engine().pendingScene = std::move(name);
+}
+
+const std::string& Name() {
+    return Engine().sceneName;
+}
+
+bool IsLoadPending() {
+    return Engine().pendingScene.has_value();
+}
+
+Vec2 CanvasSize() {
+    return Engine().canvasSize;
+}
+
+Ref<Node> Root() {
+    return &Engine().world.SceneRoot();
+}
+
+Ref<Node> SurvivorRoot() {
+    return &Engine().world.SurvivorRoot();
+}
+
+RoutineHandle StartRoutine(Routine routine) {
+    return Engine().routines.Start(std::move(routine), nullptr);
+}
+
+void RequestQuit() {
+    Engine().quitRequested = true;
+}
+
+bool IsQuitting() {
+    return Engine().quitting;
+}
+
+}  // namespace Scene
+}  // namespace frelbix
