@@ -1,0 +1,101 @@
+#include "platform/desktop/blit.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
+namespace frelbix {
+namespace {
+
+using Mark = DamageTracker::Mark;
+
+void AddDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect) {
+    if (SDL_RectEmpty(&rect)) return;
+    for (std::size_t i = 0; i < damage.size();) {
+        if (!SDL_HasIntersection(&damage[i], &rect)) {
+            ++i;
+            continue;
+        }
+        // The grown rectangle may now touch one that was already passed.
+        SDL_UnionRect(&damage[i], &rect, &rect);
+        damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(i));
+        i = 0;
+    }
+    damage.push_back(rect);
+}
+
+// Damages the marks that `other` lacks, and returns the rest.
+std::vector<Mark> Common(const std::vector<Mark>& marks, std::vector<Mark> other, std::vector<SDL_Rect>& damage) {
+    std::ranges::sort(other, {}, &Mark::fingerprint);
+    std::vector<Mark> common;
+    for (const Mark& mark : marks) {
+        if (std::ranges::binary_search(other, mark.fingerprint, {}, &Mark::fingerprint)) {
+            common.push_back(mark);
+        } else {
+            AddDamage(damage, mark.bounds);
+        }
+    }
+    return common;
+}
+
+}  // namespace
+
+SDL_Rect Blit::Bounds() const {
+    SDL_Rect bounds = target;
+    if (angle != 0) {
+        constexpr int kRoundingMargin = 3;
+        const float sine = std::abs(std::sin(glm::radians(angle))), cosine = std::abs(std::cos(glm::radians(angle)));
+        bounds.w = static_cast<int>(float(target.w) * cosine + float(target.h) * sine) + 2 * kRoundingMargin;
+        bounds.h = static_cast<int>(float(target.w) * sine + float(target.h) * cosine) + 2 * kRoundingMargin;
+        bounds.x += (target.w - bounds.w) / 2;
+        bounds.y += (target.h - bounds.h) / 2;
+    }
+    SDL_Rect visible{};
+    return SDL_IntersectRect(&bounds, &clip, &visible) ? visible : SDL_Rect{};
+}
+
+std::uint64_t Blit::Fingerprint() const {
+    std::uint64_t hash = textureSerial * 0x9e3779b97f4a7c15;
+    for (const int value : {source.w, target.x, target.y, target.w, target.h, clip.x, clip.y, clip.w, clip.h,
+                            std::bit_cast<int>(angle), std::bit_cast<int>(color), int(flip), int(blend)}) {
+        hash = std::rotl((hash ^ static_cast<std::uint32_t>(value)) * 0xbf58476d1ce4e5b9, 29);
+    }
+    return hash;
+}
+
+void Blit::Draw(SDL_Renderer* renderer, const SDL_Rect& within) const {
+    const SDL_Rect bounds = Bounds();
+    SDL_Rect visible{};
+    if (!SDL_HasIntersection(&bounds, &within) || !SDL_IntersectRect(&clip, &within, &visible)) return;
+    SDL_RenderSetClipRect(renderer, &visible);
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer, &target);
+        return;
+    }
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyEx(renderer, texture, &source, &target, angle, nullptr, flip);
+}
+
+std::vector<SDL_Rect> DamageTracker::Compare(const std::vector<Blit>& frame) {
+    std::vector<Mark> current;
+    for (const Blit& blit : frame) current.push_back({blit.Fingerprint(), blit.Bounds()});
+
+    std::vector<SDL_Rect> damage;
+    const std::vector<Mark> before = Common(previous, current, damage);
+    const std::vector<Mark> after = Common(current, previous, damage);
+    // What both frames have may still have changed its place in the order.
+    for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+        if (i < before.size() && i < after.size() && before[i].fingerprint == after[i].fingerprint) continue;
+        if (i < before.size()) AddDamage(damage, before[i].bounds);
+        if (i < after.size()) AddDamage(damage, after[i].bounds);
+    }
+    previous = std::move(current);
+    return damage;
+}
+
+}  // namespace frelbix

@@ -1,0 +1,45 @@
+// The SVG files under "art/", with their palettes filled in; assets/art/README.md describes them.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/desktop/sdl.h"
+#include "platform/geometry.h"
+#include "platform/picture.h"
+
+namespace frelbix {
+
+class Resources;
+
+class Drawings {
+public:
+    explicit Drawings(std::shared_ptr<const Resources> resources);
+
+    // Zero for a picture that cannot be read, which is logged once.
+    Vec2 SizeOf(Picture picture) { return Find(picture).size; }
+
+    // The picture as it looks when it covers `area` canvas units, in that many pixels. Null if it cannot be read.
+    SurfacePtr Rasterise(Picture picture, Vec2 area, PixelSize pixels);
+
+private:
+    struct Drawing {
+        std::string svg;
+        Vec2 size{0};
+        std::optional<std::array<float, 4>> slice;  // left, top, right, bottom
+    };
+    using Palette = std::map<std::string, std::string>;
+
+    const Drawing& Find(Picture picture);
+    Drawing Load(const std::string& name) const;
+
+    std::shared_ptr<const Resources> resources;
+    std::map<std::string, Palette> palettes;
+    std::unordered_map<std::uint32_t, Drawing> drawings;
+};
+
+}  // namespace frelbix

@@ -1,0 +1,131 @@
+#include "platform/desktop/font_book.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <bit>
+
+#include "platform/log.h"
+
+namespace frelbix {
+namespace {
+
+constexpr const char* kFacePatterns[] = {"M PLUS 2:style=Black", "WenQuanYi Micro Hei"};
+constexpr int kMeasuringSize = 200;
+constexpr float kCapitalHeight = 0.73f;  // of the em
+
+std::string FindFontFile(const char* description) {
+    using PatternPtr = std::unique_ptr<FcPattern, FreeWith<FcPatternDestroy>>;
+    const PatternPtr pattern(FcNameParse(reinterpret_cast<const FcChar8*>(description)));
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result{};
+    const PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
+    FcChar8* file = nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return "";
+    return reinterpret_cast<const char*>(file);
+}
+
+// Takes one character off the front of the text.
+char32_t PopCharacter(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const auto length = std::clamp<std::size_t>(std::countl_one(lead), 1, std::min<std::size_t>(text.size(), 4));
+    char32_t character = length == 1 ? lead : lead & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) character = character << 6 | (text[i] & 0x3f);
+    text.remove_prefix(length);
+    return character;
+}
+
+int WidthIn(TTF_Font* font, const std::string& text) {
+    int width = 0;
+    TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
+    return width;
+}
+
+}  // namespace
+
+FontBook::FontBook() {
+    TTF_Init();
+}
+
+FontBook::~FontBook() {
+    faces = {};
+    TTF_Quit();
+}
+
+FontBook::Face& FontBook::Open(Font font) {
+    const auto index = static_cast<std::size_t>(font);
+    Face& face = faces[index];
+    if (std::exchange(face.searched, true)) return face;
+
+    const std::string file = FindFontFile(kFacePatterns[index]);
+    for (FontPtr* opened : {&face.measuring, &face.drawing}) {
+        opened->reset(TTF_OpenFont(file.c_str(), kMeasuringSize));
+        // Hinting would make a text's width depend on the window's size.
+        if (*opened) TTF_SetFontHinting(opened->get(), TTF_HINTING_NONE);
+    }
+    if (!face.drawing) Log::Error("[Font] Cannot open \"{}\": {}", kFacePatterns[index], TTF_GetError());
+    return face;
+}
+
+bool FontBook::Provides(Font font, char32_t character) {
+    const Face& face = Open(font);
+    return face.measuring && face.drawing && TTF_GlyphIsProvided32(face.measuring.get(), character);
+}
+
+bool FontBook::Has(char32_t character) {
+    return Provides(Font::Latin, character) || Provides(Font::Wide, character);
+}
+
+std::vector<FontBook::Run> FontBook::SplitByFace(std::string_view text, Font preferred) {
+    const Font other = preferred == Font::Latin ? Font::Wide : Font::Latin;
+    std::vector<Run> runs;
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        const char32_t character = PopCharacter(text);
+        Face& face = Open(!Provides(preferred, character) && Provides(other, character) ? other : preferred);
+        if (!face.measuring || !face.drawing) continue;
+        if (runs.empty() || runs.back().face != &face) runs.push_back({&face, ""});
+        runs.back().text += rest.substr(0, rest.size() - text.size());
+    }
+    return runs;
+}
+
+float FontBook::Width(std::string_view text, Font font, float size) {
+    int width = 0;
+    for (const Run& run : SplitByFace(text, font)) width += WidthIn(run.face->measuring.get(), run.text);
+    return float(width) * size / kMeasuringSize;
+}
+
+FontBook::Line FontBook::Render(std::string_view text, Font font, int pixelSize, int outlinePixels) {
+    const std::vector<Run> runs = SplitByFace(text, font);
+    int width = 0;
+    for (const Run& run : runs) {
+        TTF_SetFontSize(run.face->drawing.get(), pixelSize);
+        TTF_SetFontOutline(run.face->drawing.get(), 0);
+        width += WidthIn(run.face->drawing.get(), run.text);
+    }
+    if (width == 0) return {};
+
+    // Room for accents above and descenders below, whichever face they come from.
+    const int baseline = outlinePixels + pixelSize * 11 / 10;
+    Line line{NewSurface({width + 2 * outlinePixels + 2, baseline + pixelSize * 3 / 10 + outlinePixels + 1}),
+              {outlinePixels, float(baseline) - kCapitalHeight * float(pixelSize) / 2}};
+    if (!line.surface) return {};
+    SDL_FillRect(line.surface.get(), nullptr, 0x00ffffff);
+
+    int x = 0;
+    for (const Run& run : runs) {
+        TTF_Font* const face = run.face->drawing.get();
+        TTF_SetFontOutline(face, 0);
+        SDL_Rect place{x, baseline - TTF_FontAscent(face) - outlinePixels, 0, 0};
+        x += WidthIn(face, run.text);
+        TTF_SetFontOutline(face, outlinePixels);
+        const SurfacePtr drawn(TTF_RenderUTF8_Blended(face, run.text.c_str(), {255, 255, 255, 255}));
+        if (!drawn) continue;
+        if (runs.size() == 1) SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(drawn.get(), nullptr, line.surface.get(), &place);
+    }
+    return line;
+}
+
+}  // namespace frelbix

@@ -1,0 +1,153 @@
+#include "platform/desktop/painter.h"
+
+#include <glm/common.hpp>
+
+#include "platform/desktop/drawings.h"
+#include "platform/desktop/font_book.h"
+
+namespace frelbix {
+namespace {
+
+constexpr SDL_Color kBarColor{18, 22, 54, 255};
+// A slow pulse holds one size for a few frames, and is not worth a raster for each.
+constexpr int kFramesToCountAsStill = 5;
+constexpr int kLargestRaster = 8192;
+
+int Round(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+PixelSize Rounded(Vec2 size) {
+    return {std::clamp(Round(size.x), 1, kLargestRaster), std::clamp(Round(size.y), 1, kLargestRaster)};
+}
+
+SDL_Color ToBytes(Color color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(Round(std::clamp(channel, 0.0f, 1.0f) * 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+void Use(const Raster& raster, Blit& blit) {
+    blit.texture = raster.texture.get();
+    blit.textureSerial = raster.serial;
+    blit.source = {0, 0, raster.size.width, raster.size.height};
+    if (raster.opaque && blit.color.a == 255 && blit.angle == 0 && blit.blend == SDL_BLENDMODE_BLEND) {
+        blit.blend = SDL_BLENDMODE_NONE;
+    }
+}
+
+bool IsVisible(const Blit& blit) {
+    const SDL_Rect bounds = blit.Bounds();
+    return blit.color.a > 0 && !SDL_RectEmpty(&bounds);
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, PixelSize size, Mode mode, Drawings& drawings, FontBook& fonts)
+    : renderer(renderer), size(size), mode(mode), drawings(drawings), fonts(fonts), cache(renderer) {}
+
+std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
+    const bool isSameCanvas = std::exchange(shownCanvas, canvasSize) == canvasSize;
+    if (isSameCanvas && askedNow.empty() && frame == shownFrame) return {};
+    shownFrame = frame;
+
+    box = Letterbox(canvasSize, size);
+    cache.BeginFrame();
+    askedBefore = std::exchange(askedNow, {});
+    blits.clear();
+    for (const DrawCommand& command : frame) {
+        std::visit([&](const auto& shape) { Resolve(command, shape); }, command.shape);
+    }
+
+    std::vector<SDL_Rect> damage = damageTracker.Compare(blits);
+    if (!isSameCanvas || (mode == Mode::Whole && !damage.empty())) damage = {{0, 0, size.width, size.height}};
+    for (const SDL_Rect& area : damage) {
+        Blit{.target = area, .color = kBarColor, .blend = SDL_BLENDMODE_NONE, .clip = area}.Draw(renderer, area);
+        for (const Blit& blit : blits) blit.Draw(renderer, area);
+    }
+    SDL_RenderFlush(renderer);
+    return damage;
+}
+
+Blit Painter::Place(const DrawCommand& command, const Rect& area, Color color) const {
+    const Placement& placement = command.placement;
+    const Vec2 extent = area.Size() * glm::abs(placement.scale) * box.scale;
+    const Vec2 corner = box.ToPixels(placement.Apply(area.Center())) - extent / 2.0f;
+
+    Blit blit{.target = {Round(corner.x), Round(corner.y), Round(extent.x), Round(extent.y)},
+              .angle = -std::remainder(placement.rotation, 360.0f) + 0.0f,
+              .flip = SDL_RendererFlip((placement.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                       (placement.scale.y < 0 ? SDL_FLIP_VERTICAL : 0)),
+              .color = ToBytes(color),
+              .clip = box.pixels};
+    if (command.clip) {
+        const Vec2 from = box.ToPixels({command.clip->min.x, command.clip->max.y});
+        const Vec2 to = box.ToPixels({command.clip->max.x, command.clip->min.y});
+        const SDL_Rect clip{Round(from.x), Round(from.y), Round(to.x - from.x), Round(to.y - from.y)};
+        if (!SDL_IntersectRect(&clip, &box.pixels, &blit.clip)) blit.clip = {};
+    }
+    return blit;
+}
+
+bool Painter::WantsExact(const RasterKey& exact) {
+    if (mode == Mode::Snapshot || cache.Find(exact)) return true;
+    const auto before = askedBefore.find(exact);
+    const int frames = before == askedBefore.end() ? 1 : before->second + 1;
+    askedNow[exact] = frames;
+    return frames >= kFramesToCountAsStill;
+}
+
+void Painter::Resolve(const DrawCommand& command, const PictureShape& shape) {
+    Blit blit = Place(command, shape.area, command.color);
+    if (!IsVisible(blit)) return;
+    if (shape.additive) blit.blend = SDL_BLENDMODE_ADD;
+
+    if (shape.picture) {
+        const Vec2 area = shape.area.Size();
+        RasterKey key{shape.picture.Index(), Rounded(area), Rounded(Vec2(blit.target.w, blit.target.h))};
+        if (const PixelSize resting = Rounded(area * box.scale); key.pixels != resting && !WantsExact(key)) {
+            key.pixels = resting;
+        }
+        const Raster* raster = cache.Find(key);
+        if (!raster) raster = cache.Add(key, drawings.Rasterise(shape.picture, area, key.pixels));
+        if (!raster->texture) return;
+        Use(*raster, blit);
+    }
+    blit.source.w = Round(float(blit.source.w) * shape.fill);
+    blit.target.w = Round(float(blit.target.w) * shape.fill);
+    blits.push_back(blit);
+}
+
+void Painter::Resolve(const DrawCommand& command, const TextShape& shape) {
+    if (shape.outlineWidth > 0) {
+        ResolveTextLayer(command, shape, shape.outlineWidth, shape.outlineColor * kWhite.WithAlpha(command.color.a));
+    }
+    ResolveTextLayer(command, shape, 0, command.color);
+}
+
+void Painter::ResolveTextLayer(const DrawCommand& command, const TextShape& shape, float outlineWidth, Color color) {
+    const Vec2 scale = glm::abs(command.placement.scale);
+    if (scale.x * shape.size * box.scale < 1 || color.a <= 0) return;
+    const auto keyAt = [&](float pixelsPerUnit) {
+        const int outline = outlineWidth > 0 ? std::max(1, Round(outlineWidth * pixelsPerUnit)) : 0;
+        const PixelSize pixels{std::max(1, Round(shape.size * pixelsPerUnit)), outline};
+        return RasterKey{.pixels = pixels, .font = static_cast<int>(shape.font), .text = shape.text};
+    };
+
+    float pixelsPerUnit = scale.x * box.scale;
+    if (keyAt(pixelsPerUnit) != keyAt(box.scale) && !WantsExact(keyAt(pixelsPerUnit))) pixelsPerUnit = box.scale;
+    const RasterKey key = keyAt(pixelsPerUnit);
+    const Raster* raster = cache.Find(key);
+    if (!raster) {
+        FontBook::Line line = fonts.Render(shape.text, shape.font, key.pixels.width, key.pixels.height);
+        raster = cache.Add(key, std::move(line.surface), line.origin);
+    }
+    if (!raster->texture) return;
+
+    const Vec2 topLeft = shape.origin + Vec2(-raster->origin.x, raster->origin.y) / pixelsPerUnit;
+    const Vec2 extent = Vec2(raster->size.width, raster->size.height) / pixelsPerUnit;
+    Blit blit = Place(command, {{topLeft.x, topLeft.y - extent.y}, {topLeft.x + extent.x, topLeft.y}}, color);
+    Use(*raster, blit);
+    if (IsVisible(blit)) blits.push_back(blit);
+}
+
+}  // namespace frelbix

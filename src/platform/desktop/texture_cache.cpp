@@ -1,0 +1,62 @@
+#include "platform/desktop/texture_cache.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+namespace frelbix {
+namespace {
+
+constexpr std::size_t kBudgetBytes = 40 << 20;
+constexpr std::size_t kOverheadBytes = 512;
+
+std::size_t BytesOf(const Raster& raster) {
+    return kOverheadBytes + 4 * static_cast<std::size_t>(raster.size.width * raster.size.height);
+}
+
+bool IsOpaque(const SDL_Surface& surface) {
+    const std::span pixels(static_cast<const std::uint32_t*>(surface.pixels), std::size_t(surface.w) * surface.h);
+    // The rasteriser's rounding leaves some solid pixels a step or two short.
+    return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 >= 0xf8; });
+}
+
+}  // namespace
+
+const Raster* TextureCache::Find(const RasterKey& key) {
+    const auto found = rasters.find(key);
+    if (found == rasters.end()) return nullptr;
+    found->second.lastUse = frame;
+    return &found->second;
+}
+
+const Raster* TextureCache::Add(RasterKey key, SurfacePtr surface, Vec2 origin) {
+    Raster raster{.origin = origin, .serial = ++lastSerial, .lastUse = frame};
+    if (surface) {
+        raster.size = {surface->w, surface->h};
+        raster.opaque = IsOpaque(*surface);
+        // Streaming, because the software renderer run-length encodes static ones and undoes that for every turn.
+        raster.texture.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h));
+        SDL_UpdateTexture(raster.texture.get(), nullptr, surface->pixels, surface->pitch);
+        SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
+    }
+    bytes += BytesOf(raster);
+    return &rasters.emplace(std::move(key), std::move(raster)).first->second;
+}
+
+void TextureCache::BeginFrame() {
+    ++frame;
+    if (bytes <= kBudgetBytes) return;
+
+    std::vector<decltype(rasters)::iterator> oldestFirst;
+    for (auto entry = rasters.begin(); entry != rasters.end(); ++entry) oldestFirst.push_back(entry);
+    std::ranges::sort(oldestFirst, {}, [](auto entry) { return entry->second.lastUse; });
+    for (const auto entry : oldestFirst) {
+        // What is on screen stays, even on a display so large that it alone is over the budget.
+        if (bytes <= kBudgetBytes * 3 / 4 || entry->second.lastUse + 1 >= frame) break;
+        bytes -= BytesOf(entry->second);
+        rasters.erase(entry);
+    }
+}
+
+}  // namespace frelbix

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "platform/desktop/sdl.h"
+#include "platform/geometry.h"
+
+namespace frelbix {
+
+// A picture or a line of text, rasterised at one size.
+struct RasterKey {
+    std::uint32_t picture = 0;
+    PixelSize area;    // of a picture, in canvas units: it decides how a sliced one is cut
+    PixelSize pixels;  // for text: the em, and the outline
+    int font = 0;
+    std::string text;
+
+    auto operator<=>(const RasterKey&) const = default;
+};
+
+struct Raster {
+    TexturePtr texture;  // null when there is nothing to draw
+    PixelSize size;
+    Vec2 origin{0};  // of a text
+    bool opaque = false;
+    std::uint64_t serial = 0;  // never used twice, unlike an address
+    std::uint64_t lastUse = 0;
+};
+
+// Keeps rasters within a budget by dropping those that have gone unused the longest.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
+
+    // The pointers hold until the next BeginFrame.
+    const Raster* Find(const RasterKey& key);
+    const Raster* Add(RasterKey key, SurfacePtr surface, Vec2 origin = Vec2(0));
+
+    void BeginFrame();
+
+private:
+    SDL_Renderer* renderer;
+    std::map<RasterKey, Raster> rasters;
+    std::size_t bytes = 0;
+    std::uint64_t frame = 0;
+    std::uint64_t lastSerial = 0;
+};
+
+}  // namespace frelbix
