@@ -14,6 +14,7 @@
 #include "engine/internal/world.h"
 #include "engine/random.h"
 #include "engine/widgets/widget_events.h"
+#include "platform/display.h"
 #include "platform/platform.h"
 
 namespace frelbix {

@@ -2,7 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "platform/log.h"
 
