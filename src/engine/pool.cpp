@@ -58,7 +58,8 @@ Pool::Item& Pool::Make(std::string_view templateName, std::deque<Item*>& shelf) 
 
     const Ref<Node> object = node->AddChild(std::string(templateName));
     object->SetActive(false);
-    Assemble([&] { registered != templates.end() ? registered->second(object) : Effects::Build(templateName, object); });
+    Assemble(
+        [&] { registered != templates.end() ? registered->second(object) : Effects::Build(templateName, object); });
 
     items.push_back({object, &shelf, object->localPosition, object->localScale, object->rotation, object->tint});
     return *(itemByObject[object.Get()] = &items.back());

@@ -116,9 +116,8 @@ Tween Tween::Tint(Ref<Node> node, Color to, float seconds) {
 }
 
 Tween Tween::Value(Ref<Node> node, float from, float to, float seconds, std::function<void(float)> set) {
-    return Engine().tweens.Start(node, seconds, [=]() -> TweenState::Writer {
-        return [=](float t) { set(Mix(from, to, t)); };
-    });
+    return Engine().tweens.Start(node, seconds,
+                                 [=]() -> TweenState::Writer { return [=](float t) { set(Mix(from, to, t)); }; });
 }
 
 Tween Tween::Sequence() {

@@ -25,7 +25,8 @@ void Substitute(json& value, const json& parameters) {
         if (text == mark) {
             value = replacement;
         } else if (const std::size_t at = text.find(mark); at != text.npos) {
-            text.replace(at, mark.size(), replacement.is_string() ? replacement.get<std::string>() : replacement.dump());
+            text.replace(at, mark.size(),
+                         replacement.is_string() ? replacement.get<std::string>() : replacement.dump());
         }
     }
 }

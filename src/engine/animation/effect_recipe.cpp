@@ -77,8 +77,8 @@ std::vector<Keyframe> ParseKeys(const json& data) {
 void AddTracks(const json& data, const std::string& path, Clip& clip) {
     using enum Property;
     constexpr std::pair<std::string_view, Property> kTracks[] = {
-        {"x", X},           {"y", Y},           {"scale", ScaleX},      {"scale", ScaleY}, {"scaleX", ScaleX},
-        {"scaleY", ScaleY}, {"alpha", Alpha},   {"rotation", Rotation}, {"active", Active}};
+        {"x", X},           {"y", Y},         {"scale", ScaleX},      {"scale", ScaleY}, {"scaleX", ScaleX},
+        {"scaleY", ScaleY}, {"alpha", Alpha}, {"rotation", Rotation}, {"active", Active}};
     for (const auto& [name, keys] : data.items()) {
         const std::size_t before = clip.tracks.size();
         for (const auto& [known, property] : kTracks) {
@@ -91,7 +91,8 @@ void AddTracks(const json& data, const std::string& path, Clip& clip) {
 
 void ParseClip(const json& data, Clip& clip) {
     CheckFields(data, {"tracks", "events", "length", "loop", "next", "triggers"});
-    for (const auto& [path, tracks] : data.value("tracks", std::map<std::string, json>{})) AddTracks(tracks, path, clip);
+    for (const auto& [path, tracks] : data.value("tracks", std::map<std::string, json>{}))
+        AddTracks(tracks, path, clip);
     for (const json& event : data.value("events", json::array())) {
         clip.events.push_back({event.at(0).get<float>(), event.at(1).get<std::string>()});
         clip.length = std::max(clip.length, clip.events.back().time);
@@ -127,8 +128,8 @@ std::string UniqueName(std::string name, const std::vector<NodeRecipe>& siblings
 }
 
 NodeRecipe ParseNode(const json& data, const std::string& path, ClipSet& clips) {
-    CheckFields(data, {"name", "picture", "additive", "position", "scale", "rotation", "tint", "alpha", "active", "keys",
-                       "burst", "children", "copies"});
+    CheckFields(data, {"name", "picture", "additive", "position", "scale", "rotation", "tint", "alpha", "active",
+                       "keys", "burst", "children", "copies"});
     NodeRecipe node;
     ParseLook(data, node);
     if (data.contains("keys")) AddTracks(data["keys"], path, clips.clips[kMainClip]);

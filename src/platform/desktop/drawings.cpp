@@ -34,7 +34,8 @@ SurfacePtr RenderSvg(const std::string& svg, Vec2 size, float scale) {
     SDL_RWops* const stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     // One side is enough, and the longer one gives the finer scale.
     const int longer = std::max(1, static_cast<int>(std::lround(std::max(size.x, size.y) * scale)));
-    const SurfacePtr drawn(size.x >= size.y ? IMG_LoadSizedSVG_RW(stream, longer, 0) : IMG_LoadSizedSVG_RW(stream, 0, longer));
+    const SurfacePtr drawn(size.x >= size.y ? IMG_LoadSizedSVG_RW(stream, longer, 0)
+                                            : IMG_LoadSizedSVG_RW(stream, 0, longer));
     SDL_RWclose(stream);
     return SurfacePtr(drawn ? SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
 }

@@ -61,7 +61,8 @@ void MixerAudio::PlayEffect(const SoundItem& item) {
 int MixerAudio::CountVoices(const SoundItem* item) const {
     int voices = 0;
     for (int channel = 0; channel < kChannelCount; ++channel) {
-        voices += itemOnChannel[channel] == item && Mix_Playing(channel) && Mix_FadingChannel(channel) != MIX_FADING_OUT;
+        voices +=
+            itemOnChannel[channel] == item && Mix_Playing(channel) && Mix_FadingChannel(channel) != MIX_FADING_OUT;
     }
     return voices;
 }

@@ -1,6 +1,7 @@
 #include "platform/desktop/painter.h"
 
 #include <glm/common.hpp>
+#include <utility>
 
 #include "platform/desktop/drawings.h"
 #include "platform/desktop/font_book.h"
