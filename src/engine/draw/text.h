@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/draw/graphic.h"
+#include "engine/draw/text_layout.h"
 
 namespace frelbix {
 
@@ -26,7 +27,17 @@ public:
     float outlineWidth = 0;
     Color outlineColor = kBlack;
 
+    // The room that the text takes as it is laid out now, and the width of another text in the same type.
+    Vec2 Extent() const { return Layout().Size(); }
+    float WidthOf(std::string_view other) const;
+
     void Draw(const Appearance& appearance, DrawList& frame) const override;
+
+private:
+    const TextLayout& Layout() const;
+
+    mutable TextRequest laidOutFor;
+    mutable TextLayout layout;
 };
 
 }  // namespace frelbix

@@ -12,7 +12,7 @@ public:
     Dropdown();
 
     Ref<Text> caption;
-    // Builds the open list below the node that it is given; the list calls Choose or CloseList.
+    // Builds the open list on the canvas that it is given; the list calls Choose or CloseList.
     std::function<void(Ref<Node>)> buildList;
     Signal<int> onValueChanged;
 

@@ -32,7 +32,7 @@ public:
     void SetTextSilently(std::string newText);
 
     void Focus();
-    bool IsFocused() const;
+    bool IsFocused() const { return isEditing; }
 
     std::string_view Kind() const override { return "input"; }
     std::string Caption() const override { return text; }
@@ -54,6 +54,7 @@ private:
     std::string text;
     std::string textBeforeEdit;
     std::size_t cursor = 0;  // in bytes
+    bool isEditing = false;
     bool isAllSelected = false;
 };
 

@@ -36,6 +36,7 @@ private:
         bool isDragging = false;
     };
 
+    Press& PressOf(PointerButton button) { return presses[static_cast<std::size_t>(button)]; }
     void Hover(Ref<Widget> widget);
     void BeginPress(PointerButton button);
     void Drag(PointerButton button);

@@ -1,0 +1,143 @@
+#include "engine/draw/text_layout.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/utf8.h"
+
+namespace frelbix {
+namespace {
+
+constexpr float kShrinkStep = 0.94f;
+constexpr float kSmallestShare = 0.2f;
+constexpr std::string_view kColorTag = "<color=";
+constexpr std::string_view kColorEndTag = "</color>";
+constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』】〉》・ー…〜ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)";
+constexpr std::u32string_view kNeverLast = U"（「『【〈《(";
+
+struct Glyph {
+    std::string_view bytes;
+    char32_t character;
+    std::optional<Color> color;
+};
+using Glyphs = std::span<const Glyph>;
+
+// A tag that is not well formed shows as it stands.
+std::vector<Glyph> ReadGlyphs(std::string_view text) {
+    std::vector<Glyph> glyphs;
+    std::vector<std::optional<Color>> colors{std::nullopt};
+    while (!text.empty()) {
+        const std::size_t tagEnd = text.starts_with(kColorTag) ? text.find('>') : std::string_view::npos;
+        const bool isTag = tagEnd != std::string_view::npos;
+        if (const auto color = isTag ? Color::Parse(text.substr(0, tagEnd).substr(kColorTag.size())) : std::nullopt) {
+            colors.push_back(color);
+            text.remove_prefix(tagEnd + 1);
+        } else if (text.starts_with(kColorEndTag) && colors.size() > 1) {
+            colors.pop_back();
+            text.remove_prefix(kColorEndTag.size());
+        } else {
+            glyphs.push_back({text.substr(0, Utf8::Next(text, 0)), Utf8::CharacterAt(text, 0), colors.back()});
+            text.remove_prefix(glyphs.back().bytes.size());
+        }
+    }
+    return glyphs;
+}
+
+// Chinese and Japanese. Korean is written with spaces and breaks there.
+bool IsUnspaced(char32_t c) {
+    return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0xff00 && c <= 0xffef);
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (after == U' ' || kNeverFirst.find(after) != std::u32string_view::npos) return false;
+    if (kNeverLast.find(before) != std::u32string_view::npos) return false;
+    return before == U' ' || IsUnspaced(before) || IsUnspaced(after);
+}
+
+Glyphs WithoutTrailingSpaces(Glyphs glyphs) {
+    while (!glyphs.empty() && glyphs.back().character == U' ') glyphs = glyphs.first(glyphs.size() - 1);
+    return glyphs;
+}
+
+class Typesetter {
+public:
+    Typesetter(const TextRequest& request, Display& display)
+        : request(request), display(display), glyphs(ReadGlyphs(request.text)) {}
+
+    TextLayout Set(float scale) const {
+        TextLayout layout{{}, request.fontSize * scale};
+        layout.lineHeight = layout.fontSize * kLineHeightPerEm * request.lineSpacing;
+        const bool wraps = request.wrap && request.box.x > 0;
+        for (Glyphs rest = glyphs; !rest.empty();) {
+            const auto lineBreak = std::ranges::find(rest, U'\n', &Glyph::character);
+            const Glyphs paragraph(rest.begin(), lineBreak);
+            const std::size_t length = wraps ? LongestFit(paragraph, scale) : paragraph.size();
+            layout.lines.push_back(SetLine(WithoutTrailingSpaces(rest.first(length)), scale));
+            rest = rest.subspan(length == paragraph.size() && lineBreak != rest.end() ? length + 1 : length);
+        }
+        return layout;
+    }
+
+private:
+    // Always measured at the full size, so that shrinking opens no further font sizes.
+    float Width(Glyphs stretch, float scale) const {
+        return display.TextWidth(Joined(stretch), request.font, request.fontSize) * scale;
+    }
+
+    static std::string Joined(Glyphs stretch) {
+        std::string text;
+        for (const Glyph& glyph : stretch) text += glyph.bytes;
+        return text;
+    }
+
+    // At least one word, even if that is too wide.
+    std::size_t LongestFit(Glyphs paragraph, float scale) const {
+        std::size_t fit = 0;
+        for (std::size_t end = 1; end <= paragraph.size(); ++end) {
+            const bool isLast = end == paragraph.size();
+            if (!isLast && !MayBreakBetween(paragraph[end - 1].character, paragraph[end].character)) continue;
+            if (fit > 0 && Width(WithoutTrailingSpaces(paragraph.first(end)), scale) > request.box.x) break;
+            fit = end;
+        }
+        return fit;
+    }
+
+    TextLayout::Line SetLine(Glyphs rest, float scale) const {
+        TextLayout::Line line;
+        while (!rest.empty()) {
+            const auto hasOtherColor = [&](const Glyph& glyph) { return glyph.color != rest.front().color; };
+            const Glyphs run(rest.begin(), std::ranges::find_if(rest, hasOtherColor));
+            line.runs.push_back({Joined(run), run.front().color, line.width});
+            line.width += Width(run, scale);
+            rest = rest.subspan(run.size());
+        }
+        return line;
+    }
+
+    const TextRequest& request;
+    Display& display;
+    std::vector<Glyph> glyphs;
+};
+
+bool Fits(const TextLayout& layout, Vec2 box) {
+    const Vec2 size = layout.Size();
+    return (box.x <= 0 || size.x <= box.x) && (box.y <= 0 || size.y <= box.y);
+}
+
+}  // namespace
+
+// The first line counts as one em, so that a number fits a box as high as its font size.
+Vec2 TextLayout::Size() const {
+    if (lines.empty()) return Vec2(0);
+    return {std::ranges::max(lines, {}, &Line::width).width, fontSize + lineHeight * float(lines.size() - 1)};
+}
+
+TextLayout LayOutText(const TextRequest& request, Display& display) {
+    const Typesetter typesetter(request, display);
+    for (float scale = 1;; scale *= kShrinkStep) {
+        TextLayout layout = typesetter.Set(scale);
+        if (Fits(layout, request.box) || scale < kSmallestShare) return layout;
+    }
+}
+
+}  // namespace frelbix

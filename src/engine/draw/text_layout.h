@@ -1,0 +1,47 @@
+// Breaks a text into lines that fit a box. Lines break at spaces, and between the characters of the scripts that are
+// written without them; a word is never split, the text shrinks instead.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace frelbix {
+
+inline constexpr float kLineHeightPerEm = 1.22f;
+
+struct TextRequest {
+    std::string text;
+    Font font = Font::Latin;
+    float fontSize = 0;
+    float lineSpacing = 1;
+    bool wrap = true;
+    Vec2 box{0};  // 0 on an axis sets no limit
+
+    bool operator==(const TextRequest&) const = default;
+};
+
+struct TextLayout {
+    // A stretch of one colour.
+    struct Run {
+        std::string text;
+        std::optional<Color> color;
+        float x = 0;
+    };
+    struct Line {
+        std::vector<Run> runs;
+        float width = 0;
+    };
+
+    std::vector<Line> lines;
+    float fontSize = 0;
+    float lineHeight = 0;
+
+    Vec2 Size() const;
+};
+
+TextLayout LayOutText(const TextRequest& request, Display& display);
+
+}  // namespace frelbix
