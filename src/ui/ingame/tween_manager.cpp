@@ -1,0 +1,26 @@
+#include "ui/ingame/tween_manager.h"
+
+namespace frelbix::TweenManager {
+
+Tween MoveLoop(Ref<Node> node, float x, float y, float duration) {
+    constexpr float kLiftedDepth = -1200;
+    node->localPosition.z = kLiftedDepth;
+    const Vec3 rest = node->localPosition;
+    return Tween::Sequence()
+        .Append(Tween::LocalMove(node, rest + Vec3(x, y, 0), duration))
+        .Append(Tween::LocalMove(node, rest, duration))
+        .Loops(Tween::kForever);
+}
+
+Tween MoveTextLoop(Ref<Node> node, float duration) {
+    const Tween beat = Tween::Sequence();
+    for (const float scale : {1.2f, 1.0f, 1.1f, 1.0f}) beat.Append(Tween::Scale(node, scale, duration));
+    return beat.Loops(Tween::kForever);
+}
+
+void MoveBlockFence(Ref<Node> node, float x, float y, float duration) {
+    const Vec3 rest = node->localPosition;
+    Tween::LocalMove(node, rest + Vec3(x, y, 0), duration).OnComplete([=] { Tween::LocalMove(node, rest, duration); });
+}
+
+}  // namespace frelbix::TweenManager

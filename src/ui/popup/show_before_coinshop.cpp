@@ -1,0 +1,28 @@
+#include "ui/popup/show_before_coinshop.h"
+
+#include <algorithm>
+
+#include "core/game_global_data.h"
+#include "ui/popup/popup_define.h"
+
+namespace frelbix {
+
+void ShowBeforeCoinshop::AddPopup(int popupID, int type) {
+    if (std::ranges::count(listPopupID, popupID, &PopupInfo::popupID) == 0) listPopupID.push_back({popupID, type});
+}
+
+void ShowBeforeCoinshop::RemovePopup(int popupID) {
+    std::erase_if(listPopupID, [popupID](const PopupInfo& info) { return info.popupID == popupID; });
+}
+
+void ShowBeforeCoinshop::PushBeforePopups() {
+    POPUP_DEFINE.Add(POPUP_COINSHOP);
+    for (const auto [popupID, type] : listPopupID) {
+        if (type == kNotInLobby && GameGlobalData.CURRENT_SCENE == LOBBY_SCENE) continue;
+        if (type == kNotInGame && GameGlobalData.CURRENT_SCENE == INGAME_SCENE) continue;
+        POPUP_DEFINE.Add(popupID);
+    }
+    isPushBeforePopups = true;
+}
+
+}  // namespace frelbix
