@@ -12,7 +12,8 @@ constexpr float kShrinkStep = 0.94f;
 constexpr float kSmallestShare = 0.2f;
 constexpr std::string_view kColorTag = "<color=";
 constexpr std::string_view kColorEndTag = "</color>";
-constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』】〉》・ー…〜ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)";
+constexpr std::u32string_view kNeverFirst =
+    U"、。，．！？：；）」』】〉》・ー…〜ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)";
 constexpr std::u32string_view kNeverLast = U"（「『【〈《(";
 
 struct Glyph {

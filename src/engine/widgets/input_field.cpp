@@ -85,7 +85,9 @@ void InputField::MoveCursor(std::size_t to) {
 
 void InputField::Replace(std::size_t from, std::size_t to, std::string_view with) {
     if (isAllSelected) {
- from = 0; to = text.size();}
+        from = 0;
+        to = text.size();
+    }
     const std::string edited = std::string(text).replace(from, to - from, with);
     // Erasing is always allowed, or a text that was set from code could never be corrected.
     if (with.empty() ? edited == text : !Accepts(edited)) return;

@@ -79,7 +79,8 @@ void ScrollView::PlaceThumb() const {
     const float view = node->size[Axis()];
     const float length = std::max(kShortestThumb, view * view / content->size[Axis()]);
     thumb->size[Axis()] = length;
-    thumb->localPosition[Axis()] = node->LocalRect().Center()[Axis()] + Forward() * (view - length) * (0.5f - Progress());
+    thumb->localPosition[Axis()] =
+        node->LocalRect().Center()[Axis()] + Forward() * (view - length) * (0.5f - Progress());
 }
 
 }  // namespace frelbix

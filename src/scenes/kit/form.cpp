@@ -50,7 +50,8 @@ void BuildList(Ref<Dropdown> dropdown, Ref<Node> canvas) {
     for (int index = 0; const std::string& option : dropdown->Options()) {
         const Box row{0, -kRowHeight * (float(index) + 0.5f), box.width, kRowHeight};
         const Color color = index == dropdown->Value() ? kAccent : kWell;
-        PushButton(view->content, option, option, row, [=] { dropdown->Choose(index); }, color);
+        PushButton(
+            view->content, option, option, row, [=] { dropdown->Choose(index); }, color);
         ++index;
     }
     view->SetProgress(float(dropdown->Value()) / float(std::max(1, count - 1)));
@@ -105,7 +106,7 @@ Ref<InputField> Field(Ref<Node> parent, std::string name, Box box, InputField::C
     LightUnderPointer(field, well, kWell);
     field->caret = Kit::Hidden(Kit::Fill(well->node, "Caret", {0, 0, 0, kTextSize + 2}, Kit::kGold)->node);
     field->caret->pivot.x = 0;
-    field->label = Label(well->node, "Text", "", Inside(box));
+    field->label = Label(well->node, "Text", "", Inside(box), Align::Left);
     field->label->wrap = false;
     return field;
 }

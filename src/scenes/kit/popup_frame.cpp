@@ -13,7 +13,8 @@ PopupFrame Frame(Ref<Node> root, PopupSkeleton& popup, Vec2 size, std::string ti
 
     const float width = std::min(size.x - 120, 470.0f);
     const Ref<Node> banner = Panel(panel, "Ribbon", {0, size.y / 2 - 10, width, 100}, InHue("ui/ribbon", ribbon))->node;
-    const auto title = LocalLabel(banner, "Title", std::move(titleKey), {0, 10, width - 130, 56}, Outlined(40, DarkTone(ribbon)));
+    const auto title =
+        LocalLabel(banner, "Title", std::move(titleKey), {0, 10, width - 130, 56}, Outlined(40, DarkTone(ribbon)));
     return {panel, title, popup.tween};
 }
 
