@@ -47,6 +47,14 @@ BoardSnapshot::BoardSnapshot() {
     }
 }
 
+BoardSnapshot::BoardSnapshot(const std::map<Hex::Cell, Piece>& layout) {
+    for (const auto& [cell, piece] : layout) {
+        pieces[cell] = piece;
+        std::ranges::fill(openSides[cell], true);
+        occupied.push_back(cell);
+    }
+}
+
 BlockList BoardSnapshot::BlocksAt(const Hex::Cells& cells) const {
     BlockList blocks;
     blocks.reserve(cells.size());

@@ -2,6 +2,7 @@
 // move never disturbs the real board.
 #pragma once
 
+#include <map>
 #include <utility>
 
 #include "board/block_list.h"
@@ -29,9 +30,11 @@ class BoardSnapshot {
 public:
     // The board as it is now. Use it within the frame: it does not keep its blocks alive.
     BoardSnapshot();
+    // An imagined board, without fences.
+    explicit BoardSnapshot(const std::map<Hex::Cell, Piece>& layout);
 
     const Piece& operator[](Hex::Cell cell) const { return pieces[cell]; }
-    // The cells that hold a block: column by column, each from the top.
+    // The cells that hold a block; of the real board, column by column and each from the top.
     const Hex::Cells& Occupied() const { return occupied; }
     BlockList BlocksAt(const Hex::Cells& cells) const;
 

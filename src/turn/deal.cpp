@@ -1,5 +1,5 @@
 // Chance alone rarely gives a playable board: a full one is free of matches once in some 260 deals with five colours,
-// and practically never with three. So after a few fair deals the last one is repaired. Its matches are broken up by
+// and practically never with three. So after a number of fair deals the last one is repaired. Its matches are broken up by
 // exchanging blocks, and if that leaves no move, one is laid out on purpose and the rest is arranged around it.
 #include "turn/deal.h"
 
@@ -16,10 +16,11 @@ namespace {
 using Hex::Cell;
 using Hex::Cells;
 
-constexpr int kFairDeals = 200;
+constexpr int kFairDeals = 1000;
 // Effort is counted in cells looked at rather than in time, so that a seed replays on any machine.
-constexpr int kRepairEffort = 30000;
-constexpr int kExchangesPerCell = 120;
+constexpr int kRepairEffort = 100000;
+constexpr int kRepairPasses = 100;
+constexpr int kTriesPerPass = 8;
 // Now and then an exchange is kept although it makes things worse, to get out of a dead end.
 constexpr int kSetbackOdds = 60;
 
@@ -62,28 +63,29 @@ private:
 
     // Whether the loose blocks could be arranged so that none of them stands in a match.
     bool BreakMatches(const Cells& loose) {
-        const int count = std::ssize(loose);
-        int exchangesLeft = kExchangesPerCell * count;
-        for (int i = 0, calmInARow = 0; calmInARow < count; i = (i + 1) % count) {
-            if (--effortLeft < 0) return false;
-            ++calmInARow;
-            while (CountMatchesThrough(board, loose[i]) > 0) {
-                if (--exchangesLeft < 0) return false;
-                calmInARow = 0;
-                if (TryExchange(loose[i], random.Pick(loose)) || random.Range(0, 8) == 0) break;
+        for (int pass = 0; pass < kRepairPasses && effortLeft > 0; ++pass) {
+            bool isCalm = true;
+            for (const Cell cell : loose) {
+                for (int tries = 0; tries < kTriesPerPass && MatchesAt(cell) > 0; ++tries) {
+                    isCalm = false;
+                    TryExchange(cell, random.Pick(loose));
+                }
             }
+            if (isCalm) return true;
         }
-        return true;
+        return false;
     }
 
-    bool TryExchange(Cell a, Cell b) {
-        effortLeft -= 4;
-        const auto trouble = [&] { return CountMatchesThrough(board, a) + CountMatchesThrough(board, b); };
-        const int before = trouble();
+    void TryExchange(Cell a, Cell b) {
+        const int before = MatchesAt(a) + MatchesAt(b);
         board.Exchange(a, b);
-        if (trouble() <= before || random.Range(0, kSetbackOdds) == 0) return true;
-        board.Exchange(a, b);
-        return false;
+        const bool isWorse = MatchesAt(a) + MatchesAt(b) > before;
+        if (isWorse && random.Range(0, kSetbackOdds) != 0) board.Exchange(a, b);
+    }
+
+    int MatchesAt(Cell cell) {
+        --effortLeft;
+        return CountMatchesThrough(board, cell);
     }
 
     bool LayAnyMove() {
@@ -109,7 +111,6 @@ private:
         for (const Hex::Step step : Hex::kSides) {
             for (const Cell far : {to + 2 * step, to - step}) {
                 if (from == to + step || from == far) continue;
-                if (!board[to + step].block || !board[far].block) continue;
                 if (LayInAnyColor(from, to + step, far)) return true;
             }
         }
@@ -139,7 +140,6 @@ private:
             board.Exchange(need.cell, *donor);
             std::erase(loose, need.cell);
         }
-        effortLeft -= static_cast<int>(board.Occupied().size());
         return BreakMatches(loose) && IsPlayable();
     }
 
