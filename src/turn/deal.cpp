@@ -1,6 +1,6 @@
 // Chance alone rarely gives a playable board: a full one is free of matches once in some 260 deals with five colours,
-// and practically never with three. So after a number of fair deals the last one is repaired. Its matches are broken up by
-// exchanging blocks, and if that leaves no move, one is laid out on purpose and the rest is arranged around it.
+// and practically never with three. So after a number of fair deals the last one is repaired. Its matches are broken up
+// by exchanging blocks, and if that leaves no move, one is laid out on purpose and the rest is arranged around it.
 #include "turn/deal.h"
 
 #include <algorithm>
