@@ -128,6 +128,10 @@ void Tween::KillAll(Ref<Node> node) {
     Engine().tweens.KillAll(node);
 }
 
+bool Tween::AnyUnfinishedBelow(Ref<Node> top) {
+    return Engine().tweens.AnyUnfinishedBelow(top);
+}
+
 Tween Tween::Ease(Easing easing) const {
     IfAlive(state, [&](TweenState& tween) { tween.easing = easing; });
     return *this;

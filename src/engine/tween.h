@@ -54,6 +54,9 @@ public:
     // Kills every tween of the node, without completing it.
     static void KillAll(Ref<Node> node);
 
+    // Whether a tween that will end by itself is playing on this node or below it.
+    static bool AnyUnfinishedBelow(Ref<Node> top);
+
     Tween Ease(Easing easing) const;  // OutQuad unless set
     Tween Ease(std::function<float(float)> curve) const;
     Tween Delay(float seconds) const;

@@ -10,6 +10,7 @@ namespace frelbix {
 class CallbackQueue {
 public:
     void Post(std::function<void()> callback) { waiting.push_back(std::move(callback)); }
+    bool IsEmpty() const { return waiting.empty(); }
     std::vector<std::function<void()>> Take() { return std::exchange(waiting, {}); }
 
 private:

@@ -78,6 +78,16 @@ void TweenScheduler::KillAll(Ref<Node> node) {
     }
 }
 
+bool TweenScheduler::AnyUnfinishedBelow(Ref<Node> top) const {
+    for (const auto& tween : tweens) {
+        if (tween->dead || tween->paused || std::isinf(tween->Span())) continue;
+        for (Ref<Node> node = tween->node; node; node = node->Parent()) {
+            if (node == top) return true;
+        }
+    }
+    return false;
+}
+
 void TweenScheduler::DropSceneTweens() {
     std::erase_if(tweens, [](const auto& tween) { return !tween->node; });
 }

@@ -56,6 +56,7 @@ public:
     Tween Start(Ref<Node> node, float seconds, std::function<TweenState::Writer()> begin);
     void Step(const FrameClock& clock);
     void KillAll(Ref<Node> node);
+    bool AnyUnfinishedBelow(Ref<Node> top) const;
     // After the scene's nodes are gone: keeps only the tweens of nodes that survived.
     void DropSceneTweens();
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/options.h"
+#include "engine/runtime.h"
+
+namespace frelbix {
+
+// The whole program, booted on some platform. The window loop, the driver and the tests only differ in how they step it.
+class Game {
+public:
+    // The platform comes with its resources, clock, display and audio; the rest is attached here.
+    Game(Platform& platform, const Options& options, bool headless);
+    // Gives the quit notice and saves.
+    ~Game();
+
+    void Draw();
+
+    Runtime runtime;
+};
+
+}  // namespace frelbix

@@ -1,0 +1,66 @@
+#include "app/window_loop.h"
+
+#include <thread>
+
+#include "app/game.h"
+#include "engine/game_time.h"
+#include "platform/desktop/mixer_audio.h"
+#include "platform/desktop/system_clock.h"
+#include "platform/desktop/window.h"
+#include "platform/headless/silent_audio.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/resources.h"
+
+namespace frelbix {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Holds the loop to the target frame rate.
+class FramePacer {
+public:
+    // Sleeps until the next frame is due, and tells how long this one lasted.
+    double WaitForNextFrame() {
+        const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::TargetFrameRate();
+        const auto previous = frameStart;
+        // A late frame is not made up for by hurrying the next.
+        frameStart = std::max(frameStart + period, SteadyClock::now());
+        std::this_thread::sleep_until(frameStart);
+        return std::chrono::duration<double>(frameStart - previous).count();
+    }
+
+private:
+    SteadyClock::time_point frameStart = SteadyClock::now();
+};
+
+std::shared_ptr<Audio> OpenAudio(const std::shared_ptr<Resources>& resources) {
+    if (auto audio = MixerAudio::Open(resources)) return audio;
+    Log::Info("[Audio] There is no sound device; playing without sound");
+    return std::make_shared<SilentAudio>(*resources);
+}
+
+}  // namespace
+
+void PlayInWindow(Options options) {
+    if (!options.dataFolder) options.dataFolder = DefaultDataFolder();
+
+    Platform platform;
+    platform.resources = std::make_shared<Resources>(Resources::DefaultRoot());
+    const auto window = std::make_shared<Window>(
+        platform.resources, options.OpensEditor() ? kLandscapeCanvas : kPortraitCanvas, options.settings.Flag("video.software"));
+    platform.display = window;
+    platform.audio = OpenAudio(platform.resources);
+    platform.clock = std::make_shared<SystemClock>();
+
+    Game game(platform, options, /*headless=*/false);
+    FramePacer pacer;
+    while (!window->IsCloseRequested() && !game.runtime.IsQuitRequested()) {
+        game.Draw();
+        const double seconds = pacer.WaitForNextFrame();
+        for (InputEvent& event : window->PollEvents()) game.runtime.Push(std::move(event));
+        game.runtime.Step(seconds);
+    }
+}
+
+}  // namespace frelbix

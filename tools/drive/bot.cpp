@@ -1,0 +1,93 @@
+#include "drive/bot.h"
+
+#include "board/hexa_object.h"
+#include "core/game_global_data.h"
+#include "core/scene_names.h"
+#include "drive/driver.h"
+#include "drive/screen_state.h"
+#include "turn/hint_manager.h"
+#include "turn/hint_search.h"
+#include "ui/ingame/tutorial_manager.h"
+#include "ui/popup/popup_define.h"
+
+namespace frelbix {
+namespace {
+
+// Tutorial steps and popups spend no move, but no level has this many in a row.
+constexpr int kMostActionsPerMove = 50;
+
+std::optional<Outcome> OutcomeOnScreen() {
+    switch (POPUP_DEFINE.POPUP_STATE) {
+        case POPUP_LEVELCLEAR: return Outcome::Clear;
+        case POPUP_CONTINUE: return Outcome::OutOfMoves;
+        case POPUP_LEVELFAIL: return Outcome::NoMoreMatches;
+        default: return std::nullopt;
+    }
+}
+
+// The slot of the tool that the tutorial step teaches, or null.
+const char* TaughtToolSlot() {
+    const std::pair<bool, const char*> slots[] = {{GameGlobalData.isPunchGunTutorial, "punchgun"},
+                                                  {GameGlobalData.isScissorsTutorial, "scissor"},
+                                                  {GameGlobalData.isNetGunTutorial, "netgun"},
+                                                  {GameGlobalData.isCrossDartTutorial, "dart"},
+                                                  {GameGlobalData.isSandShovelGunTutorial, "sandshovel"}};
+    for (const auto& [isTaught, slot] : slots) {
+        if (isTaught) return slot;
+    }
+    return nullptr;
+}
+
+void FollowTutorial(Driver& driver) {
+    if (!TutorialManager::Instance()->isSwapAction) return driver.Click("next");
+
+    const std::vector<DataPos> cells = TutorialManager::Instance()->movePos;
+    const char* const slot = TaughtToolSlot();
+    const bool needsTwoCells = !slot || GameGlobalData.isSandShovelGunTutorial;
+    if (cells.size() < (needsTwoCells ? 2 : 1)) return driver.Click("skip");
+    if (!slot) return driver.Swap(cells[0], cells[1]);
+
+    driver.Click(slot);
+    driver.Settle();
+    driver.Tap(cells[0]);
+    if (!needsTwoCells) return;
+    driver.Settle();
+    driver.Tap(cells[1]);
+}
+
+void FollowHint(Driver& driver) {
+    static const std::vector<int> kStrongestFirst = {7, 6, 5, 4, 3, 2, 1};
+    const Ref<HintManager> hints = HintManager::Instance();
+    const std::optional<HintList> hint = hints->isForceHint ? hints->nowHintList : CheckAllHint(kStrongestFirst);
+    if (!hint) throw std::runtime_error("the board takes input, but there is no move to hint");
+    driver.Swap(hint->moveBlock->Cell(), hint->targetBlock->Cell());
+}
+
+}  // namespace
+
+std::string_view OutcomeName(Outcome outcome) {
+    constexpr std::string_view kNames[] = {"clear", "out_of_moves", "no_more_matches"};
+    return kNames[static_cast<int>(outcome)];
+}
+
+Outcome Autoplay(Driver& driver) {
+    int movesUsed = -1;
+    for (int actions = 0; actions < kMostActionsPerMove; ++actions) {
+        driver.Settle();
+        if (Scene::Name() != kGameScene) throw std::runtime_error("no level is being played");
+        if (const std::optional<Outcome> outcome = OutcomeOnScreen()) return *outcome;
+        if (movesUsed != GameGlobalData.NUMBER_OF_MOVES_USED) actions = 0;
+        movesUsed = GameGlobalData.NUMBER_OF_MOVES_USED;
+
+        if (POPUP_DEFINE.IsDisplayed()) {
+            driver.Click("close");
+        } else if (GameGlobalData.isTutorial) {
+            FollowTutorial(driver);
+        } else {
+            FollowHint(driver);
+        }
+    }
+    throw std::runtime_error("the bot's moves have no effect; " + DescribeScreen());
+}
+
+}  // namespace frelbix

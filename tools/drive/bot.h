@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace frelbix {
+
+class Driver;
+
+enum class Outcome { Clear, OutOfMoves, NoMoreMatches };
+
+std::string_view OutcomeName(Outcome outcome);
+
+// Plays the loaded level through the pointer until the clear, continue or fail popup is open. It follows the tutorial
+// and the game's own hints, and uses no tool unless a tutorial step asks for one. Throws if a turn does not settle.
+Outcome Autoplay(Driver& driver);
+
+}  // namespace frelbix

@@ -1,0 +1,102 @@
+#include "drive/screen_state.h"
+
+#include <fmt/core.h>
+
+#include <ranges>
+
+#include "core/game_global_data.h"
+#include "core/pools.h"
+#include "core/scene_names.h"
+#include "core/timeline_manager.h"
+#include "destruction/destroy_manager.h"
+#include "engine/tween.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/widget_events.h"
+#include "platform/platform.h"
+#include "platform/system_sheets.h"
+#include "turn/input_manager.h"
+#include "ui/ingame/tutorial_manager.h"
+#include "ui/popup/popup_skeleton.h"
+
+namespace frelbix {
+namespace {
+
+bool IsReachable(const WidgetInfo& widget) {
+    const Ref<Widget> front = WidgetAt(widget.rect.Center());
+    return front && front->node == widget.node;
+}
+
+// An empty name stands for any button.
+bool CanPressButton(std::string_view name = "") {
+    const std::vector<WidgetInfo> widgets = VisibleWidgets();
+    return std::ranges::any_of(widgets | std::views::reverse, [name](const WidgetInfo& widget) {
+        return (name.empty() || widget.node->name == name) && widget.enabled && widget.node->Get<Button>() &&
+               IsReachable(widget);
+    });
+}
+
+bool IsPopupMoving() {
+    for (const Ref<Node>& popup : PopupPool().Spawned()) {
+        for (const auto& component : popup->Components()) {
+            const auto* skeleton = dynamic_cast<const PopupSkeleton*>(component.get());
+            if (!skeleton) continue;
+            if (skeleton->isTween || (skeleton->Switch->IsActive() && Tween::AnyUnfinishedBelow(popup))) return true;
+        }
+    }
+    return false;
+}
+
+bool IsScreenAtRest() {
+    const bool popupIsDue = !POPUP_DEFINE.IsDisplayed() && !POPUP_DEFINE.IsEmpty();
+    return !popupIsDue && !IsPopupMoving() && CanPressButton();
+}
+
+bool IsBoardOpen() {
+    return CurrentPhase() == EventType::ReadyInput && GameGlobalData.INGAME_STATE == GAME_PLAY &&
+           !GameGlobalData.isCheckingTurn && !GameGlobalData.isDropStart && !InputManager::Instance()->isItemActive &&
+           !DestroyManager::Instance()->BlockBlocker->IsActive();
+}
+
+bool IsLevelWaiting() {
+    // The start popup goes away by itself.
+    if (POPUP_DEFINE.IsDisplayed()) return POPUP_DEFINE.POPUP_STATE != POPUP_INGAMESTART && IsScreenAtRest();
+    if (!POPUP_DEFINE.IsEmpty() || !IsBoardOpen()) return false;
+    const bool isReadingStep = GameGlobalData.isTutorial && !TutorialManager::Instance()->isSwapAction;
+    return !isReadingStep || CanPressButton("next");
+}
+
+}  // namespace
+
+bool IsWaitingForEditorReply() {
+    return Scene::Name() == kEditorScene && !ThePlatform().callbacks.IsEmpty();
+}
+
+bool IsWaitingForPlayer() {
+    if (Scene::IsLoadPending() || Scene::Name() == kBootScene || IsWaitingForEditorReply()) return false;
+    // The cards that stand in for advertisements end by themselves.
+    const auto& sheets = ThePlatform().systemSheets->waiting;
+    if (!sheets.empty()) return sheets.front().kind == SystemSheet::Kind::Purchase && CanPressButton();
+    return Scene::Name() == kGameScene ? IsLevelWaiting() : IsScreenAtRest();
+}
+
+std::optional<Vec2> FindWidget(std::string_view nameOrPath) {
+    const std::string ending = '/' + std::string(nameOrPath);
+    const std::vector<WidgetInfo> widgets = VisibleWidgets();
+    std::optional<Vec2> covered;
+    for (const WidgetInfo& widget : widgets | std::views::reverse) {
+        if (!('/' + widget.node->Path()).ends_with(ending)) continue;
+        if (IsReachable(widget)) return widget.rect.Center();
+        if (!covered) covered = widget.rect.Center();
+    }
+    return covered;
+}
+
+std::string DescribeScreen() {
+    const std::string screen = fmt::format("scene {}, popup {}", Scene::Name(), POPUP_DEFINE.POPUP_STATE);
+    if (Scene::Name() != kGameScene) return screen;
+    return fmt::format("{}, phase {}, game state {}, turn guard {}, tool at work {}, board blocked {}", screen,
+                       PhaseName(CurrentPhase()), GameGlobalData.INGAME_STATE, GameGlobalData.isCheckingTurn,
+                       InputManager::Instance()->isItemActive, DestroyManager::Instance()->BlockBlocker->IsActive());
+}
+
+}  // namespace frelbix
