@@ -1,0 +1,32 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+
+#include "levels/level_pack.h"
+#include "services/records/record_json.h"
+
+int main(int argc, char** argv) {
+    using namespace frelbix;
+    CLI::App app("Works with the level drawings in assets/levels", "frelbix-levels");
+    app.require_subcommand(1);
+
+    std::filesystem::path folder, output;
+    CLI::App* pack = app.add_subcommand("pack", "Write the game-init document");
+    pack->add_option("folder", folder, "The drawings")->required()->check(CLI::ExistingDirectory);
+    pack->add_option("output", output, "The file to write")->required();
+    pack->callback([&] {
+        const std::string document = PrintJson(PackLevels(folder));
+        if (!(std::ofstream(output) << document << std::endl)) throw std::runtime_error("cannot write " + output.string());
+    });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Error& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "frelbix-levels: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
