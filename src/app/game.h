@@ -5,7 +5,8 @@
 
 namespace frelbix {
 
-// The whole program, booted on some platform. The window loop, the driver and the tests only differ in how they step it.
+// The whole program, booted on some platform. The window loop, the driver and the tests only differ in how they step
+// it.
 class Game {
 public:
     // The platform comes with its resources, clock, display and audio; the rest is attached here.

@@ -68,12 +68,15 @@ std::variant<Options, int> ReadOptions(int argc, const char* const* argv, const 
 
     CLI::App app(summary, program);
     app.set_version_flag("--version", "Frelbix " FRELBIX_VERSION);
-    const CLI::Option* editorOption = app.add_option("--editor", editor, "Open an editor: the level editor unless named")
-                                          ->expected(0, 1)
-                                          ->check(CLI::IsMember({"level", "palette", "prototype"}));
+    const CLI::Option* editorOption =
+        app.add_option("--editor", editor, "Open an editor: the level editor unless named")
+            ->expected(0, 1)
+            ->check(CLI::IsMember({"level", "palette", "prototype"}));
     app.add_flag("--dev", dev, "Show the debug console and the developer panel");
     app.add_option("--data-dir", options.dataFolder, "Keep saved data in this folder")->type_name("DIR");
-    app.add_option("--set", assignments, "Change a setting for this run")->type_name("KEY=VALUE")->allow_extra_args(false);
+    app.add_option("--set", assignments, "Change a setting for this run")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false);
     app.add_option("--seed", options.seed, "The same seed and input give the same game")->type_name("N");
 
     try {

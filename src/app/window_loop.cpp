@@ -47,8 +47,9 @@ void PlayInWindow(Options options) {
 
     Platform platform;
     platform.resources = std::make_shared<Resources>(Resources::DefaultRoot());
-    const auto window = std::make_shared<Window>(
-        platform.resources, options.OpensEditor() ? kLandscapeCanvas : kPortraitCanvas, options.settings.Flag("video.software"));
+    const auto window =
+        std::make_shared<Window>(platform.resources, options.OpensEditor() ? kLandscapeCanvas : kPortraitCanvas,
+                                 options.settings.Flag("video.software"));
     platform.display = window;
     platform.audio = OpenAudio(platform.resources);
     platform.clock = std::make_shared<SystemClock>();

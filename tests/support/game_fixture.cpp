@@ -34,7 +34,8 @@ GameTest::GameTest() {
 }
 
 Driver& GameTest::TheDriver() {
-    if (!driver) driver = std::make_unique<Driver>(options, Platform{.resources = std::make_shared<PatchedResources>(files)});
+    if (!driver)
+        driver = std::make_unique<Driver>(options, Platform{.resources = std::make_shared<PatchedResources>(files)});
     return *driver;
 }
 

@@ -32,7 +32,8 @@ Driver::Driver(const Options& options, Platform base) : platform(std::move(base)
     if (!platform.display) platform.display = std::make_shared<OffscreenDisplay>(platform.resources);
     display = std::dynamic_pointer_cast<OffscreenDisplay>(platform.display);
     platform.audio = audio = std::make_shared<SilentAudio>(*platform.resources);
-    platform.clock = clock = std::make_shared<VirtualClock>(platform.clock ? platform.clock->Now() : SystemClock().Now());
+    platform.clock = clock =
+        std::make_shared<VirtualClock>(platform.clock ? platform.clock->Now() : SystemClock().Now());
     game = std::make_unique<Game>(platform, options, /*headless=*/true);
 }
 

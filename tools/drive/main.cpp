@@ -25,8 +25,8 @@ void Serve(Options options) {
 
 int main(int argc, char** argv) {
     using namespace frelbix;
-    const auto options =
-        ReadOptions(argc, argv, "frelbix-drive", "Runs Frelbix without a window: one JSON request a line on standard input");
+    const auto options = ReadOptions(argc, argv, "frelbix-drive",
+                                     "Runs Frelbix without a window: one JSON request a line on standard input");
     if (const int* exitCode = std::get_if<int>(&options)) return *exitCode;
     try {
         Serve(std::get<Options>(options));

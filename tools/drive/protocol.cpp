@@ -38,8 +38,8 @@ DataPos CellOf(const Exchange& exchange, const char* name) {
 
 Key KeyNamed(const std::string& name) {
     // In the order of the enumeration.
-    constexpr std::string_view kNames[] = {"Escape", "Return", "KeypadEnter", "Tab",  "Backspace", "Delete",
-                                           "Home",   "End",    "Space",       "Left", "Right",     "Up",
+    constexpr std::string_view kNames[] = {"Escape", "Return", "KeypadEnter", "Tab",    "Backspace", "Delete",
+                                           "Home",   "End",    "Space",       "Left",   "Right",     "Up",
                                            "Down",   "Shift",  "Control",     "Command"};
     static_assert(std::size(kNames) == static_cast<std::size_t>(Key::Digit0));
     const auto after = [](Key first, std::ptrdiff_t offset) { return Key(static_cast<int>(first) + offset); };

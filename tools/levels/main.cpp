@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     pack->add_option("output", output, "The file to write")->required();
     pack->callback([&] {
         const std::string document = PrintJson(PackLevels(folder));
-        if (!(std::ofstream(output) << document << std::endl)) throw std::runtime_error("cannot write " + output.string());
+        if (!(std::ofstream(output) << document << std::endl))
+            throw std::runtime_error("cannot write " + output.string());
     });
 
     try {
