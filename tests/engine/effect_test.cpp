@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/effect_library.h"
+#include "engine/draw/sprite.h"
+#include "engine/engine_state.h"
+#include "engine/pool.h"
+#include "support/engine_fixture.h"
+
+namespace frelbix {
+namespace {
+
+constexpr char kEffects[] = R"({
+  "Pop": {
+    "variants": {"R": {"palette": "red", "lift": 2}},
+    "children": [
+      {"name": "Flash", "picture": "flash@$palette", "keys": {"y": [[0, 0], [1, "$lift"]], "active": [[0, 1], [1, 0]]}},
+      {"burst": {"picture": "shard", "count": 5, "life": 0.75}}
+    ]
+  },
+  "Gun": {
+    "start": "Away",
+    "children": [{"name": "Barrel", "position": [0, 7]}],
+    "clips": {
+      "Away": {"loop": true, "triggers": {"In": "Enter"}},
+      "Enter": {"next": "Ready", "tracks": {"Barrel": {"y": [[0, 0], [0.5, 1]]}}, "events": [[0.25, "Thud"]]},
+      "Ready": {"loop": true, "length": 1, "triggers": {"Out": "Away"}}
+    }
+  },
+  "Misspelt": {"children": [{"pictrue": "x"}]}
+})";
+
+class EffectTest : public EngineTest {
+protected:
+    EffectTest() { Engine().effects.Add("test", kEffects); }
+};
+
+TEST_F(EffectTest, APooledEffectPlaysFromItsStartInEveryLife) {
+    Pool& pool = Pool::Named("effects");
+    for (int life = 0; life < 2; ++life) {
+        const Ref<Node> flash = pool.SpawnFor(2, "PopR", Vec3(0))->Find("Flash");
+        EXPECT_EQ(flash->Get<Sprite>()->picture, Picture("flash@red"));
+        Wait(0.5);
+        EXPECT_NEAR(flash->localPosition.y, 1, 1e-3);
+        EXPECT_EQ(runtime->BuildDrawList().size(), 6u);
+        Wait(0.6);
+        EXPECT_EQ(runtime->BuildDrawList().size(), 0u);
+        Wait(1);
+    }
+}
+
+TEST_F(EffectTest, TriggersWaitForAClipThatKnowsThem) {
+    const Ref<Animator> gun = Effects::Create("Gun", nullptr)->Get<Animator>();
+    std::vector<std::string> events;
+    gun->onEvent.Connect([&](const std::string& name) { events.push_back(name + " in " + gun->State()); });
+    gun->onFinished.Connect([&](const std::string& clip) { events.push_back(clip + " ended"); });
+
+    gun->SetTrigger("In");
+    gun->SetTrigger("Out");
+    Wait(0.4);
+    EXPECT_EQ(gun->State(), "Enter");
+    Wait(0.2);
+    EXPECT_THAT(events, testing::ElementsAre("Thud in Enter", "Enter ended"));
+    EXPECT_EQ(gun->State(), "Away");
+    EXPECT_EQ(gun->node->Find("Barrel")->localPosition.y, 7);
+}
+
+TEST_F(EffectTest, AMisspeltFieldIsRefusedByName) {
+    EXPECT_THAT(
+        [] { Effects::Create("Misspelt", nullptr); },
+        testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("Misspelt: unknown field \"pictrue\"")));
+}
+
+}  // namespace
+}  // namespace frelbix

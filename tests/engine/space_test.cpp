@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
+#include "engine/input.h"
+#include "engine/pick.h"
+#include "engine/widgets/widget.h"
+#include "support/engine_fixture.h"
+
+namespace frelbix {
+namespace {
+
+using testing::ElementsAre;
+
+class SpaceTest : public EngineTest {};
+
+TEST_F(SpaceTest, SpritesAndWidgetsShareOneWorldAndOneOrder) {
+    const Ref<Node> group = Node::Create("group");
+    group->localPosition = {1, 0, -10};
+    AddSprite(group, "", "front", {1, 2, -5});
+    AddSprite(group, "", "tied first");
+    const Ref<Node> widget = CreateCanvas("canvas")->AddChild("widget");
+    widget->size = Vec2(40);
+    widget->anchor = {0.5f, 1};
+    widget->SetAnchoredPosition({0, -440});
+    widget->localPosition.z = -10;
+    widget->Add<Image>("tied second");
+    AddSprite(nullptr, "", "back");
+    AddSprite(nullptr, "", "hidden")->node->SetActive(false);
+
+    std::vector<std::string> order;
+    for (const DrawCommand& command : runtime->BuildDrawList()) {
+        order.push_back(std::get<PictureShape>(command.shape).picture.Name());
+    }
+    EXPECT_THAT(order, ElementsAre("back", "tied first", "tied second", "front"));
+    EXPECT_EQ(runtime->BuildDrawList().back().placement.position, Vec2(200, 200));
+    EXPECT_NEAR(widget->WorldPosition().y, 2, 1e-5);
+}
+
+TEST_F(SpaceTest, ReparentingKeepsLocalValuesExactlyOrTheWorldsNearly) {
+    const Ref<Node> turned = Node::Create("turned");
+    turned->localPosition = {1, 1, -3};
+    turned->localScale = Vec2(1.1f);
+    turned->rotation = 30;
+    const Ref<Node> node = Node::Create("node");
+    node->localPosition = {0.1f, 0.469f, 0};
+
+    node->SetParent(turned);
+    EXPECT_EQ(node->localPosition, Vec3(0.1f, 0.469f, 0));
+    const Vec3 before = node->WorldPosition();
+    node->SetParent(nullptr, Node::Keep::World);
+    EXPECT_LT(Distance(node->WorldPosition(), before), 1e-5);
+    EXPECT_EQ(node->localPosition.z, -3);
+    EXPECT_EQ(Normalized(Vec2(0)), Vec2(0));
+}
+
+TEST_F(SpaceTest, APickTakesTheFrontShapeWhateverWidgetsCoverIt) {
+    const Ref<Node> front = Node::Create("front"), back = Node::Create("back");
+    front->localPosition = {1, 0, -1};
+    front->Add<PickShape>(PickShape::RegularPolygon(6, 0.5f));
+    back->Add<PickShape>(PickShape::Box(Vec2(4)));
+    const Ref<Node> cover = CreateCanvas("cover");
+    cover->localPosition.z = -100;
+    cover->Add<Blocker>();
+
+    EXPECT_EQ(Pick({1.45f, 0}), front);
+    EXPECT_EQ(Pick({1.45f, 0.4f}), back);
+    EXPECT_FALSE(Pick({3, 0}));
+}
+
+TEST_F(SpaceTest, AWholeDragInsideOneFrameIsSeenStepByStep) {
+    const InputEvent flick[] = {PointerMoved{{10, 0}}, ButtonChanged{PointerButton::Left, true}, PointerMoved{{50, 0}},
+                                PointerMoved{{90, 0}}, ButtonChanged{PointerButton::Left, false}};
+    for (const InputEvent& event : flick) runtime->Push(event);
+
+    std::vector<std::tuple<float, bool, bool, bool>> frames;
+    for (int i = 0; i < 4; ++i) {
+        Frames();
+        frames.emplace_back(Input::PointerOnCanvas().x, Input::Pressed(), Input::Held(), Input::Released());
+    }
+    using testing::FieldsAre;
+    EXPECT_THAT(frames, ElementsAre(FieldsAre(10, true, true, false), FieldsAre(90, false, true, false),
+                                    FieldsAre(90, false, false, true), FieldsAre(90, false, false, false)));
+}
+
+}  // namespace
+}  // namespace frelbix
