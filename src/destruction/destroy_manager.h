@@ -19,6 +19,12 @@ class DestroyManager : public Singleton<DestroyManager> {
 public:
     // A pick shape in front of the whole board: while it is active, no touch reaches a block.
     Ref<Node> BlockBlocker;
+    // The words that praise a move of that many clearings.
+    Ref<Node> combo3;
+    Ref<Node> combo5;
+    Ref<Node> combo7;
+    Ref<Node> combo9;
+
     // The colours that wild blocks have taken since the last follow-up pass.
     std::vector<ColorType> UseColorList;
     // What this cycle will destroy. A special block that stands here before its pass goes without firing.
@@ -32,12 +38,12 @@ public:
 
     // One pass. With `isAround` the blocks also hit the obstacles beside them. With `pogoOBject` that stick moves to
     // the cell of the list's last block.
-    void DestoryBlocks_re(BlockList matchList, const std::vector<Data_SpecialMatch>& specialMatchList = {},
+    void DestoryBlocks_re(BlockList matchList, const SpecialMatchList& specialMatchList = {},
                           bool isAround = false, Ref<HexaObject> pogoOBject = nullptr);
     // A pass that fires the special blocks of its list one after the other.
-    Routine DestoryBlocks_reByRainBow(BlockList matchList, std::vector<Data_SpecialMatch> specialMatchList = {},
+    Routine DestoryBlocks_reByRainBow(BlockList matchList, SpecialMatchList specialMatchList = {},
                                       bool isAround = false);
-    void OnCompleteMakeSpecialBlock();
+    static void OnCompleteMakeSpecialBlock();
     static Routine ComboEffect(Ref<Node> comboObj);
 
     // Removes the block, or hits it if it is covered or cannot be removed.
@@ -51,7 +57,7 @@ public:
     // Outside a cycle; does neither.
     void DeleteImmediately1(Ref<HexaObject> block);
 
-    void ShowDestroyEffectAndDespawnBlock(Ref<HexaObject> block, bool isEffect);
+    static void ShowDestroyEffectAndDespawnBlock(Ref<HexaObject> block, bool isEffect);
     static void ShowDestroyEffectOnly(Ref<HexaObject> block);
     // Flies a copy of a matched block into the special block that its match made. Returns the seconds it takes.
     static float ShowSpecialEffectMatch(Ref<HexaObject> block, Ref<Node> matchTarget);
@@ -74,7 +80,23 @@ public:
     static void CheckDeleteFenceType(DataPos pos, int type);
 
 protected:
-    void OnFirstFrame() override;
+    void OnCreate() override;
+
+private:
+    BlockList Gather(const BlockList& blocks, bool isAround);
+    bool Fire(Ref<HexaObject> block);
+    void MarkGathered();
+    void DestroyGathered();
+    void ScheduleEndCheck();
+    void EndCheck();
+    void PraiseCombo();
+    Ref<HexaObject> ChooseFlyTarget(Ref<HexaObject> boomerang);
+    void RevealRandomBox(Ref<HexaObject> box);
+
+    // Gathered blocks that made way for a new special block. The plain ones, though back in the pool, have yet to be
+    // counted and to hit their tile and neighbours. The others are done with, and only add to the chain's points.
+    BlockList uncountedBlocks;
+    int blocksTakenEarly = 0;
 };
 
 }  // namespace frelbix
