@@ -38,8 +38,8 @@ public:
 
     // One pass. With `isAround` the blocks also hit the obstacles beside them. With `pogoOBject` that stick moves to
     // the cell of the list's last block.
-    void DestoryBlocks_re(BlockList matchList, const SpecialMatchList& specialMatchList = {},
-                          bool isAround = false, Ref<HexaObject> pogoOBject = nullptr);
+    void DestoryBlocks_re(BlockList matchList, const SpecialMatchList& specialMatchList = {}, bool isAround = false,
+                          Ref<HexaObject> pogoOBject = nullptr);
     // A pass that fires the special blocks of its list one after the other.
     Routine DestoryBlocks_reByRainBow(BlockList matchList, SpecialMatchList specialMatchList = {},
                                       bool isAround = false);

@@ -1,7 +1,8 @@
 // Two special blocks that were swapped with each other fire as one, from the cell that the player dragged into.
 //
 // Each function below plays one kind of pair. It decides every hit at once, adds the blocks to the match list, starts
-// its effects and returns the seconds until the list is destroyed. It may list the pair itself; the wrap-up sees to that.
+// its effects and returns the seconds until the list is destroyed. It may list the pair itself; the wrap-up sees to
+// that.
 #pragma once
 
 #include "board/hexa_object.h"
