@@ -1,6 +1,7 @@
 // The scene's object pools, by role.
 #pragma once
 
+#include "core/game_constant.h"
 #include "engine/pool.h"
 
 namespace frelbix {
@@ -28,6 +29,11 @@ inline Pool& PairEffectPool() {
 // Goal flights, finale shots, and the effects of layers, sand and fences.
 inline Pool& CollectEffectPool() {
     return Pool::Named("CollectEffect");
+}
+
+// The flying pieces of a reward.
+inline Pool& GoodsPool() {
+    return Pool::Named(GameConstant::POOL_GOODS);
 }
 
 inline Pool& PopupPool() {

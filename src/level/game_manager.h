@@ -13,6 +13,7 @@
 #include "core/singleton.h"
 #include "core/timeline_manager.h"
 #include "engine/easing.h"
+#include "turn/tool.h"
 
 namespace frelbix {
 
@@ -99,9 +100,11 @@ public:
     void OnPhaseChanged(EventType phase);
     // The settle step, which ends every turn.
     void initGames();
+    // Its last stage: input if a swap is possible, else a shuffle; then the end, if no moves are left.
+    void FinishTurn(bool moveBunnies);
     bool isDropBlock() const;
     // Lights the cells that a tool can act on, or puts the board back.
-    void SetItemUse(bool isActive, int type);
+    void SetItemUse(bool isActive, Tool tool);
 
     // ---- Bunnies (obstacles/)
 

@@ -3,8 +3,6 @@
 // the held pointer is over another block.
 #pragma once
 
-#include <array>
-
 #include "board/block_list.h"
 #include "core/singleton.h"
 #include "turn/tool.h"
@@ -15,18 +13,10 @@ class HexaObject;
 
 class InputManager : public Singleton<InputManager> {
 public:
-    using BlockPair = std::array<Ref<HexaObject>, 2>;
+    bool isItemTouchDown = false;  // an aimed tool is pressed and not yet released
+    bool isItemActive = false;     // a tool is at work; the board takes no input
 
-    BlockPair downUpAttrs;     // the block that was pressed, and the one that the pointer entered
-    BlockPair shovelObject;    // the sand shovel's two choices
-    BlockPair tutorialObject;  // the pressed block of a tutorial step, and its partner
-
-    bool isItemTouchDown = false;   // an aimed tool is pressed and not yet released
-    bool isItemActive = false;      // a tool is at work; the board takes no input
-    Ref<HexaObject> ItemMoveBlock;  // the block that is aimed at
-    BlockList MoveListBlock;        // every block that the aimed tool would take
-    Ref<Node> ItemFingerAniObject;  // the tool that follows the pointer
-
+    // Drops the swap gesture.
     void ResetDownUpAttrs();
 
     // A use costs no move. It returns at once and goes on by timers.
@@ -49,23 +39,30 @@ private:
     bool IsBoardOpen() const;
 
     void ReadSwapGesture();
-    // False if the press has used up the frame.
-    bool Press(Ref<HexaObject> block);
+    void Press(Ref<HexaObject> block);
     void Enter(Ref<HexaObject> block);
 
     void ReadTutorialGesture();
-    // False for a block that the step does not allow.
-    bool PressInTutorial(Ref<HexaObject> block);
+    void PressInTutorial(Ref<HexaObject> block);
 
-    void ReadAimGesture(Tool tool);
+    void ReadAimGesture(Tool tool, const char* fingerEffect);
     void AimAt(Tool tool, Ref<HexaObject> block);
     void ClearAim();
 
-    void UseTool(Tool tool, Ref<HexaObject> block, bool isTutorial);
+    // False if the block is no target for the tool.
+    bool UseTool(Tool tool, Ref<HexaObject> block, bool isTutorial);
     void BeginUse();
     void EndUse(Tool tool);
     void ForgetPicks();
-    void ExchangeWithShovels();
+    void ExchangeWithShovels(Ref<HexaObject> first, Ref<HexaObject> second);
+
+    Ref<HexaObject> pickedBlock;     // where the swap gesture began
+    Ref<HexaObject> tutorialTarget;  // the same within a tutorial step
+    Ref<HexaObject> shovelObject;    // the sand shovel's first choice
+
+    Ref<HexaObject> ItemMoveBlock;  // the block that is aimed at
+    BlockList MoveListBlock;        // every block that the aimed tool would take
+    Ref<Node> ItemFingerAniObject;  // the tool that follows the pointer
 };
 
 }  // namespace frelbix

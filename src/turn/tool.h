@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "platform/picture.h"
+
 namespace frelbix {
 
 // The numbers are the item ids of the server's records and of the tutorial rows.
@@ -30,11 +32,17 @@ using PerTool = std::array<T, kTools.size()>;
 namespace Tools {
 
 bool HasSlot(Tool tool);
+// At most one is armed at a time; None if there is none.
+Tool Armed();
 
 // The rest is for the tools that have a slot.
 std::size_t SlotOf(Tool tool);
 // The stock's preference key, which also names the slot and its icon: "punchgun".
 const char* Name(Tool tool);
+Picture Icon(Tool tool);
+// Locale keys: what it is called, and how it is used.
+const char* NameKey(Tool tool);
+const char* UseKey(Tool tool);
 
 int Stock(Tool tool);
 void AddStock(Tool tool, int pieces);

@@ -16,9 +16,10 @@ public:
     Ref<Animator> object1;  // waves the punch gun at a player who is running out of moves
     Ref<Node> object5;      // shown only in levels with sand
     Ref<Node> SkipObject;
+    float liftedSlotDepth = 0;  // from the bar to just in front of the tutorial's shade
 
     bool isSkip = false;
-    bool isShowAni = false;
+    bool isShowAni = false;  // the punch gun waves whenever the game waits, until a slot is pressed
 
     void BotUIInit();
     void InitPositions();

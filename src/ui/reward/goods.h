@@ -28,13 +28,12 @@ public:
 
     // World positions and seconds.
     struct Flight {
-        Vec3 from;
-        Vec3 to;
+        Vec2 from;
+        Vec2 to;
         float timeAround;
         float timeToTarget;
     };
 
-    Ref<Sprite> renderer;
     float aroundRadius = 30;  // in the piece's own units
 
     void ShowEarnEffect(Picture picture, const Flight& flight, Callback onArrive);
@@ -44,11 +43,14 @@ public:
     void Cancel();
     void Despawn();
 
+protected:
+    void OnCreate() override;
+
 private:
     void Arrive();
 
+    Ref<Sprite> renderer;
     Tween journey;
-    Vec3 destination{0};
     Callback arrival;
 };
 

@@ -27,7 +27,7 @@ public:
     void CancelEarnEffect();
 
     static float GetTotalEmmisionTime(int count);
-    static void PlayAquireSound(const char* sound);
+    static void PlayAquireSound(std::string_view sound);
 
 private:
     void Restart(Routine emission);

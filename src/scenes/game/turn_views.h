@@ -1,0 +1,16 @@
+// The pieces that BuildTurn puts together.
+#pragma once
+
+#include "engine/node.h"
+
+namespace frelbix {
+
+class ItemUsePopup;
+class UIManager;
+
+void BuildToolBar(Ref<Node> canvas, Ref<UIManager> toolBar);
+// It lies over the tool bar and the top bar, and shades the board.
+void BuildItemUseBanner(Ref<Node> canvas, Ref<ItemUsePopup> banner);
+void BuildItemShopPopup(Ref<Node> root);
+
+}  // namespace frelbix
