@@ -1,0 +1,65 @@
+#include "platform/headless/offscreen_display.h"
+#include "platform/resources.h"
+#include "support/engine_fixture.h"
+
+namespace frelbix {
+namespace {
+
+constexpr Vec2 kCanvas{200, 200};
+
+class DisplayTest : public LoggingTest {
+protected:
+    static DrawCommand Show(Picture picture, Vec2 at, Vec2 size, float rotation = 0) {
+        return {PictureShape{picture, Rect::Centered(Vec2(0), size)}, {at, Vec2(1), rotation}, kWhite};
+    }
+
+    static int CountDifferences(const OffscreenDisplay& a, const OffscreenDisplay& b) {
+        int count = 0;
+        for (float y = -99; y < 100; ++y) {
+            for (float x = -99; x < 100; ++x) count += a.PixelAt({x, y}) != b.PixelAt({x, y});
+        }
+        return count;
+    }
+
+    std::shared_ptr<Resources> resources = std::make_shared<Resources>(Resources::DefaultRoot());
+    OffscreenDisplay display{resources};
+};
+
+TEST_F(DisplayTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingAfresh) {
+    const DrawCommand red = Show("block/plain@red", {-20, 0}, Vec2(90));
+    const DrawCommand blue = Show("block/plain@blue", {20, 10}, Vec2(90));
+    const DrawCommand word = {TextShape{"Hexagon Ж", {-80, -60}, Font::Latin, 28, 3}, {}, kWhite};
+    const DrawList frames[] = {
+        {red, blue, word},
+        {blue, red, word},
+        {blue, red, Show("block/plain@green", {40, -40}, Vec2(60), 30), word},
+        {blue, red, Show("block/plain@green", {40, -40}, Vec2(60), 50)},
+        {red},
+    };
+    for (const DrawList& frame : frames) {
+        OffscreenDisplay fresh(resources);
+        fresh.Present(frame, kCanvas);
+        display.Present(frame, kCanvas);
+        EXPECT_EQ(CountDifferences(display, fresh), 0) << "in frame " << &frame - frames;
+    }
+}
+
+TEST_F(DisplayTest, APaletteColoursItsDrawingAndAClipCutsIt) {
+    DrawCommand block = Show("block/plain@blue", Vec2(0), Vec2(180));
+    block.clip = Rect{{0, -100}, {100, 100}};
+    display.Present({block}, kCanvas);
+    EXPECT_GT(display.PixelAt({60, 0}).b, 0.8f);
+    EXPECT_LT(display.PixelAt({60, 0}).r, 0.5f);
+    EXPECT_EQ(display.PixelAt({-60, 0}), display.PixelAt({-99, 99}));
+}
+
+TEST_F(DisplayTest, AMissingPictureOrPaletteIsReportedAndDrawsNothing) {
+    for (const char* name : {"block/nothing", "block/plain@mauve", "block/plain"}) {
+        display.Present({Show(name, Vec2(0), Vec2(90))}, kCanvas);
+        ExpectError(name);
+        EXPECT_EQ(display.PictureSize(name), Vec2(0));
+    }
+}
+
+}  // namespace
+}  // namespace frelbix
