@@ -45,7 +45,6 @@ public:
     void Init(std::span<CollectObject> goals);
     // The slots in use; none in the score mode.
     std::span<const GoalSlot> ShownSlots() const { return std::span(slots).first(slotCount); }
-    bool HasGoal(ObstacleType obstacleType) const;
     static Picture GetImageName(BlockType blockType, ColorType color, ObstacleType obstacleType);
     int GetWhitePaperTile() const;
     int GetColorPaperTile();
@@ -53,7 +52,7 @@ public:
 
     // Counting.
     void CollectCheck(BlockType blockType, ColorType colColor, ObstacleType obstacleType, Ref<HexaObject> block);
-    // A paper tile is gone; `color` is 0 for white paper. Not for the sand on a pogo path, which no goal counts.
+    // A paper tile is gone; `color` is 0 for white paper.
     void CheckSandTile(Ref<TileObject> tile, int color);
     // A paper plane on the tile for a moment; counts nothing.
     void CheckSandTile_Collect(Ref<TileObject> tile, int color);
@@ -72,14 +71,19 @@ public:
     void ChangeGoalTextForTopSpin() { LandObstacle(ObstacleType::TopSpin); }
     // Brings every slot's number up to date with its count.
     void ChangeGoalText();
+    // Shows every slot as met, whatever its count.
+    void ShowAllMet();
     void SetScoreModeText(int score);
 
 private:
+    void Clear();
     void CheckCollectJack(std::span<const CollectObject> goals);
-    void AddSlot(Picture icon, int count);
+    void ShowScoreGoal();
+    GoalSlot& AddSlot(Picture icon, int count);
     void AddGoalSlots(std::span<CollectObject> goals);
     void AddPaperSlots(std::size_t goalCount);
     void ArrangeSlots();
+    bool HasBothPapers() const { return whitePaperCount > 0 && colorPaperCount > 0; }
     void GetCollectCount(std::size_t slot, const ObjectType& reported, Ref<HexaObject> block);
     void AnimateCollect(Ref<HexaObject> block, std::size_t slot, ObstacleType obstacleType);
     void Fly(Ref<Node> piece, Vec2 from, std::size_t slot, bool withPunch);

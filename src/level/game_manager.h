@@ -35,7 +35,8 @@ public:
     Ref<Node> CoinUI;
     Ref<Text> CoinText;
     Ref<Node> levelClearObject;
-    Ref<Node> cannonPivot;
+    Ref<Node> cannon;  // the barrel, which turns
+    Ref<Node> cannonPivot;  // its muzzle
     Ref<Animator> animatorCannon;
 
     // ---- Options (level/game_options.cpp)
@@ -232,11 +233,15 @@ protected:
 
 private:
     void ReadOptions();
+    void PrepareBoard(const LevelPlan& plan);
     void CheckObastacleDrop(std::size_t column);
     Routine MoveLevel(int index);
     void SuccessProcess();
+    void FireAndSettle(BlockList specials);
     Routine ShowLevelClearText();
     Routine FinaleRoutine();
+    void Shoot(Ref<HexaObject> target, float seconds, SharedBlockList rockets);
+    void ClearWithoutPopup();
     Routine ShowRainbowEffect(Ref<HexaObject> rainbowBlock, BlockList mainMatchList);
 
     // A stage of the success path is under way, and will settle the board again when it is done.

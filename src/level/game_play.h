@@ -11,9 +11,14 @@ namespace frelbix {
 class Image;
 class Text;
 struct LevelPlan;
+enum class Tool;
 
 class GamePlay : public Singleton<GamePlay> {
 public:
+    // The anchored position of the top bar, and the scale at which the intro leaves the background.
+    static constexpr Vec2 kTopBarRest{0, -640};
+    static constexpr Vec2 kBackdropScale{0.975f, 1.304f};
+
     // Views.
     Ref<Node> LoadingBlocker;
     Ref<Node> BackImage;
@@ -61,9 +66,9 @@ public:
     void ClickOff();
     void PopupTest();
     void ClosePopupTest();
-    static void ClickTestItemShop(int toolId);
+    static void ClickTestItemShop(Tool tool);
     static void ClickTestConnectionLost();
-    static void OpenItemShop(int toolId);
+    static void OpenItemShop(Tool tool);
     static void MClear();
     static void ClearBtn(int stars);
     static void FailBtn();
@@ -79,7 +84,8 @@ protected:
 
 private:
     bool LoadTestPlay();
-    bool Load(const LevelPlan& plan);
+    bool Load(std::string_view name, const std::function<LevelPlan()>& read);
+    void Build(const LevelPlan& plan);
     Routine showBackGroundAnimation();
     Routine MoveToFirstSubLevel();
     Routine FadeCoinAfterWait();

@@ -12,6 +12,8 @@ public:
     void ShowFinaleEffect();
     void ShowFailEffect();
     void SkipFailAnimation();
+    // With its music.
+    static void OpenFailPopup();
 
 private:
     Routine startFailAnimation();

@@ -1,0 +1,65 @@
+// From the end of play to the popup that follows it. These open their popups directly, not through the popup stack.
+#include "core/audio_manager.h"
+#include "engine/game_time.h"
+#include "engine/tween.h"
+#include "level/game_manager.h"
+#include "level/game_options.h"
+#include "level/slide_manager.h"
+#include "turn/shuffle_manager.h"
+#include "ui/ingame/ui_manager.h"
+#include "ui/popups/comtinue_popup.h"
+#include "ui/popups/level_clear_popup.h"
+
+namespace frelbix {
+namespace {
+
+constexpr float kOffScreenX = 1000;
+constexpr float kSlideSeconds = 0.3f;
+
+void EndSkip() {
+    Time::SetScale(1);
+    UIManager::Instance()->HideSkipButton();
+}
+
+}  // namespace
+
+Routine GameManager::ShowClearPopup() {
+    co_await Seconds(0.5f);
+    if (OptionCoversLevel("skip_success_popup_level")) co_return ClearWithoutPopup();
+
+    EndSkip();
+    AudioManager::StopAll();
+    AudioManager::PlayBGM(SoundCommon::INGAME_CLEAR_POPUP);
+    LevelClearPopup::Instance()->ShowPopup();
+}
+
+// The popup is what stores and reports a win, so an ending without it has to do both.
+void GameManager::ClearWithoutPopup() {
+    EndSkip();
+    LevelClearPopup::RecordClear();
+    LevelClearPopup::GoOn();
+}
+
+Routine GameManager::ShowContinuePopup() {
+    AudioManager::StopAll();
+    co_await Seconds(0.7f);
+    AudioManager::PlayEffect(SoundCommon::INGAME_OUTFOMOVE);
+    ComtinuePopup::Instance()->ShowPopup();
+}
+
+Routine GameManager::ShowNoMoreMatch() {
+    const Ref<Node> banner = ShuffleManager::Instance()->ShuffleText;
+    banner->SetLocalXY({-kOffScreenX, 0});
+    banner->SetActive(true);
+    Tween::LocalX(banner, 0, kSlideSeconds).Ease(InCirc);
+    co_await Seconds(1.0f);
+
+    Tween::LocalX(banner, kOffScreenX, kSlideSeconds).Ease(OutCirc);
+    co_await Seconds(kSlideSeconds);
+
+    banner->SetActive(false);
+    AudioManager::StopAll();
+    SlideManager::OpenFailPopup();
+}
+
+}  // namespace frelbix
