@@ -20,14 +20,17 @@ constexpr float kZoomedScale = 1.1f;
 
 // Blocks that are still colourless match nothing, so only the painted ones and the level's fixed colours can object.
 void PaintWithoutMatch(HexaObject& block, const std::vector<ColorType>& colors) {
+    // A pocket ball only takes part in matches once it has been shown in a colour.
+    const auto paint = [&block](ColorType color) {
+        block.Attr().colorType = color;
+        block.ChangeColor(color);
+    };
     std::vector<ColorType> fitting;
     for (const ColorType color : colors) {
-        block.Attr().colorType = color;
+        paint(color);
         if (!ObjectUtils::isStreak_1(block.Cell())) fitting.push_back(color);
     }
-    const ColorType color = Random::Rules().Pick(fitting.empty() ? colors : fitting);
-    block.Attr().colorType = color;
-    block.ChangeColor(color);
+    paint(Random::Rules().Pick(fitting.empty() ? colors : fitting));
 }
 
 }  // namespace
@@ -80,7 +83,10 @@ void GameManager::SettingMode() {
 void GameManager::SetPoketIndex() {
     ++poketIndex;
     for (const Ref<HexaObject>& ball : PocketList) {
-        if (ball->Attr().modeIndex == poketIndex) ball->Get<Pocket_Block>()->Activate();
+        if (ball->Attr().modeIndex != poketIndex) continue;
+        Pocket_Block& pocket = *ball->Get<Pocket_Block>();
+        pocket.isActive = true;
+        pocket.SetActive();
     }
 }
 

@@ -197,7 +197,6 @@ public:
 
     std::array<int, static_cast<std::size_t>(BoosterType::MAX)> waitingBoosters{};
     bool isFirstSpawnTime = true;
-    float rainBowDelay = 0;
 
     void InitBooster();
     bool IsBoosterQueued() const;
@@ -242,7 +241,6 @@ private:
     Routine FinaleRoutine();
     void Shoot(Ref<HexaObject> target, float seconds, SharedBlockList rockets);
     void ClearWithoutPopup();
-    Routine ShowRainbowEffect(Ref<HexaObject> rainbowBlock, BlockList mainMatchList);
 
     // A stage of the success path is under way, and will settle the board again when it is done.
     bool isSuccessStageRunning = false;

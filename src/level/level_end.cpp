@@ -1,7 +1,6 @@
 // From the end of play to the popup that follows it. These open their popups directly, not through the popup stack.
 #include "core/audio_manager.h"
 #include "engine/game_time.h"
-#include "engine/tween.h"
 #include "level/game_manager.h"
 #include "level/game_options.h"
 #include "level/slide_manager.h"
@@ -12,9 +11,6 @@
 
 namespace frelbix {
 namespace {
-
-constexpr float kOffScreenX = 1000;
-constexpr float kSlideSeconds = 0.3f;
 
 void EndSkip() {
     Time::SetScale(1);
@@ -48,16 +44,8 @@ Routine GameManager::ShowContinuePopup() {
 }
 
 Routine GameManager::ShowNoMoreMatch() {
-    const Ref<Node> banner = ShuffleManager::Instance()->ShuffleText;
-    banner->SetLocalXY({-kOffScreenX, 0});
-    banner->SetActive(true);
-    Tween::LocalX(banner, 0, kSlideSeconds).Ease(InCirc);
-    co_await Seconds(1.0f);
-
-    Tween::LocalX(banner, kOffScreenX, kSlideSeconds).Ease(OutCirc);
-    co_await Seconds(kSlideSeconds);
-
-    banner->SetActive(false);
+    co_await ShuffleManager::Instance()->SlideBanner();
+    ShuffleManager::Instance()->ShuffleText->SetActive(false);
     AudioManager::StopAll();
     SlideManager::OpenFailPopup();
 }

@@ -81,7 +81,7 @@ constexpr std::pair<int, int QuestCounters::*> kCounterByGoal[] = {
 }  // namespace
 
 void GamePlay::InitQuestCount() {
-    static_cast<QuestCounters&>(GameGlobalData) = {};
+    GameGlobalData.ResetQuestCounters();
 }
 
 int GameManager::CheckCountQuest(int goalId) const {
