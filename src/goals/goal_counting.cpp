@@ -28,14 +28,11 @@ Journey JourneyOf(ObstacleType obstacle) {
         case ObstacleType::Pack:
         case ObstacleType::Cushion:
         case ObstacleType::Bubble:
-        case ObstacleType::Bunny:
-            return Journey::GoalFlight;
+        case ObstacleType::Bunny: return Journey::GoalFlight;
         case ObstacleType::Pierrot:
         case ObstacleType::PocketBall:
-        case ObstacleType::TopSpin:
-            return Journey::OwnFlight;
-        default:
-            return Journey::None;
+        case ObstacleType::TopSpin: return Journey::OwnFlight;
+        default: return Journey::None;
     }
 }
 

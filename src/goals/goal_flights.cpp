@@ -33,8 +33,8 @@ Picture FlyingPicture(const HexaObject& block, ObstacleType obstacleType) {
 }
 
 Picture PaperPicture(int color) {
-    return ImageManager::Instance()->GoalUIImage[color == 0 ? ImageManager::kSandGoal
-                                                            : ImageManager::kColorTileGoal + color];
+    return ImageManager::Instance()
+        ->GoalUIImage[color == 0 ? ImageManager::kSandGoal : ImageManager::kColorTileGoal + color];
 }
 
 Ref<Node> SpawnPiece(Picture picture, Vec3 localPosition) {
@@ -56,7 +56,8 @@ void Land(GoalSlot& slot, bool withPunch) {
 }  // namespace
 
 void GoalManager::AnimateCollect(Ref<HexaObject> block, std::size_t slot, ObstacleType obstacleType) {
-    const Ref<Node> piece = SpawnPiece(FlyingPicture(*block, obstacleType), ObjectUtils::GetPosFXForGoal(block->Cell()));
+    const Ref<Node> piece =
+        SpawnPiece(FlyingPicture(*block, obstacleType), ObjectUtils::GetPosFXForGoal(block->Cell()));
     AudioManager::PlayEffect(SoundCommon::BLOCK_COLLECT);
     const auto launch = [this, piece, block, slot] {
         piece->SetActive(true);

@@ -38,9 +38,7 @@ void GoalManager::Init(std::span<CollectObject> goals) {
     CheckCollectJack(goals);
     // A list that is too long for the panel is counted nowhere.
     switch (GameGlobalData.GAME_MODE) {
-        case GAME_SCORE:
-            ShowScoreGoal();
-            break;
+        case GAME_SCORE: ShowScoreGoal(); break;
         case GAME_COLLECT:
             if (goals.size() <= kMaxSlots) AddGoalSlots(goals);
             break;

@@ -35,7 +35,7 @@ public:
     Ref<Node> CoinUI;
     Ref<Text> CoinText;
     Ref<Node> levelClearObject;
-    Ref<Node> cannon;  // the barrel, which turns
+    Ref<Node> cannon;       // the barrel, which turns
     Ref<Node> cannonPivot;  // its muzzle
     Ref<Animator> animatorCannon;
 

@@ -83,7 +83,8 @@ void GamePlay::CheckSale() {
 }
 
 void GamePlay::RemainSaleTimeCal(int time) {
-    SaleTimeText->text = time < kSecondsInHundredHours ? GameUtils::MakeHourTimeString(time) : GameUtils::SecToDHMS(time);
+    SaleTimeText->text =
+        time < kSecondsInHundredHours ? GameUtils::MakeHourTimeString(time) : GameUtils::SecToDHMS(time);
 }
 
 void GameManager::OnPressCoinButton() {

@@ -3,6 +3,7 @@
 #include "engine/game_time.h"
 #include "level/game_manager.h"
 #include "level/game_options.h"
+#include "level/level_result.h"
 #include "level/slide_manager.h"
 #include "turn/shuffle_manager.h"
 #include "ui/ingame/ui_manager.h"
@@ -32,8 +33,8 @@ Routine GameManager::ShowClearPopup() {
 // The popup is what stores and reports a win, so an ending without it has to do both.
 void GameManager::ClearWithoutPopup() {
     EndSkip();
-    LevelClearPopup::RecordClear();
-    LevelClearPopup::GoOn();
+    RecordLevelClear();
+    LoadNextLevelOrLobby();
 }
 
 Routine GameManager::ShowContinuePopup() {

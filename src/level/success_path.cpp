@@ -1,5 +1,6 @@
 // A won level ends in stages: the next sub-board if there is one; else the banner, the special blocks that are left,
-// the finale, and the clear popup. Each stage ends by settling the board, which finds the goals met and comes back here.
+// the finale, and the clear popup. Each stage ends by settling the board, which finds the goals met and comes back
+// here.
 #include "board/create_manager.h"
 #include "board/hexa_object.h"
 #include "core/audio_manager.h"

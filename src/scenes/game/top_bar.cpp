@@ -30,7 +30,8 @@ void BuildGoalSlots(Ref<Node> panel, GoalManager& goals) {
 }
 
 void BuildScoreGoal(Ref<Node> panel, GoalManager& goals) {
-    goals.ScoreObj = Kit::Hidden(Kit::Panel(panel, "ScoreGoal", {kGoalRow.x + 4, kGoalRow.y, 292, 64}, "ui/pill")->node);
+    goals.ScoreObj =
+        Kit::Hidden(Kit::Panel(panel, "ScoreGoal", {kGoalRow.x + 4, kGoalRow.y, 292, 64}, "ui/pill")->node);
     Kit::Icon(goals.ScoreObj, "Star", "icon/star_bronze", {-120, 2}, 68);
     goals.UserScoreText = Kit::Label(goals.ScoreObj, "Reached", "", {-24, 0, 116, 48}, {36, kWhite, Align::Right});
     goals.ScoreGoalText = Kit::Label(goals.ScoreObj, "Target", "", {86, -3, 96, 40}, {26, Kit::kGold, Align::Left});
