@@ -2,6 +2,7 @@
 // blasts its cell and the six around it. The game itself never takes a step.
 #pragma once
 
+#include "board/hexa_object_define.h"
 #include "engine/event_signal.h"
 #include "obstacles/obstacle_block.h"
 
@@ -26,9 +27,12 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override { timeLineRx.Cancel(); }
+    void OnLateFrame() override;
 
 private:
     Subscription timeLineRx;
+    State shownState = State::None;
+    ColorType shownColor = ColorType::None;
 };
 
 }  // namespace frelbix

@@ -30,8 +30,9 @@ public:
 
 private:
     int ShotSize() const;
+    bool IsAsleep() const;
     bool PromiseBubbles() const;
-    void ShowLook(Ref<Node> look) const;
+    void ShowLook(Ref<Node> shown) const;
     Routine ShootAni();
 };
 

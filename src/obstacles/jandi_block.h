@@ -6,6 +6,8 @@
 
 namespace frelbix {
 
+class Sprite;
+
 class Jandi_Block : public GuardedObstacle {
 public:
     int jandiIndex = 0;  // layers left minus one
@@ -13,6 +15,8 @@ public:
     bool isAbleMoveBunny = false;  // the bunny is out
     bool isAbleToReady = false;    // and has sat out one turn, so that it hops at the end of the next
 
+    // The grass always shows; the block's resting view is only the life in it.
+    Ref<Sprite> spriteRenderer;
     Ref<Node> BunnyIdleObject;
 
     // Sets spawned grass up, once isBunny is set.
@@ -23,13 +27,16 @@ public:
     // The two ends of a hop. The bunny changes cells at once; only the effects take time.
     void ShowBunnyOutAnimation();
     void ShowBunnyInAnimation();
+    // Whether it has a bunny and still stands on the board.
+    bool HoldsBunny() const;
 
 private:
     void ShowLayers();
     void CutAway();
     void CollectBunny();
     void ShowCrush() const;
-    void ShowIdleLook() const;
+    void ShowArrival() const;
+    void EndArrival() const;
 };
 
 }  // namespace frelbix

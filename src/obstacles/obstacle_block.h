@@ -10,6 +10,9 @@ class HexaObject;
 class ObstacleBlock : public Component {
 protected:
     Ref<HexaObject> Block() const;
+    // The points of an obstacle are never multiplied by the combo.
+    void Award(int points) const;
+    void CountForGoals() const;
 };
 
 // An obstacle that takes hits. One effect can reach a cell by several roads in the same moment, through its area and
@@ -24,8 +27,7 @@ protected:
     void Guard();
     // The same, and when the guard ends the destroy pass may take the block up again.
     void GuardAfterHit();
-    // The points of an obstacle are never multiplied by the combo.
-    void Award(int points) const;
+    void Release();
 };
 
 }  // namespace frelbix

@@ -11,6 +11,9 @@ public:
     void SetState();
     // Peeks out for a second, to remind an idle player of it.
     void ShowIDleAni();
+
+private:
+    void SendToGoal() const;
 };
 
 }  // namespace frelbix

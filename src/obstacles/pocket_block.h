@@ -19,18 +19,17 @@ public:
     Ref<Node> IdleEffect;  // shown on an active ball that was freed from slime
     Ref<Text> indexText;
 
-    // Draws the ball and sets its flags, after a spawn and when its number has come up.
+    // Sets a spawned ball up as one that waits, whatever the pooled object was before.
+    void SetUp();
+    // Draws the ball and sets its flags for its state.
     void SetActive();
     // The level's colour roll.
     void SetColor(ColorType color);
     // Scores and counts a cleared ball, before its block goes back to the pool.
     void DeleteEffectPocketBall();
 
-protected:
-    void OnEnable() override;
-
 private:
-    void ShowNumber();
+    void ShowWaitingNumber();
     void Lock();
     void Unlock(ColorType color);
     void PlayActivation();

@@ -25,7 +25,7 @@ protected:
     void OnEnable() override { InitPogo(); }
 
 private:
-    void ShowOnly(Ref<Node> look) const;
+    void ShowOnly(Ref<Node> shown) const;
 };
 
 }  // namespace frelbix
