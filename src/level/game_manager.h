@@ -157,6 +157,8 @@ public:
     bool isShowPogo = true;
 
     void SettingPogoTile();
+    // Whether the level has all that the stick needs: a path, an end tile, the stick and its goal.
+    bool HasPogoCourse() const;
     int FindBeforTile(Ref<TileObject> tile);
     int FindAfterTile(Ref<TileObject> tile, bool isEnd);
     void SetPogoTileImage(Ref<TileObject> tile, int beforIdx, int AfterIdx);
@@ -234,6 +236,10 @@ private:
     void ReadOptions();
     void PrepareBoard(const LevelPlan& plan);
     void CheckObastacleDrop(std::size_t column);
+    bool QueueNextPogoHop();
+    void LandPogo(Ref<HexaObject> target);
+    void EndPogoHops();
+    void FlyPogoToGoal();
     Routine MoveLevel(int index);
     void SuccessProcess();
     void FireAndSettle(BlockList specials);
