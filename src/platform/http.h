@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace frelbix {
@@ -16,6 +17,10 @@ struct HttpField {
     bool operator==(const HttpField&) const = default;
 };
 
+std::string UrlEncoded(std::string_view text);
+// "a=1&b=x%20y". Only the values are encoded.
+std::string QueryText(const std::vector<HttpField>& fields);
+
 struct HttpRequest {
     std::string method = "GET";
     std::string url;
@@ -25,6 +30,9 @@ struct HttpRequest {
     std::string body;
     double connectTimeout = 20;  // seconds
     double timeout = 60;         // seconds, counted from when the connection stands
+
+    // Empty when the form has no such field.
+    std::string_view FormValue(std::string_view name) const;
 };
 
 struct HttpResponse {

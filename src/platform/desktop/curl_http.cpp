@@ -1,0 +1,177 @@
+#include "platform/desktop/curl_http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <list>
+#include <optional>
+
+namespace frelbix {
+namespace {
+
+using State = HttpResponse::State;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kLongestUrlEncodedValue = 256;
+constexpr std::size_t kLargestBody = 32 << 20;
+constexpr long kMostRedirects = 5;
+
+bool NeedsMultipart(const HttpField& field) {
+    const auto startsCharacter = [](char byte) { return (byte & 0xc0) != 0x80; };
+    return std::ranges::count_if(field.value, startsCharacter) > kLongestUrlEncodedValue;
+}
+
+// One request. libcurl keeps pointers into it, so it never moves.
+class Transfer {
+public:
+    Transfer(CURLM* multi, HttpRequest request, Http::Completion done)
+        : done(std::move(done)), multi(multi), request(std::move(request)) {
+        SetUpConnection();
+        SetUpHeaders();
+        if (this->request.method == "GET") {
+            Set(CURLOPT_FOLLOWLOCATION, 1L);
+            Set(CURLOPT_MAXREDIRS, kMostRedirects);
+        } else {
+            SetUpBody();
+        }
+        curl_multi_add_handle(multi, easy);
+    }
+
+    Transfer(const Transfer&) = delete;
+
+    ~Transfer() {
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+        curl_mime_free(multipart);
+        curl_slist_free_all(headers);
+    }
+
+    // None while the transfer goes on.
+    std::optional<HttpResponse> TakeOutcome() {
+        if (!result && deadline && SteadyClock::now() >= *deadline) result = CURLE_OPERATION_TIMEDOUT;
+        if (!result) return std::nullopt;
+        if (*result == CURLE_OK) {
+            long status = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            return HttpResponse{.status = static_cast<int>(status), .body = std::move(received)};
+        }
+        const State timeOut = deadline ? State::TimedOut : State::ConnectionTimedOut;
+        return HttpResponse{.state = *result == CURLE_OPERATION_TIMEDOUT ? timeOut : State::Error,
+                            .error = curl_easy_strerror(*result)};
+    }
+
+    CURL* const easy = curl_easy_init();
+    std::optional<CURLcode> result;
+    Http::Completion done;
+
+private:
+    void Set(CURLoption option, auto value) { curl_easy_setopt(easy, option, value); }
+
+    void SetUpConnection() {
+        Set(CURLOPT_URL, request.url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout * 1000));
+        // Otherwise giving up on a request waits for its name lookup, and the frame with it.
+        Set(CURLOPT_QUICK_EXIT, 1L);
+        // libcurl silently sends again when a kept connection has died, which would report a purchase twice.
+        Set(CURLOPT_FORBID_REUSE, 1L);
+        Set(CURLOPT_PREREQFUNCTION, &OnConnected);
+        Set(CURLOPT_PREREQDATA, this);
+        Set(CURLOPT_WRITEFUNCTION, &OnReceived);
+        Set(CURLOPT_WRITEDATA, this);
+    }
+
+    void SetUpHeaders() {
+        // An empty value stops libcurl from asking leave before it sends a large body.
+        headers = curl_slist_append(headers, "Expect:");
+        for (const auto& [name, value] : request.headers) {
+            headers = curl_slist_append(headers, (name + ": " + value).c_str());
+        }
+        Set(CURLOPT_HTTPHEADER, headers);
+    }
+
+    void SetUpBody() {
+        Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        if (std::ranges::any_of(request.form, NeedsMultipart)) {
+            multipart = curl_mime_init(easy);
+            for (const auto& [name, value] : request.form) {
+                curl_mimepart* part = curl_mime_addpart(multipart);
+                curl_mime_name(part, name.c_str());
+                curl_mime_data(part, value.data(), value.size());
+            }
+            Set(CURLOPT_MIMEPOST, multipart);
+            return;
+        }
+        if (!request.form.empty()) request.body = QueryText(request.form);
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        Set(CURLOPT_POSTFIELDS, request.body.data());
+    }
+
+    static int OnConnected(void* self, char*, char*, int, int) {
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        const std::chrono::duration<double> timeout(transfer.request.timeout);
+        transfer.deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(timeout);
+        return CURL_PREREQFUNC_OK;
+    }
+
+    static std::size_t OnReceived(char* bytes, std::size_t, std::size_t count, void* self) {
+        std::string& received = static_cast<Transfer*>(self)->received;
+        if (received.size() + count > kLargestBody) return CURL_WRITEFUNC_ERROR;
+        received.append(bytes, count);
+        return count;
+    }
+
+    CURLM* multi;
+    HttpRequest request;
+    curl_slist* headers = nullptr;
+    curl_mime* multipart = nullptr;
+    std::optional<SteadyClock::time_point> deadline;  // set once the connection stands
+    std::string received;
+};
+
+class CurlHttp final : public Http {
+public:
+    explicit CurlHttp(CallbackQueue& callbacks) : callbacks(callbacks) {}
+
+    void Send(HttpRequest request, Completion done) override {
+        // Most runs never touch the network, and need not pay for starting the library.
+        if (!multi) multi.reset(curl_multi_init());
+        if (transfers.empty()) PollNextFrame();
+        transfers.emplace_back(multi.get(), std::move(request), std::move(done));
+    }
+
+private:
+    void PollNextFrame() {
+        callbacks.Post([this] { Poll(); });
+    }
+
+    void Poll() {
+        int ignored = 0;
+        curl_multi_perform(multi.get(), &ignored);
+        while (const CURLMsg* ended = curl_multi_info_read(multi.get(), &ignored)) {
+            std::ranges::find(transfers, ended->easy_handle, &Transfer::easy)->result = ended->data.result;
+        }
+        transfers.remove_if([this](Transfer& transfer) { return AnswerIfOver(transfer); });
+        if (!transfers.empty()) PollNextFrame();
+    }
+
+    bool AnswerIfOver(Transfer& transfer) {
+        std::optional<HttpResponse> outcome = transfer.TakeOutcome();
+        if (!outcome) return false;
+        if (transfer.done) callbacks.Post(std::bind_front(std::move(transfer.done), std::move(*outcome)));
+        return true;
+    }
+
+    CallbackQueue& callbacks;
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi{nullptr, curl_multi_cleanup};
+    std::list<Transfer> transfers;
+};
+
+}  // namespace
+
+std::unique_ptr<Http> MakeCurlHttp(CallbackQueue& callbacks) {
+    return std::make_unique<CurlHttp>(callbacks);
+}
+
+}  // namespace frelbix

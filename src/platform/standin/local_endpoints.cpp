@@ -1,0 +1,16 @@
+#include "platform/standin/local_endpoints.h"
+
+namespace frelbix {
+
+void LocalEndpoints::Send(HttpRequest request, Completion done) {
+    const auto endpoint = endpoints.find(request.url);
+    if (endpoint == endpoints.end()) {
+        remote->Send(std::move(request), std::move(done));
+        return;
+    }
+    // Served at once, so that a request sent in the last frame still takes effect. Only the answer waits.
+    HttpResponse response = endpoint->second(request);
+    if (done) callbacks.Post(std::bind_front(std::move(done), std::move(response)));
+}
+
+}  // namespace frelbix

@@ -1,0 +1,40 @@
+#include "platform/standin/service_backends.h"
+
+#include "platform/desktop/curl_http.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/sqlite_preferences.h"
+#include "platform/platform.h"
+#include "platform/standin/local_endpoints.h"
+#include "platform/standin/local_game_server.h"
+#include "platform/standin/recorders.h"
+#include "platform/standin/standin_ads.h"
+#include "platform/standin/standin_store.h"
+#include "platform/system_sheets.h"
+
+namespace frelbix {
+namespace {
+
+std::filesystem::path DataFile(const Platform& platform, std::string_view name) {
+    return platform.dataFolder.empty() ? std::filesystem::path() : platform.dataFolder / name;
+}
+
+std::shared_ptr<Http> MakeHttp(Platform& platform) {
+    const auto http = std::make_shared<LocalEndpoints>(platform.callbacks, MakeCurlHttp(platform.callbacks));
+    http->Add(kLocalGameServerUrl, AnswerAsGameServer);
+    return http;
+}
+
+}  // namespace
+
+void AttachServiceBackends(Platform& platform, bool headless) {
+    platform.preferences = std::make_shared<SqlitePreferences>(DataFile(platform, "preferences.db"));
+    platform.device = std::make_shared<DesktopDevice>(platform, headless);
+    platform.http = MakeHttp(platform);
+    platform.systemSheets = std::make_shared<SystemSheets>();
+    platform.store = std::make_shared<StandInStore>(platform);
+    platform.ads = std::make_shared<StandInAds>(platform);
+    platform.notifications = std::make_shared<RecordedNotifications>();
+    platform.attribution = std::make_shared<RecordedAttribution>();
+}
+
+}  // namespace frelbix

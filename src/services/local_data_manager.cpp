@@ -1,0 +1,132 @@
+#include "services/local_data_manager.h"
+
+#include "core/game_global_data.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "services/log_mask.h"
+#include "services/saved.h"
+
+namespace frelbix {
+namespace {
+
+struct SavedNumber {
+    std::string_view key;
+    int fallback;
+
+    int Get() const { return Saved().GetInt(key, fallback); }
+    void Set(int value) const { Saved().SetInt(key, value); }
+};
+
+constexpr SavedNumber kLevel{"LevelNum", 1};
+constexpr SavedNumber kCoins{"MyCoin", 60};
+constexpr SavedNumber kPunchGuns{"punchgun", 3};
+constexpr SavedNumber kSandShovels{"sandshovel", 3};
+constexpr SavedNumber kDarts{"dart", 3};
+constexpr SavedNumber kNetGuns{"netgun", 3};
+constexpr SavedNumber kScissors{"scissor", 3};
+constexpr SavedNumber kMusic{"bgm", 1};
+constexpr SavedNumber kEffects{"effect", 1};
+constexpr SavedNumber kPrivacyConsent{"pp", 0};
+constexpr SavedNumber kStarterPackBought{"starterpack", 0};
+constexpr SavedNumber kReviewChosen{"reviewp", 0};
+constexpr SavedNumber kSessions{"allSession", 1};
+constexpr char kUserIdKey[] = "VS_UID";
+
+std::string TrophyKey(int level) {
+    return fmt::format("TrophyLevel_{}", level);
+}
+
+std::chrono::year_month_day Today() {
+    return ThePlatform().clock->Now().LocalDate();
+}
+
+std::string KeyOfToday(std::string_view prefix) {
+    return fmt::format("{}{}", prefix, static_cast<unsigned>(Today().day()));
+}
+
+// A day's key comes round again every month, so the daily flag has its month, as in 202612, stored beside it.
+int ThisMonth() {
+    const std::chrono::year_month_day today = Today();
+    return static_cast<int>(today.year()) * 100 + static_cast<int>(static_cast<unsigned>(today.month()));
+}
+
+}  // namespace
+
+void LocalDataManager::OnCreate() {
+    myLevel = GetMyLevelNum();
+    myCoin = GetMyMyCoin();
+    punchGunCount = GetMyPunchGun();
+    sandShovelCount = GetMySandShovel();
+    dartCount = GetMyDart();
+    netGunCount = GetMyNetgun();
+    scissorCount = GetMyScissor();
+    GameGlobalData.isBGM = GetBGM() == 1;
+    GameGlobalData.isEffect = GetEffect() == 1;
+}
+
+// clang-format off
+int LocalDataManager::GetMyLevelNum() const     { return kLevel.Get(); }
+int LocalDataManager::GetMyMyCoin() const       { return kCoins.Get(); }
+int LocalDataManager::GetMyPunchGun() const     { return kPunchGuns.Get(); }
+int LocalDataManager::GetMySandShovel() const   { return kSandShovels.Get(); }
+int LocalDataManager::GetMyDart() const         { return kDarts.Get(); }
+int LocalDataManager::GetMyNetgun() const       { return kNetGuns.Get(); }
+int LocalDataManager::GetMyScissor() const      { return kScissors.Get(); }
+int LocalDataManager::GetBGM() const            { return kMusic.Get(); }
+int LocalDataManager::GetEffect() const         { return kEffects.Get(); }
+int LocalDataManager::GetPP() const             { return kPrivacyConsent.Get(); }
+int LocalDataManager::GetStarterPackBuy() const { return kStarterPackBought.Get(); }
+int LocalDataManager::GetReviewpopup() const    { return kReviewChosen.Get(); }
+int LocalDataManager::GetAllSession() const     { return kSessions.Get(); }
+
+void LocalDataManager::SetMyLevelNum(int level)    { kLevel.Set(level); }
+void LocalDataManager::SetMyMyCoin()               { kCoins.Set(myCoin); }
+void LocalDataManager::SetMyPunchGun(int change)   { kPunchGuns.Set(punchGunCount += change); }
+void LocalDataManager::SetMySandShovel(int change) { kSandShovels.Set(sandShovelCount += change); }
+void LocalDataManager::SetMyDart(int change)       { kDarts.Set(dartCount += change); }
+void LocalDataManager::SetMyNetgun(int change)     { kNetGuns.Set(netGunCount += change); }
+void LocalDataManager::SetMyScissor(int change)    { kScissors.Set(scissorCount += change); }
+void LocalDataManager::SetBGM(int value)           { kMusic.Set(value); }
+void LocalDataManager::SetEffect(int value)        { kEffects.Set(value); }
+void LocalDataManager::SetPP()                     { kPrivacyConsent.Set(1); }
+void LocalDataManager::SetStarterPackBuy()         { kStarterPackBought.Set(1); }
+void LocalDataManager::SetReviewpopup()            { kReviewChosen.Set(1); }
+void LocalDataManager::SetAllSession()             { kSessions.Set(kSessions.Get() + 1); }
+// clang-format on
+
+int LocalDataManager::GetUserTrophy(int level) const {
+    return Saved().GetInt(TrophyKey(level), 1);
+}
+
+void LocalDataManager::SetUserTrophy(int level, int trophy) {
+    Saved().SetInt(TrophyKey(level), trophy);
+}
+
+int LocalDataManager::GetDailyItem() const {
+    const bool isFromThisMonth = Saved().GetInt(KeyOfToday("dailyItemMonth")) == ThisMonth();
+    return isFromThisMonth ? Saved().GetInt(KeyOfToday("dailyItem")) : 0;
+}
+
+void LocalDataManager::SetDailyItem() {
+    Saved().SetInt(KeyOfToday("dailyItem"), 1);
+    Saved().SetInt(KeyOfToday("dailyItemMonth"), ThisMonth());
+}
+
+int LocalDataManager::GetDailySession() const {
+    return Saved().GetInt(KeyOfToday("dailysession"), 1);
+}
+
+void LocalDataManager::SetDailySession() {
+    Saved().SetInt(KeyOfToday("dailysession"), GetDailySession() + 1);
+}
+
+std::string LocalDataManager::GetVSUID() const {
+    return Saved().GetString(kUserIdKey, GameConstant::EMPTY_VS_UID);
+}
+
+void LocalDataManager::SetVSUID(const std::string& id) {
+    Log::Info("cc : {}", MaskedId(id));
+    Saved().SetString(kUserIdKey, id);
+}
+
+}  // namespace frelbix
