@@ -25,6 +25,7 @@ struct SystemSheets {
     std::deque<SystemSheet> waiting;
     std::optional<BannerPosition> banner;
 
+    // Not to be called in the frame that asked for the sheet: its service answers from inside this call.
     void CloseFirst(bool completed) {
         const SystemSheet sheet = std::move(waiting.front());
         waiting.pop_front();

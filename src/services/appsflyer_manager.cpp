@@ -10,7 +10,8 @@ namespace frelbix {
 
 void AppsflyerManager::OnFirstFrame() {
     Attribution& attribution = *ThePlatform().attribution;
-    if (appsflyerDevKey.empty()) throw std::invalid_argument("AppsflyerController: You must provide Appsflyer dev key!");
+    if (appsflyerDevKey.empty())
+        throw std::invalid_argument("AppsflyerController: You must provide Appsflyer dev key!");
     attribution.SetDeveloperKey(appsflyerDevKey);
     if (androidAppIDInAppsflyer.empty()) {
         throw std::invalid_argument("AppsflyerController: You must provide app identifier!");

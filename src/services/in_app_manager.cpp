@@ -73,7 +73,9 @@ void InAppManager::PurchaseItem(std::string_view id, PurchasedCallback purchased
     }
     // Callers put up the loading cover after asking and take it down in the callback, so a refusal has to wait too.
     using enum PurchaseFailureReason;
-    const PurchaseFailureReason reason = !IsReady ? PurchasingUnavailable : product ? ExistingPurchasePending : ProductUnavailable;
+    const PurchaseFailureReason reason = !IsReady  ? PurchasingUnavailable
+                                         : product ? ExistingPurchasePending
+                                                   : ProductUnavailable;
     ThePlatform().callbacks.Post(std::bind_front(Fail, std::move(failed), Product{std::string(id)}, reason));
 }
 

@@ -1,6 +1,5 @@
 #include "services/log_export.h"
 
-#include "engine/draw/text.h"
 #include "engine/scene.h"
 #include "platform/http.h"
 #include "platform/platform.h"
@@ -10,8 +9,9 @@ namespace frelbix {
 
 void SRLogSendToJandi::OnPressSendToJandi() const {
     if (url.empty()) return;
-    const Json entry = {{"title", "Log"}, {"description", LogString->text}};
-    const Json message = {{"body", "Debug Log Trace"}, {"connectColor", "#FF9966"}, {"connectInfo", Json::array({entry})}};
+    const Json entry = {{"title", "Log"}, {"description", LogString()}};
+    const Json message = {
+        {"body", "Debug Log Trace"}, {"connectColor", "#FF9966"}, {"connectInfo", Json::array({entry})}};
     HttpRequest request{
         .method = "POST",
         .url = url,

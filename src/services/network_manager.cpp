@@ -81,7 +81,8 @@ void NetworkManager::OnCreate() {
 
 void NetworkManager::OnFirstFrame() {
     ThePlatform().device->RequestAdvertisingId([](const AdvertisingId& answer) {
-        Log::Info("advertisingId {} {} {}", MaskedId(answer.id), answer.trackingEnabled ? "True" : "False", answer.error);
+        Log::Info("advertisingId {} {} {}", MaskedId(answer.id), answer.trackingEnabled ? "True" : "False",
+                  answer.error);
         Instance()->AdvertisingID = answer.id;
     });
     SendVersionCheck();

@@ -16,6 +16,9 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kLongestUrlEncodedValue = 256;
 constexpr std::size_t kLargestBody = 32 << 20;
 constexpr long kMostRedirects = 5;
+// Enough for a last report to leave, too short to be felt when the server is silent.
+constexpr std::chrono::milliseconds kPartingTime{150};
+constexpr int kPartingPollMilliseconds = 10;
 
 bool NeedsMultipart(const HttpField& field) {
     const auto startsCharacter = [](char byte) { return (byte & 0xc0) != 0x80; };
@@ -133,6 +136,15 @@ private:
 class CurlHttp final : public Http {
 public:
     explicit CurlHttp(CallbackQueue& callbacks) : callbacks(callbacks) {}
+
+    ~CurlHttp() override {
+        const SteadyClock::time_point end = SteadyClock::now() + kPartingTime;
+        int running = static_cast<int>(transfers.size());
+        while (running > 0 && SteadyClock::now() < end) {
+            curl_multi_poll(multi.get(), nullptr, 0, kPartingPollMilliseconds, nullptr);
+            curl_multi_perform(multi.get(), &running);
+        }
+    }
 
     void Send(HttpRequest request, Completion done) override {
         // Most runs never touch the network, and need not pay for starting the library.

@@ -1,5 +1,5 @@
 // HTTP and HTTPS through libcurl, without threads of our own: while transfers are open they are polled once a frame.
-// Requests that are still open at the end are dropped unanswered.
+// Requests that are still open at the end get a moment to leave, and are then dropped unanswered.
 #pragma once
 
 #include <memory>

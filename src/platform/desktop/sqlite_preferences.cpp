@@ -67,7 +67,8 @@ void SqlitePreferences::Commit() {
         commitsUntilRetry = 0;
         failing = false;
     } catch (const DatabaseError& error) {
-        if (!failing) Log::Error("[Data] Saving to {} failed ({}); it will be tried again.", file.string(), error.what());
+        if (!failing)
+            Log::Error("[Data] Saving to {} failed ({}); it will be tried again.", file.string(), error.what());
         commitsUntilRetry = kCommitsBetweenRetries;
         failing = true;
     }

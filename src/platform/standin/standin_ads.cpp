@@ -16,7 +16,8 @@ void StandInAds::Load(AdKind kind, const AdRequest&, Listener listener) {
     ads[kind] = std::make_shared<Ad>(Ad{std::move(listener)});
     if (kind == AdKind::Banner) HideBanner();
     const bool hasFill = kind == AdKind::Reward || platform.settings.Flag("ads.placeholders");
-    Tell(ads[kind], hasFill ? AdEvent{Loaded} : AdEvent{FailedToLoad, "No fill."});
+    const AdEvent outcome = hasFill ? AdEvent{Loaded} : AdEvent{FailedToLoad, "No fill."};
+    platform.callbacks.Post(std::bind_front(Tell, std::weak_ptr(ads[kind]), outcome));
 }
 
 bool StandInAds::IsLoaded(AdKind kind) const {
@@ -27,7 +28,7 @@ void StandInAds::Show(AdKind kind) {
     if (!IsLoaded(kind)) return;
     ads[kind]->loaded = false;
     const bool rewards = kind == AdKind::Reward;
-    const auto closed = [this, rewards, ad = std::weak_ptr(ads[kind])](bool watched) {
+    const auto closed = [rewards, ad = std::weak_ptr(ads[kind])](bool watched) {
         if (rewards && watched) Tell(ad, {Rewarded, "Reward", 1});
         Tell(ad, {Closed});
     };
@@ -43,13 +44,11 @@ void StandInAds::HideBanner() {
     platform.systemSheets->banner.reset();
 }
 
-void StandInAds::Tell(std::weak_ptr<Ad> ad, AdEvent event) {
-    platform.callbacks.Post([ad, event] {
-        const std::shared_ptr<Ad> current = ad.lock();
-        if (!current) return;
-        if (event.type == Loaded) current->loaded = true;
-        current->listener(event);
-    });
+void StandInAds::Tell(const std::weak_ptr<Ad>& ad, const AdEvent& event) {
+    const std::shared_ptr<Ad> current = ad.lock();
+    if (!current) return;
+    if (event.type == Loaded) current->loaded = true;
+    current->listener(event);
 }
 
 }  // namespace frelbix

@@ -28,7 +28,8 @@ private:
         bool loaded = false;
     };
 
-    void Tell(std::weak_ptr<Ad> ad, AdEvent event);
+    // Says nothing once the advertisement has been replaced.
+    static void Tell(const std::weak_ptr<Ad>& ad, const AdEvent& event);
 
     Platform& platform;
     std::map<AdKind, std::shared_ptr<Ad>> ads;

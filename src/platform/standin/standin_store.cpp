@@ -40,13 +40,11 @@ const Product* StandInStore::FindProduct(std::string_view id) const {
 }
 
 void StandInStore::StartPurchase(const Product& product) {
-    const auto decide = [this, product](bool bought) {
-        platform.callbacks.Post([this, product, bought] { Deliver(product, bought); });
-    };
+    const auto deliver = std::bind_front(&StandInStore::Deliver, this, product);
     if (pendingIds.erase(product.id) > 0) {
-        decide(true);
+        platform.callbacks.Post([deliver] { deliver(true); });
     } else {
-        platform.systemSheets->waiting.push_back({SystemSheet::Kind::Purchase, product, decide});
+        platform.systemSheets->waiting.push_back({SystemSheet::Kind::Purchase, product, deliver});
     }
 }
 

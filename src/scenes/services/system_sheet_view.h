@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/node.h"
+
+namespace frelbix {
+
+// Shows what the stand-in store and advertisements ask for (platform/system_sheets.h), in front of everything else.
+void AddSystemSheetView(Ref<Node> parent);
+
+}  // namespace frelbix
