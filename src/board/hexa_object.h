@@ -68,9 +68,11 @@ public:
     Ref<Node> RestingView() const;
     // Shows the picture in the resting, landing and ready views.
     void ShowPicture(Picture picture);
+    // Shows the rope, slime or bubble that the attributes name, or nothing.
+    void RefreshLayerView();
     // Back to rest, unmarked and not deleting. Runs at every spawn and before every hit.
     void InitBlock();
-    // Shows or hides the resting view and the layer.
+    // Shows or hides the resting view and the layer, and cuts a landing short.
     void SetActive(bool isActive);
     // The ready pulse of a block that is about to fire.
     void StartWildAni(bool isEffect);
@@ -106,10 +108,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnFirstFrame() override;
-
-private:
-    void ResetViews();
 };
 
 }  // namespace frelbix

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace frelbix {
+
+// "BackgroundTile".
+void RegisterTileTemplate();
+
+}  // namespace frelbix
