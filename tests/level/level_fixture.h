@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/game_global_data.h"
+#include "level/game_manager.h"
+#include "level/game_play.h"
+#include "level/score_manager.h"
+#include "services/local_data_manager.h"
+#include "services/network_manager.h"
+#include "support/game_fixture.h"
+#include "support/open_board.h"
+#include "turn/move_manager.h"
+#include "ui/popup/popup_define.h"
+
+namespace frelbix {
+
+class LevelTest : public GameTest {
+protected:
+    static GameManager& Level() { return *GameManager::Instance(); }
+    static GamePlay& Play() { return *GamePlay::Instance(); }
+    static ScoreManager& Score() { return *ScoreManager::Instance(); }
+    static int Moves() { return MoveManager::Instance()->moveCount; }
+
+    // Boots the game, so that the lists can be filled before a level is loaded.
+    NetworkManager& Server() {
+        TheDriver();
+        return *NetworkManager::Instance();
+    }
+    void SetOption(std::string id, std::string value) {
+        Server().gameOptionList.push_back({0, std::move(id), std::move(value)});
+    }
+};
+
+}  // namespace frelbix
