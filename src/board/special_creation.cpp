@@ -1,4 +1,6 @@
 // A match leaves a special block behind. The block is filed at once, and stays hidden while an effect builds it up.
+#include "board/special_creation.h"
+
 #include "board/create_manager.h"
 #include "board/hexa_object.h"
 #include "board/object_utils.h"
@@ -37,19 +39,6 @@ constexpr Creation kCreations[] = {
     {300, 0, GameUtils::PREFAB_WILD_CREATION},
 };
 
-void PlayCreation(const Creation& creation, const HexaObject& block) {
-    const bool comesInColors = block.Type() == BlockType::Star;
-    if (comesInColors && !IsRealColor(block.Color())) return;
-
-    const std::string name = GameUtils::ColorVariant(creation.effect, comesInColors ? block.Color() : ColorType::None);
-    const Ref<Node> effect = EffectPool().SpawnFor(kEffectSeconds, name, ObjectUtils::GetPosFX(block.Cell()));
-    if (creation.lookAlike.empty()) return;
-    // The rockets' effects turn the upright one onto their axis.
-    const BlockType shown = IsRocket(block.Type()) ? BlockType::Stripe1 : block.Type();
-    effect->Find(creation.lookAlike)->Get<Sprite>()->picture =
-        ImageManager::Instance()->SpecialPicture(shown, block.Color());
-}
-
 void MakeWay(Ref<HexaObject> block) {
     if (block->Attr().isSpecialBlock || block->Obstacle() == ObstacleType::PocketBall) {
         DestroyManager::Instance()->DeleteImmediately(block);
@@ -59,6 +48,20 @@ void MakeWay(Ref<HexaObject> block) {
 }
 
 }  // namespace
+
+void PlayCreationEffect(const HexaObject& block, float seconds) {
+    const Creation& creation = kCreations[static_cast<int>(block.Type())];
+    const bool comesInColors = block.Type() == BlockType::Star;
+    if (comesInColors && !IsRealColor(block.Color())) return;
+
+    const std::string name = GameUtils::ColorVariant(creation.effect, comesInColors ? block.Color() : ColorType::None);
+    const Ref<Node> effect = EffectPool().SpawnFor(seconds, name, ObjectUtils::GetPosFX(block.Cell()));
+    if (creation.lookAlike.empty()) return;
+    // The rockets' effects turn the upright one onto their axis.
+    const BlockType shown = IsRocket(block.Type()) ? BlockType::Stripe1 : block.Type();
+    effect->Find(creation.lookAlike)->Get<Sprite>()->picture =
+        ImageManager::Instance()->SpecialPicture(shown, block.Color());
+}
 
 void CreateManager::MakeSpecialBlock(ColorType colorType, BlockType blockType, const BlockList& sourceBlocks,
                                      DataPos cell, Callback OnComplete) {
@@ -81,7 +84,7 @@ void CreateManager::MakeSpecialBlock(ColorType colorType, BlockType blockType, c
     GameGlobalData.CountSpecialCreated(blockType);
     ScoreManager::Instance()->AddScore(creation.points, old, false);
     AudioManager::PlayEffect(SoundCommon::ROCKET_CREATIVE);
-    PlayCreation(creation, *special);
+    PlayCreationEffect(*special, kEffectSeconds);
     if (creation.hiddenSeconds == 0) return;
     special->SetActive(false);
     Timer::After(creation.hiddenSeconds, [special] { special->SetActive(true); });

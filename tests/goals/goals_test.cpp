@@ -35,7 +35,8 @@ protected:
     }
 
     static float FlightSeconds(DataPos cell, std::size_t slot) {
-        return Distance(BlockAt(cell)->node->WorldPosition(), Goals().slots[slot].icon->node->WorldPosition()) / 8 + 0.3f;
+        return Distance(BlockAt(cell)->node->WorldPosition(), Goals().slots[slot].icon->node->WorldPosition()) / 8 +
+               0.3f;
     }
 };
 

@@ -23,7 +23,7 @@ TEST_F(HudTest, TheComboMultipliesAllButCollectedPointsAndLargeOnesShowLarger) {
         bool isCollect;
         int points;
         float scale;
-    } kCases[] = {{0, 60, false, 60, 1},       {3, 60, false, 180, 1},        {20, 60, false, 1200, 1.1f},
+    } kCases[] = {{0, 60, false, 60, 1},        {3, 60, false, 180, 1},        {20, 60, false, 1200, 1.1f},
                   {1, 9999, false, 9999, 1.2f}, {2, 5000, false, 10000, 1.3f}, {4, 3000, true, 3000, 1}};
     for (const auto& [combo, base, isCollect, points, scale] : kCases) {
         Level().ComboCount = combo;

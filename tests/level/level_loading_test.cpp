@@ -188,10 +188,8 @@ TEST_F(LevelLoadingTest, ScansFindCushionsThatAreYetToComeAndColourTiles) {
         std::string drawing;
         bool cushion, colourTile;
     } kCases[] = {
-        {OpenBoard("", "sand ? ? ? ?"), false, false},
-        {OpenBoard("", "cushion Rtile ? ? ?"), true, true},
-        {OpenBoard("queue 4: cushion"), true, false},
-        {OpenBoard("drops R G B Y cushion"), true, false},
+        {OpenBoard("", "sand ? ? ? ?"), false, false},     {OpenBoard("", "cushion Rtile ? ? ?"), true, true},
+        {OpenBoard("queue 4: cushion"), true, false},      {OpenBoard("drops R G B Y cushion"), true, false},
         {OpenBoard("box-obstacles cushion"), true, false},
     };
     for (const auto& [drawing, cushion, colourTile] : kCases) {
