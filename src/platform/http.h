@@ -7,8 +7,9 @@
 
 namespace frelbix {
 
-// The address at which the stand-in game server answers, inside this process.
+// The addresses at which the stand-ins answer, inside this process.
 inline constexpr char kLocalGameServerUrl[] = "local://game-server";
+inline constexpr char kLocalEditorUrl[] = "local://editor";
 
 struct HttpField {
     std::string name;

@@ -4,6 +4,8 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/sqlite_preferences.h"
 #include "platform/platform.h"
+#include "platform/standin/level_store.h"
+#include "platform/standin/local_editor_endpoint.h"
 #include "platform/standin/local_endpoints.h"
 #include "platform/standin/local_game_server.h"
 #include "platform/standin/recorders.h"
@@ -21,6 +23,7 @@ std::filesystem::path DataFile(const Platform& platform, std::string_view name) 
 std::shared_ptr<Http> MakeHttp(Platform& platform) {
     const auto http = std::make_shared<LocalEndpoints>(platform.callbacks, MakeCurlHttp(platform.callbacks));
     http->Add(kLocalGameServerUrl, AnswerAsGameServer);
+    http->Add(kLocalEditorUrl, MakeLocalEditorEndpoint(DataFile(platform, kLevelStoreFile), platform.resources));
     return http;
 }
 

@@ -1,0 +1,75 @@
+#include "editor/common/editor_client.h"
+
+#include "engine/scene.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "services/records/record_json.h"
+#include "services/server_proxy.h"
+
+namespace frelbix {
+namespace {
+
+constexpr int kDeepestField = 64;
+constexpr int kMostSubLevels = 999;
+
+void Gather(const Json& value, int depth, EditorReply& reply) {
+    if (!value.is_structured() || depth > kDeepestField) return;
+    for (const auto& [key, inner] : value.items()) {
+        if (key == "gid") ++reply.levelCount;
+        if (key == "sub_cnt" && inner.is_number_unsigned() && inner <= kMostSubLevels)
+            reply.subLevelCount = inner.get<int>();
+        if (value.is_object() && inner.is_string()) reply.texts.emplace(key, inner);
+        Gather(inner, depth + 1, reply);
+    }
+}
+
+}  // namespace
+
+std::optional<EditorReply> EditorReply::Parse(std::string_view text) {
+    const Json json = ParseJson(text);
+    if (json.is_discarded()) return std::nullopt;
+    EditorReply reply{std::string(text)};
+    Gather(json, 0, reply);
+    return reply;
+}
+
+std::string EditorReply::Text(const std::string& key) const {
+    const auto found = texts.find(key);
+    return found == texts.end() ? "" : found->second;
+}
+
+// The setting may be a bare host, to which each editor adds its own path, or a whole address.
+std::string EditorClient::serverURL() const {
+    std::string url = ThePlatform().settings.Text("editor.url");
+    if (url.empty()) return kLocalEditorUrl;
+    for (const std::string_view ending : {kLevelPath, "/"}) {
+        if (url.ends_with(ending)) return url.substr(0, url.size() - ending.size()) + path;
+    }
+    const bool hasPath = url.find('/', url.find("//") + 2) != url.npos;
+    return hasPath ? url : url + path;
+}
+
+void EditorClient::Send(Ref<Component> owner, const Json& command, Handler handler) const {
+    const std::string text = PrintJson(command);
+    Log::Info("string : {}", text);
+    // What a write is answered with does not matter, only that it was accepted.
+    const bool isWrite = command.at("cmd").get<std::string>().starts_with("set_");
+    ThePlatform().http->Send(CommandRequest(serverURL(), text), [=](const HttpResponse& response) {
+        std::optional<EditorReply> reply;
+        if (response.IsSuccess()) {
+            Log::Info("response.DataAsText : {}", response.body);
+            reply = isWrite ? EditorReply{response.body} : EditorReply::Parse(response.body);
+        }
+        if (!reply) Log::Warning("error");
+        if (owner) handler(reply);
+    });
+}
+
+void EditorClient::Read(Ref<Component> owner, const Json& command, Handler handler) {
+    Send(owner, command, [this, handler, read = ++latestRead](const std::optional<EditorReply>& reply) {
+        if (read == latestRead) handler(reply);
+    });
+}
+
+}  // namespace frelbix
