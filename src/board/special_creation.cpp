@@ -66,13 +66,12 @@ void PlayCreationEffect(const HexaObject& block, float seconds) {
 void CreateManager::MakeSpecialBlock(ColorType colorType, BlockType blockType, const BlockList& sourceBlocks,
                                      DataPos cell, Callback OnComplete) {
     if (OnComplete) Timer::After(kCompletionSeconds, std::move(OnComplete));
-    // Also when no block comes of it: this phase keeps the destroy pass from ending the cycle before OnComplete does.
-    SetPhase(EventType::MakingSpecialBlock_Start);
 
     const Ref<HexaObject> old = BlockAt(cell);
     if (old && !old->IsUnlayered()) return;
     if (old) MakeWay(old);
 
+    SetPhase(EventType::MakingSpecialBlock_Start);
     const Ref<HexaObject> special = SpawnBlocks(cell, {blockType, colorType});
     std::erase(DestroyManager::Instance()->_deleteList, special);
     for (const Ref<HexaObject>& source : sourceBlocks) {
