@@ -29,6 +29,7 @@ public:
 
     // Always ends in one of the two callbacks, in a later frame. While one purchase is open, a second one fails.
     void PurchaseItem(std::string_view id, PurchasedCallback purchased, FailedCallback failed);
+    bool IsPurchasing() const { return open.has_value(); }
 
     void OnInitialized() override;
     void OnInitializeFailed(InitializationFailureReason reason) override;

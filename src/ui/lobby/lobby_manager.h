@@ -11,6 +11,8 @@ class Text;
 
 class LobbyManager : public Singleton<LobbyManager> {
 public:
+    static constexpr int kVideoCoins = 5;
+
     Ref<Text> CoinText;
     Ref<Node> PopupTrans;
     Ref<Node> PopupBlocker;

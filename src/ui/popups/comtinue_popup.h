@@ -12,6 +12,8 @@ public:
 
     Ref<Text> coinText;
     GoalLayouts goals;
+    // Stands in the goal area while that is empty, as in a score level.
+    Ref<Node> noGoalsObj;
 
     void ShowPopup();
     // Buys the moves, or makes the trip to the coin shop and back.

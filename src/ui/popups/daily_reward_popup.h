@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "platform/picture.h"
+#include "turn/tool.h"
 #include "ui/popup/popup_singleton.h"
 
 namespace frelbix {
@@ -12,8 +11,7 @@ class Image;
 // Gives one random tool as it opens.
 class DailyRewardPopup : public PopupSingleton<DailyRewardPopup> {
 public:
-    // Punch gun, sand shovel, dart, net gun, scissors.
-    std::array<Picture, 5> itemImages;
+    PerTool<Picture> itemImages;
     Ref<Image> itemTmage;
 
     void ShowPopup();

@@ -10,7 +10,7 @@ class Text;
 // The update message of the server's version check. It stands in the scene instead of coming from the popup pool.
 class ForceUpdatePopup : public Singleton<ForceUpdatePopup>, public PopupSkeleton {
 public:
-    Ref<Text> titleText, desText, txtButton;
+    Ref<Text> titleText, desText;
     // Hidden when the update is mandatory.
     Ref<Node> CloseObject;
 

@@ -14,16 +14,18 @@ public:
     void ShowPopup();
     void Close() { CloseThen(Lift::IfNoneWaits); }
 
-    void OnBgm();
-    void OffBgm();
-    void OnEffect();
-    void OffEffect();
+    void OnBgm() { SwitchMusic(true); }
+    void OffBgm() { SwitchMusic(false); }
+    void OnEffect() { SwitchEffects(true); }
+    void OffEffect() { SwitchEffects(false); }
 
     // Ends the program in the lobby; abandons a level.
     void QuitButton();
     void RetryButton();
 
 private:
+    void SwitchMusic(bool on);
+    void SwitchEffects(bool on);
     void ShowSwitches() const;
 };
 

@@ -17,6 +17,8 @@ public:
     Ref<Text> socreText;
     Ref<Image> TrophyImage;
     std::array<Picture, 3> spriteTrophy;
+    // As many are lit as the trophy is worth.
+    std::array<Ref<Node>, 3> stars;
 
     void ShowPopup();
     void NextButton();

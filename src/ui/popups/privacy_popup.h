@@ -23,8 +23,10 @@ public:
     Ref<Node> goTxtPP, goTxtTerms;
     Ref<Node> goPPUpdate, goPPTilting, goTermsOfService;
     Ref<Node> rtPPTilting, rtTerms;
+    Ref<Node> pageTurners;
 
     void ShowPopup();
+    void ShowAge() const;
     void Agree();
     void ShowPrivacyPolicy();
     void ShowTerms();

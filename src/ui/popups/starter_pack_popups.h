@@ -1,6 +1,7 @@
 // The bundle of four tools and some coins, offered in the lobby until it is bought.
 #pragma once
 
+#include "turn/tool.h"
 #include "ui/popup/popup_singleton.h"
 
 namespace frelbix {
@@ -10,6 +11,7 @@ class Text;
 class InGameStarterPackPopup : public PopupSingleton<InGameStarterPackPopup> {
 public:
     static constexpr int kCoins = 60;
+    static constexpr std::array kTools{Tool::PunchGun, Tool::Dart, Tool::NetGun, Tool::SandShovel};
 
     Ref<Text> priceBeforeText;
     Ref<Text> priceAfterText;

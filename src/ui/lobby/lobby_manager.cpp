@@ -1,0 +1,131 @@
+#include "ui/lobby/lobby_manager.h"
+
+#include "core/audio_manager.h"
+#include "core/game_global_data.h"
+#include "core/scene_names.h"
+#include "engine/draw/text.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/resources.h"
+#include "services/admob_manager.h"
+#include "services/local_data_manager.h"
+#include "services/network_manager.h"
+#include "ui/lobby/stage_manager.h"
+#include "ui/popup/popup_dispatch.h"
+#include "ui/popups/daily_reward_popup.h"
+#include "ui/popups/in_game_coin_shop_popup.h"
+#include "ui/popups/in_game_option_popup.h"
+#include "ui/popups/privacy_popup.h"
+#include "ui/popups/review_popup.h"
+#include "ui/popups/starter_pack_popups.h"
+
+namespace frelbix {
+namespace {
+
+constexpr int kStarLevel = 342;
+
+constexpr PopupRoute kRoutes[] = {
+    RouteTo<InGameCoinShopPopup>(POPUP_COINSHOP),
+    RouteTo<DailyRewardPopup>(POPUP_DAILYTUTORIAL),
+    RouteTo<InGameOptionPopup>(POPUP_INGAMEOPTION),
+    RouteTo<ReviewPopup>(POPUP_REVIEW),
+    RouteTo<InGameStarterPackPopup>(POPUP_STARTERPACK),
+};
+
+bool HasConsent() {
+    return LocalDataManager::Instance()->GetPP() != 0;
+}
+
+// Every second launch brings the daily reward, and every third the starter pack.
+void QueueLaunchPopups() {
+    const Ref<LocalDataManager> saved = LocalDataManager::Instance();
+    const int launch = saved->GetAllSession();
+    if (launch % 2 == 0 && saved->GetDailyItem() == 0) {
+        POPUP_DEFINE.Add(POPUP_DAILYTUTORIAL);
+        saved->SetDailyItem();
+    }
+    if (launch % 3 == 0 && saved->GetStarterPackBuy() == 0) POPUP_DEFINE.Add(POPUP_STARTERPACK);
+    saved->SetAllSession();
+}
+
+}  // namespace
+
+void LobbyManager::OnFirstFrame() {
+    GameGlobalData.CURRENT_SCENE = LOBBY_SCENE;
+    // A test play that was left for the lobby is over: otherwise every level would play the editor's row.
+    GameGlobalData.mapToolData.clear();
+    POPUP_DEFINE = {};
+    ParseLocalGameData();
+    StageManager::Instance()->InitLevelball();
+    Log::Info("banner load? {}", AdmobManager::IsBannerLoaded() ? "True" : "False");
+    LoadingObject->SetActive(false);
+    AudioManager::PlayBGM(SoundCommon::LOBBY_BGM);
+
+    if (!HasConsent()) return PrivacyPopup::Instance()->ShowPopup();
+    if (!std::exchange(GameGlobalData.isShowFirst, true)) QueueLaunchPopups();
+}
+
+void LobbyManager::OnFrame() {
+    CoinText->text = std::to_string(LocalDataManager::Instance()->myCoin);
+    CheckBanner();
+    OpenWaitingPopup(kRoutes);
+    if (Input::Pressed(Key::Escape)) {
+        if (NetworkManager::Instance()->isNetWorking) return;
+        if (HasConsent()) POPUP_DEFINE.IsDisplayed() ? ClosePopupOnScreen(kRoutes) : ClickOption();
+    }
+    CehckAD();
+}
+
+void LobbyManager::ParseLocalGameData() {
+    const std::optional<std::string> text = ThePlatform().resources->Read(kGameInitResource);
+    if (!text) return Log::Error("[Lobby] the level list {} is missing", kGameInitResource);
+    NetworkManager::Instance()->GetGameInitDatas(*text);
+}
+
+void LobbyManager::ClickCoinShop() {
+    POPUP_DEFINE.Add(POPUP_COINSHOP);
+    if (LocalDataManager::Instance()->GetStarterPackBuy() == 0) POPUP_DEFINE.Add(POPUP_STARTERPACK);
+}
+
+void LobbyManager::ClickOption() {
+    InGameOptionPopup::Instance()->ShowPopup();
+}
+
+void LobbyManager::ClickAdButton() {
+    AdmobManager::ShowReward(onRewardResult);
+}
+
+void LobbyManager::onRewardResult(float reward) {
+    Log::Info("reward + {}", reward);
+    if (reward == 0) return;
+    const Ref<LocalDataManager> saved = LocalDataManager::Instance();
+    saved->myCoin += kVideoCoins;
+    saved->SetMyMyCoin();
+}
+
+void LobbyManager::ClickStarLevel() {
+    if (kStarLevel > std::ssize(NetworkManager::Instance()->levelInfoList)) {
+        return Log::Warning("[Lobby] there is no level {}", kStarLevel);
+    }
+    GameGlobalData.NowPlayLevel = kStarLevel;
+    Scene::Load(kGameScene);
+}
+
+void LobbyManager::ShowLoading() {
+    GotoLoading->SetActive(true);
+    Random::Decoration().Pick(loadingidx)->SetActive(true);
+}
+
+void LobbyManager::CheckBanner() {
+    if (isCheckBanner || !AdmobManager::IsBannerLoaded()) return;
+    AdmobManager::ShowBanner("bottom");
+    isCheckBanner = true;
+}
+
+void LobbyManager::CehckAD() {
+    AdBunntonObj->SetActive(AdmobManager::IsRewardLoaded());
+}
+
+}  // namespace frelbix

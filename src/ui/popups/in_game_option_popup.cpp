@@ -1,0 +1,60 @@
+#include "ui/popups/in_game_option_popup.h"
+
+#include "core/audio_manager.h"
+#include "core/game_global_data.h"
+#include "core/game_utils.h"
+#include "core/scene_names.h"
+#include "services/admob_manager.h"
+#include "services/local_data_manager.h"
+#include "ui/popups/level_in_play.h"
+
+namespace frelbix {
+namespace {
+
+void AbandonLevelFor(const char* scene) {
+    POPUP_DEFINE.POPUP_STATE = 0;
+    ReportLevelFailed();
+    Scene::Load(scene);
+}
+
+}  // namespace
+
+void InGameOptionPopup::ShowPopup() {
+    if (!BeginShow(POPUP_INGAMEOPTION)) return;
+    ShowSwitches();
+    RetryObject->SetActive(!GameUtils::IsLobbyScene());
+    Open();
+}
+
+void InGameOptionPopup::ShowSwitches() const {
+    bgmOnObj->SetActive(GameGlobalData.isBGM);
+    bgmOffObj->SetActive(!GameGlobalData.isBGM);
+    sfxOnObj->SetActive(GameGlobalData.isEffect);
+    sfxOffObj->SetActive(!GameGlobalData.isEffect);
+}
+
+void InGameOptionPopup::SwitchMusic(bool on) {
+    LocalDataManager::Instance()->SetBGM(on);
+    GameGlobalData.isBGM = on;
+    ShowSwitches();
+    if (!on) return AudioManager::StopAll();
+    AudioManager::PlayBGM(GameUtils::IsLobbyScene() ? SoundCommon::LOBBY_BGM : SoundCommon::INGAME_BGM);
+}
+
+void InGameOptionPopup::SwitchEffects(bool on) {
+    LocalDataManager::Instance()->SetEffect(on);
+    GameGlobalData.isEffect = on;
+    ShowSwitches();
+}
+
+void InGameOptionPopup::QuitButton() {
+    if (GameUtils::IsLobbyScene()) return Scene::RequestQuit();
+    AdmobManager::ShowInterstitial();
+    AbandonLevelFor(kLobbyScene);
+}
+
+void InGameOptionPopup::RetryButton() {
+    AbandonLevelFor(kGameScene);
+}
+
+}  // namespace frelbix
