@@ -76,6 +76,12 @@ Ref<Button> IconButton(Ref<Node> parent, std::string name, Picture picture, Vec2
     return button;
 }
 
+Ref<Button> ArrowButton(Ref<Node> parent, std::string name, Vec2 at, Callback onClick) {
+    const Ref<Button> button = RoundButton(parent, std::move(name), "icon/chevron_down", at, Hue::Blue, std::move(onClick), 76);
+    FaceOf(button)->Find("Glyph")->rotation = at.x < 0 ? -90 : 90;
+    return button;
+}
+
 Ref<Button> WithClickSound(Ref<Button> button) {
     button->onClick.Connect([] { AudioManager::PlayEffect(SoundCommon::BUTTON_CLICK); });
     return button;

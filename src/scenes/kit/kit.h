@@ -36,6 +36,12 @@ Ref<Image> Fill(Ref<Node> parent, std::string name, Box box, Color color);
 Ref<Text> Label(Ref<Node> parent, std::string name, std::string text, Box box, TextStyle style = {});
 Ref<Text> LocalLabel(Ref<Node> parent, std::string name, std::string key, Box box, TextStyle style = {});
 
+// A button's action: one operation of a component.
+template <class T, class Operation, class... Args>
+Callback Calls(Ref<T> target, Operation operation, Args... args) {
+    return [=] { ((*target).*operation)(args...); };
+}
+
 // Buttons swell under the pointer and sink when pressed. What shows hangs below a child, the face, so that the button's
 // own node is free to be tweened. They are silent, since most actions sound only when they are accepted.
 Ref<Button> BareButton(Ref<Node> parent, std::string name, Box box, Callback onClick = {});
@@ -45,6 +51,8 @@ Ref<Button> TextButton(Ref<Node> parent, std::string name, std::string key, Box 
 Ref<Button> RoundButton(Ref<Node> parent, std::string name, Picture glyph, Vec2 at, Hue hue, Callback onClick = {},
                         float size = 88);
 Ref<Button> IconButton(Ref<Node> parent, std::string name, Picture picture, Vec2 at, float size, Callback onClick = {});
+// Turns a page: it points left when it stands left of the middle, and right otherwise.
+Ref<Button> ArrowButton(Ref<Node> parent, std::string name, Vec2 at, Callback onClick);
 Ref<Button> WithClickSound(Ref<Button> button);
 
 // A dark capsule with a coin at its left; returns the number on it.

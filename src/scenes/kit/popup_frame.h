@@ -24,5 +24,7 @@ struct PopupFrame {
 // Gives the popup its hidden `Switch`, its tween, and a cream panel under a ribbon. With an empty key the title is left
 // for the popup to write.
 PopupFrame Frame(Ref<Node> root, PopupSkeleton& popup, Vec2 size, std::string titleKey, Hue ribbon = Hue::Purple);
+// The panel alone, without a tween.
+PopupFrame RibbonPanel(Ref<Node> parent, std::string name, Vec2 size, std::string titleKey, Hue ribbon);
 
 }  // namespace frelbix::Kit

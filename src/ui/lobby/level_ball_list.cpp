@@ -1,5 +1,6 @@
 #include "ui/lobby/level_ball_list.h"
 
+#include "core/audio_manager.h"
 #include "core/game_global_data.h"
 #include "core/scene_names.h"
 #include "engine/draw/image.h"
@@ -42,6 +43,7 @@ void LevelBallList::Fill(const Ball& ball, int level) {
 
 // The wait lets the loading screen be drawn.
 Routine LevelBallList::GotoGame(int level) {
+    AudioManager::PlayEffect(SoundCommon::BUTTON_CLICK);
     GameGlobalData.NowPlayLevel = level;
     LobbyManager::Instance()->ShowLoading();
     co_await Seconds(0.1f);

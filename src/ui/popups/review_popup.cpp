@@ -1,11 +1,10 @@
 #include "ui/popups/review_popup.h"
 
-#include "core/game_global_data.h"
 #include "core/scene_names.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "services/local_data_manager.h"
-#include "services/network_manager.h"
+#include "ui/popups/level_in_play.h"
 
 namespace frelbix {
 
@@ -21,8 +20,7 @@ void ReviewPopup::ClickReview() {
 
 void ReviewPopup::Close() {
     CloseThen(Lift::Always, [] {
-        const auto levelCount = std::ssize(NetworkManager::Instance()->levelInfoList);
-        if (GameGlobalData.NowPlayLevel < levelCount) ++GameGlobalData.NowPlayLevel;
+        AdvanceToNextLevel();
         Scene::Load(kGameScene);
     });
 }
