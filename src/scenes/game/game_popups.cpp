@@ -10,7 +10,8 @@ namespace frelbix {
 void BuildGamePopups(const GameStage& stage) {
     const Ref<GameManager> game = GameManager::Instance();
     const Ref<GamePlay> play = GamePlay::Instance();
-    if (!game->popUpBlocker) game->popUpBlocker = Kit::Hidden(Kit::Shade(stage.canvas, "PopupBlocker", Depth::kPopupBlocker));
+    if (!game->popUpBlocker)
+        game->popUpBlocker = Kit::Hidden(Kit::Shade(stage.canvas, "PopupBlocker", Depth::kPopupBlocker));
     if (!play->PopupTr) play->PopupTr = Kit::Layer(stage.canvas, "Popups", Depth::kPopup);
 
     RegisterStartPopups();

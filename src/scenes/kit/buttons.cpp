@@ -77,7 +77,8 @@ Ref<Button> IconButton(Ref<Node> parent, std::string name, Picture picture, Vec2
 }
 
 Ref<Button> ArrowButton(Ref<Node> parent, std::string name, Vec2 at, Callback onClick) {
-    const Ref<Button> button = RoundButton(parent, std::move(name), "icon/chevron_down", at, Hue::Blue, std::move(onClick), 76);
+    const Ref<Button> button =
+        RoundButton(parent, std::move(name), "icon/chevron_down", at, Hue::Blue, std::move(onClick), 76);
     FaceOf(button)->Find("Glyph")->rotation = at.x < 0 ? -90 : 90;
     return button;
 }

@@ -15,21 +15,26 @@ using namespace Kit;
 constexpr float kBarY = 576;
 
 void BuildTopBar(Ref<Node> bar, Ref<LobbyManager> lobby) {
-    const Ref<Button> coins = BareButton(bar, "coins", {-226, kBarY, 220, 72}, Calls(lobby, &LobbyManager::ClickCoinShop));
+    const Ref<Button> coins =
+        BareButton(bar, "coins", {-226, kBarY, 220, 72}, Calls(lobby, &LobbyManager::ClickCoinShop));
     lobby->CoinText = CoinCounter(FaceOf(WithClickSound(coins)), "Counter", {0, 0, 210, 56});
     lobby->CoinText->node->localPosition.x = 2;
     lobby->CoinText->node->size.x = 100;
-    Icon(Icon(FaceOf(coins), "Add", InHue("ui/button_round", Hue::Green), {86, -1}, 60)->node, "Plus", "icon/plus", {0, 2}, 34);
+    Icon(Icon(FaceOf(coins), "Add", InHue("ui/button_round", Hue::Green), {86, -1}, 60)->node, "Plus", "icon/plus",
+         {0, 2}, 34);
 
-    WithClickSound(RoundButton(bar, "options", "icon/gear", {292, kBarY}, Hue::Purple, Calls(lobby, &LobbyManager::ClickOption)));
+    WithClickSound(
+        RoundButton(bar, "options", "icon/gear", {292, kBarY}, Hue::Purple, Calls(lobby, &LobbyManager::ClickOption)));
 
-    const Ref<Button> video = IconButton(bar, "video", "icon/video", {186, kBarY}, 88, Calls(lobby, &LobbyManager::ClickAdButton));
+    const Ref<Button> video =
+        IconButton(bar, "video", "icon/video", {186, kBarY}, 88, Calls(lobby, &LobbyManager::ClickAdButton));
     Icon(FaceOf(video), "Coin", "icon/coin", {24, -34}, 34);
     Label(FaceOf(video), "Reward", "+" + std::to_string(LobbyManager::kVideoCoins), {-12, -34, 48, 30}, Outlined(28));
     lobby->AdBunntonObj = Hidden(WithClickSound(video)->node);
 
     if (!Version_FRX::Instance()->isDevVersion) return;
-    RoundButton(bar, "star_level", "icon/skip", {80, kBarY}, Hue::Grey, Calls(lobby, &LobbyManager::ClickStarLevel), 72);
+    RoundButton(bar, "star_level", "icon/skip", {80, kBarY}, Hue::Grey, Calls(lobby, &LobbyManager::ClickStarLevel),
+                72);
 }
 
 void BuildLoadingScreen(Ref<Node> canvas, LobbyManager& lobby) {

@@ -16,13 +16,16 @@ void BuildCoinShop(Ref<Node> root, Ref<InGameCoinShopPopup> popup) {
     int pack = 0;
     for (Ref<Node>* bouncing : {&tween.Button1, &tween.Button2, &tween.Button3, &tween.Button4, &tween.Button5}) {
         const std::string number = std::to_string(pack + 1);
-        const Ref<Node> row = Panel(frame.panel, "Pack" + number, {0, 256 - kRowPitch * float(pack), 548, 124}, "ui/inset")->node;
+        const Ref<Node> row =
+            Panel(frame.panel, "Pack" + number, {0, 256 - kRowPitch * float(pack), 548, 124}, "ui/inset")->node;
         Icon(row, "Coins", "icon/coins_" + number, {-200, 0}, 116);
-        Label(row, "Amount", GameUtils::SetCommaText(kCoinPacks[pack].coins), {-44, 0, 170, 60}, {48, kInk, Align::Left});
+        Label(row, "Amount", GameUtils::SetCommaText(kCoinPacks[pack].coins), {-44, 0, 170, 60},
+              {48, kInk, Align::Left});
 
         const Ref<Button> buy = TextButton(row, "buy" + number, "", {156, -2, 200, 88}, Hue::Green,
                                            Calls(popup, &InGameCoinShopPopup::BuyCoin, pack));
-        popup->coinPriceText[pack] = Label(FaceOf(buy), "Price", "", {0, 4, 164, 56}, Outlined(36, DarkTone(Hue::Green)));
+        popup->coinPriceText[pack] =
+            Label(FaceOf(buy), "Price", "", {0, 4, 164, 56}, Outlined(36, DarkTone(Hue::Green)));
         *bouncing = WithClickSound(buy)->node;
         ++pack;
     }

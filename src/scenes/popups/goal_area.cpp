@@ -9,7 +9,8 @@ constexpr float kSlotPitch = 122;
 
 GoalLayouts::Slot BuildSlot(Ref<Node> slot, GoalDetail detail) {
     if (detail == GoalDetail::Count) {
-        return {.icon = Icon(slot, "Icon", {}, {0, 24}, 104), .count = Label(slot, "Count", "", {0, -56, 112, 48}, {44})};
+        return {.icon = Icon(slot, "Icon", {}, {0, 24}, 104),
+                .count = Label(slot, "Count", "", {0, -56, 112, 48}, {44})};
     }
     return {.icon = Icon(slot, "Icon", {}, {0, 4}, 96),
             .check = Icon(slot, "Met", "icon/check", {32, -30}, 52)->node,
@@ -20,7 +21,7 @@ GoalLayouts::Slot BuildSlot(Ref<Node> slot, GoalDetail detail) {
 
 GoalLayouts BuildGoalLayouts(Ref<Node> area, GoalDetail detail) {
     GoalLayouts goals;
-    for (int count = 1; GoalLayouts::Layout& layout : goals.Collect) {
+    for (int count = 1; GoalLayouts::Layout & layout : goals.Collect) {
         layout.root = Hidden(Group(area, "Collect_" + std::to_string(count)));
         for (int i = 0; i < count; ++i) {
             const float x = (float(i) - float(count - 1) / 2) * kSlotPitch;

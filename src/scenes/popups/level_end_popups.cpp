@@ -18,7 +18,8 @@ void BuildStars(Ref<Node> panel, LevelClearPopup& popup) {
     for (std::size_t i = 0; i < popup.stars.size(); ++i) {
         const Box place = kPlaces[i];
         Icon(row, "Socket", "icon/star_empty", {place.x, place.y}, place.width);
-        popup.stars[i] = Icon(row, "Star" + std::to_string(i + 1), "icon/star_gold", {place.x, place.y}, place.width)->node;
+        popup.stars[i] =
+            Icon(row, "Star" + std::to_string(i + 1), "icon/star_gold", {place.x, place.y}, place.width)->node;
     }
     Effects::Build("ClearStars", row);
 }
@@ -37,7 +38,8 @@ void BuildClearPopup(Ref<Node> root, Ref<LevelClearPopup> popup) {
     popup->socreText = Label(well, "Score", "0", {0, -15, 360, 56}, {54});
 
     frame.tween->Button1 = TextButton(frame.panel, "next", "Common_Next", {0, -320, 340, 104}, Hue::Green,
-                                      Calls(popup, &LevelClearPopup::NextButton))->node;
+                                      Calls(popup, &LevelClearPopup::NextButton))
+                               ->node;
     frame.AddCloseButton(Calls(popup, &LevelClearPopup::Close));
 
     const Ref<Node> confetti = Effects::Create("Confetti", popup->Switch);
@@ -51,7 +53,8 @@ void BuildFailPopup(Ref<Node> root, Ref<LevelFailPopup> popup) {
     LocalLabel(frame.panel, "Caption", "Fail_Title", {0, -66, 480, 52}, {44});
     LocalLabel(frame.panel, "Comfort", "Fail_Text", {0, -140, 460, 70}, {28, kSoftInk});
     frame.tween->Button1 = TextButton(frame.panel, "retry", "Common_Retry", {0, -256, 340, 104}, Hue::Green,
-                                      Calls(popup, &LevelFailPopup::RetryButton))->node;
+                                      Calls(popup, &LevelFailPopup::RetryButton))
+                               ->node;
     frame.AddCloseButton(Calls(popup, &LevelFailPopup::Close));
 }
 
@@ -73,7 +76,8 @@ void BuildContinuePopup(Ref<Node> root, Ref<ComtinuePopup> popup) {
     popup->coinText = Label(FaceOf(buy), "Price", "", {160, 4, 72, 60}, onGreen);
     frame.tween->Button1 = buy->node;
     frame.tween->Button2 = TextButton(frame.panel, "give_up", "Continue_GiveUp", {0, -322, 260, 76}, Hue::Red,
-                                      Calls(popup, &ComtinuePopup::Close))->node;
+                                      Calls(popup, &ComtinuePopup::Close))
+                               ->node;
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ void BuildStarterPack(Ref<Node> root, Ref<Popup> popup) {
 
     popup->priceBeforeText = Label(frame.panel, "PriceBefore", "", {0, -202, 170, 40}, {36, kSoftInk});
     Fill(frame.panel, "Strike", {0, -202, 140, 5}, Color::Hex(0xe5283c))->node->rotation = 7;
-    const Ref<Button> buy = TextButton(frame.panel, "buy", "", {0, -298, 340, 112}, Hue::Green, Calls(popup, &Popup::BuyButton));
+    const Ref<Button> buy =
+        TextButton(frame.panel, "buy", "", {0, -298, 340, 112}, Hue::Green, Calls(popup, &Popup::BuyButton));
     popup->priceAfterText = Label(FaceOf(buy), "Price", "", {0, 4, 290, 70}, Outlined(50, DarkTone(Hue::Green)));
     frame.tween->Button1 = buy->node;
     frame.AddCloseButton(Calls(popup, &Popup::Close));

@@ -16,9 +16,11 @@ void BuildReview(Ref<Node> root, Ref<ReviewPopup> popup) {
     LocalLabel(frame.panel, "Text", "Review_Text", {0, -96, 480, 90}, {30});
 
     const Callback close = Calls(popup, &ReviewPopup::Close);
-    frame.tween->Button1 = WithClickSound(TextButton(frame.panel, "review", "Review_Button", {0, -208, 380, 104}, Hue::Green,
-                                                     Calls(popup, &ReviewPopup::ClickReview)))->node;
-    frame.tween->Button2 = TextButton(frame.panel, "next", "Continue_PlayOn", {0, -314, 260, 76}, Hue::Blue, close)->node;
+    frame.tween->Button1 = WithClickSound(TextButton(frame.panel, "review", "Review_Button", {0, -208, 380, 104},
+                                                     Hue::Green, Calls(popup, &ReviewPopup::ClickReview)))
+                               ->node;
+    frame.tween->Button2 =
+        TextButton(frame.panel, "next", "Continue_PlayOn", {0, -314, 260, 76}, Hue::Blue, close)->node;
     frame.AddCloseButton(close);
 }
 
@@ -37,7 +39,8 @@ void BuildUpdateNotice(Ref<Node> popupParent) {
     popup->titleText = frame.title;
     popup->desText = LocalLabel(frame.panel, "Message", "Update_Text", {0, -90, 480, 190}, {30});
     frame.tween->Button1 = TextButton(frame.panel, "update", "Update_Button", {0, -264, 340, 104}, Hue::Green,
-                                      Calls(popup, &ForceUpdatePopup::UpdateButton))->node;
+                                      Calls(popup, &ForceUpdatePopup::UpdateButton))
+                               ->node;
     popup->CloseObject = frame.AddCloseButton(Calls(popup, &ForceUpdatePopup::Close))->node;
 }
 

@@ -48,12 +48,14 @@ void BuildConsentPage(Ref<Node> panel, Ref<PrivacyPopup> popup) {
                               Calls(popup, &PrivacyPopup::ShowPrivacyPolicy)));
     WithClickSound(TextButton(panel, "terms", "Privacy_Terms", {138, -252, 264, 72}, Hue::Blue,
                               Calls(popup, &PrivacyPopup::ShowTerms)));
-    WithClickSound(TextButton(panel, "agree", "Privacy_Agree", {0, -366, 420, 112}, Hue::Green, Calls(popup, &PrivacyPopup::Agree)));
+    WithClickSound(TextButton(panel, "agree", "Privacy_Agree", {0, -366, 420, 112}, Hue::Green,
+                              Calls(popup, &PrivacyPopup::Agree)));
 }
 
 Ref<ScrollView> ReadingPage(Ref<Node> panel, const char* name, const char* key) {
     const Ref<ScrollView> page = Form::ScrollArea(panel, name, kPage, false, kSoftInk);
-    const Ref<Text> text = LocalLabel(page->content, "Text", key, {-8, -8, kPage.width - 32, 0}, {25, kInk, Align::Left});
+    const Ref<Text> text =
+        LocalLabel(page->content, "Text", key, {-8, -8, kPage.width - 32, 0}, {25, kInk, Align::Left});
     text->verticalAlign = VerticalAlign::Top;
     page->content->Add<FitToText>(text);
     return page;
@@ -64,7 +66,8 @@ void BuildReadingPanel(const PopupFrame& frame, Ref<PrivacyPopup> popup) {
     const Ref<Node> ribbon = frame.title->node->Parent();
     const Box titleBox{0, frame.title->node->localPosition.y, frame.title->node->size.x, frame.title->node->size.y};
     popup->goTxtPP = frame.title->node;
-    popup->goTxtTerms = LocalLabel(ribbon, "TermsTitle", "Privacy_Terms", titleBox, Outlined(40, DarkTone(Hue::Blue)))->node;
+    popup->goTxtTerms =
+        LocalLabel(ribbon, "TermsTitle", "Privacy_Terms", titleBox, Outlined(40, DarkTone(Hue::Blue)))->node;
 
     Panel(panel, "Well", {kPage.x, kPage.y, kPage.width + 32, kPage.height + 24}, "ui/inset");
     popup->goPPUpdate = ReadingPage(panel, "Stored", "Privacy_Page_Stored")->node;

@@ -27,10 +27,8 @@ namespace {
 constexpr int kStarLevel = 342;
 
 constexpr PopupRoute kRoutes[] = {
-    RouteTo<InGameCoinShopPopup>(POPUP_COINSHOP),
-    RouteTo<DailyRewardPopup>(POPUP_DAILYTUTORIAL),
-    RouteTo<InGameOptionPopup>(POPUP_INGAMEOPTION),
-    RouteTo<ReviewPopup>(POPUP_REVIEW),
+    RouteTo<InGameCoinShopPopup>(POPUP_COINSHOP),       RouteTo<DailyRewardPopup>(POPUP_DAILYTUTORIAL),
+    RouteTo<InGameOptionPopup>(POPUP_INGAMEOPTION),     RouteTo<ReviewPopup>(POPUP_REVIEW),
     RouteTo<InGameStarterPackPopup>(POPUP_STARTERPACK),
 };
 

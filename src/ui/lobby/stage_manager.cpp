@@ -41,7 +41,8 @@ void StageManager::InitLevelball() {
 
     const int myLevel = LocalDataManager::Instance()->myLevel;
     const int playerRow = (myLevel - 1) / kPerRow;
-    if (myLevel >= kFirstScrolledLevel) contents->SetAnchoredPosition({0, float(playerRow) * kRowHeight + kPlayerRowHeight});
+    if (myLevel >= kFirstScrolledLevel)
+        contents->SetAnchoredPosition({0, float(playerRow) * kRowHeight + kPlayerRowHeight});
 }
 
 Picture StageManager::TrophyOf(int level) const {

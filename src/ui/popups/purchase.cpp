@@ -12,7 +12,8 @@ void Purchase(std::string_view productId, Callback grant) {
         grant();
         GameUtils::ShowLoading(false);
     };
-    store->PurchaseItem(productId, onPurchased, [](const Product&, PurchaseFailureReason) { GameUtils::ShowLoading(false); });
+    store->PurchaseItem(productId, onPurchased,
+                        [](const Product&, PurchaseFailureReason) { GameUtils::ShowLoading(false); });
     GameUtils::ShowLoading(true);
 }
 

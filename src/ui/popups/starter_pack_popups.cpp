@@ -51,7 +51,8 @@ void GrantStarterPack() {
 void InGameStarterPackPopup::ShowPopup() {
     if (!BeginShow(POPUP_STARTERPACK)) return;
     WakeStore();
-    ShowPrices(*priceBeforeText, WithSignApart(PriceOf("frx_coin_230")), *priceAfterText, WithSignApart(PriceOf(kStarterPack)));
+    ShowPrices(*priceBeforeText, WithSignApart(PriceOf("frx_coin_230")), *priceAfterText,
+               WithSignApart(PriceOf(kStarterPack)));
     Open();
 }
 
@@ -72,7 +73,8 @@ void StarterPackPopup::ShowPopup() {
 void StarterPackPopup::BuyButton() {
     if (isTween) return;
     AudioManager::PlayEffect(SoundCommon::BUTTON_CLICK);
-    InAppManager::Instance()->PurchaseItem(kPlainStarterPack, [](const PurchaseEvent&) {}, [](const Product&, PurchaseFailureReason) {});
+    InAppManager::Instance()->PurchaseItem(
+        kPlainStarterPack, [](const PurchaseEvent&) {}, [](const Product&, PurchaseFailureReason) {});
 }
 
 }  // namespace frelbix
