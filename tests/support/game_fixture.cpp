@@ -6,27 +6,9 @@
 #include "engine/widgets/widget_events.h"
 #include "levels/level_drawing.h"
 #include "platform/headless/silent_audio.h"
-#include "platform/resources.h"
+#include "support/patched_resources.h"
 
 namespace frelbix {
-namespace {
-
-class PatchedResources : public Resources {
-public:
-    using Files = std::map<std::string, std::string, std::less<>>;
-
-    explicit PatchedResources(const Files& files) : Resources(DefaultRoot()), files(files) {}
-
-    std::optional<std::string> Read(std::string_view name) const override {
-        const auto found = files.find(name);
-        return found != files.end() ? found->second : Resources::Read(name);
-    }
-
-private:
-    const Files& files;
-};
-
-}  // namespace
 
 GameTest::GameTest() {
     options.seed = 1;

@@ -1,0 +1,147 @@
+#include <signal.h>
+
+#include <fstream>
+
+#include "platform/desktop/sqlite_preferences.h"
+#include "services/local_data_manager.h"
+#include "services_fixture.h"
+
+namespace frelbix {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct PreferencesTest : LoggingTest {
+    TemporaryFolder folder;
+    const fs::path file = folder.Path() / "data" / "preferences.db";
+};
+
+TEST_F(PreferencesTest, KeepValuesWithTheirTypesInAPrivateFile) {
+    const std::string awkward("'); DROP TABLE preferences; --\0\xff", 32);
+    {
+        SqlitePreferences first(file);
+        first.SetInt("number", -7);
+        first.SetString("digits", "007");
+        first.SetString(awkward, awkward);
+        first.SetInt("gone", 1);
+        first.Commit();
+        first.DeleteKey("gone");
+    }
+    const SqlitePreferences second(file);
+    EXPECT_EQ(second.GetInt("number"), -7);
+    EXPECT_EQ(second.GetString("digits"), "007");
+    EXPECT_EQ(second.GetInt("digits", 5), 5);
+    EXPECT_EQ(second.GetString(awkward), awkward);
+    EXPECT_FALSE(second.HasKey("gone"));
+    EXPECT_EQ(fs::status(file.parent_path()).permissions(), fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry;
+    }
+}
+
+TEST_F(PreferencesTest, AKillKeepsAllThatWasCommittedAndNothingElse) {
+    const auto playAndDie = [this] {
+        SqlitePreferences preferences(file);
+        preferences.SetInt("coins", 30);
+        preferences.SetInt("darts", 4);
+        preferences.Commit();
+        preferences.SetInt("coins", 0);
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+    const SqlitePreferences after(file);
+    EXPECT_EQ(after.GetInt("coins"), 30);
+    EXPECT_EQ(after.GetInt("darts"), 4);
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndSavingGoesOn) {
+    SqlitePreferences(file).SetInt("level", 9);
+    for (const auto& [offset, aside] : {std::pair(0, ".damaged"), std::pair(4096, ".damaged2")}) {
+        std::fstream(file, std::ios::in | std::ios::out).seekp(offset) << std::string(200, 'x');
+        {
+            SqlitePreferences fresh(file);
+            ExpectError("is damaged");
+            EXPECT_FALSE(fresh.HasKey("level"));
+            fresh.SetInt("level", 2);
+        }
+        EXPECT_TRUE(fs::exists(file.string() + aside));
+        EXPECT_EQ(SqlitePreferences(file).GetInt("level"), 2);
+    }
+}
+
+TEST_F(PreferencesTest, AFolderThatCannotBeWrittenIsReportedOnceAndValuesStillWork) {
+    std::ofstream(file.parent_path()) << "a file where the folder should be";
+    SqlitePreferences preferences(file);
+    ExpectError("Progress will not be saved");
+    preferences.SetInt("coins", 5);
+    preferences.Commit();
+    EXPECT_EQ(preferences.GetInt("coins"), 5);
+}
+
+TEST_F(PreferencesTest, ACommitThatMeetsALockIsMadeLater) {
+    SqlitePreferences preferences(file);
+    preferences.SetInt("coins", 5);
+    Database(file).Transaction([&] { preferences.Commit(); });
+    ExpectError("will be tried again");
+    for (int frame = 0; frame < 200; ++frame) preferences.Commit();
+    EXPECT_EQ(SqlitePreferences(file).GetInt("coins"), 5);
+}
+
+using LocalDataTest = ServicesTest;
+
+TEST_F(LocalDataTest, StartsFromWhatIsSavedAndElseFromTheDefaults) {
+    Prefs().SetInt("netgun", 0);
+    Prefs().SetInt("bgm", 0);
+    const Ref<LocalDataManager> data = LocalDataManager::Instance();
+    EXPECT_THAT((std::array{data->myLevel, data->myCoin, data->punchGunCount, data->sandShovelCount, data->dartCount,
+                            data->netGunCount, data->scissorCount, data->GetAllSession(), data->GetUserTrophy(4)}),
+                testing::ElementsAre(1, 60, 3, 3, 3, 0, 3, 1, 1));
+    EXPECT_FALSE(GameGlobalData.isBGM);
+    EXPECT_TRUE(GameGlobalData.isEffect);
+    EXPECT_EQ(data->GetVSUID(), "none");
+}
+
+TEST_F(LocalDataTest, StoresUnderTheKeysThatSavedGamesUse) {
+    const Ref<LocalDataManager> data = LocalDataManager::Instance();
+    data->SetMyPunchGun(1);
+    data->SetMySandShovel(2);
+    data->SetMyDart(-1);
+    data->SetMyDart(5);
+    data->SetMyNetgun(3);
+    data->SetMyScissor(-4);
+    data->myCoin = 25;
+    data->SetMyMyCoin();
+    data->SetMyLevelNum(8);
+    data->SetUserTrophy(12, 3);
+    data->SetAllSession();
+    data->SetDailySession();
+    data->SetPP();
+    data->SetStarterPackBuy();
+    data->SetReviewpopup();
+
+    const std::pair<const char*, int> expected[] = {
+        {"punchgun", 4}, {"sandshovel", 5},  {"dart", 7},           {"netgun", 6},     {"scissor", -1},
+        {"MyCoin", 25},  {"LevelNum", 8},    {"TrophyLevel_12", 3}, {"allSession", 2}, {"dailysession7", 2},
+        {"pp", 1},       {"starterpack", 1}, {"reviewp", 1},
+    };
+    for (const auto& [key, value] : expected) EXPECT_EQ(Prefs().GetInt(key), value) << key;
+    EXPECT_EQ(data->dartCount, 7);
+    EXPECT_EQ(data->myLevel, 1);
+}
+
+TEST_F(LocalDataTest, TheDailyRewardComesAgainOnTheSameDayOfAnotherMonth) {
+    const Ref<LocalDataManager> data = LocalDataManager::Instance();
+    data->SetDailyItem();
+    EXPECT_EQ(data->GetDailyItem(), 1);
+    EXPECT_EQ(Prefs().GetInt("dailyItem7"), 1);
+    for (const auto date : {2026y / 3 / 8, 2026y / 4 / 7, 2027y / 3 / 7}) {
+        clock->Set(Noon(date));
+        EXPECT_EQ(data->GetDailyItem(), 0);
+    }
+    clock->Set({Noon(2026y / 3 / 6).utc, 13h});
+    EXPECT_EQ(data->GetDailyItem(), 1) << "the local date counts";
+}
+
+}  // namespace
+}  // namespace frelbix
