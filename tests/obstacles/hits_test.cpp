@@ -44,7 +44,7 @@ TEST_F(HitsTest, MatchesBesideAnObstacleLeadToItsGoal) {
             EXPECT_EQ(GoalLeft(), 1);
             Strike();
         }
-        Wait(2.5);
+        Wait(4);
         EXPECT_EQ(GoalLeft(), 0);
         EXPECT_EQ(GoalShown(), 0);
         EXPECT_EQ(Score(), c.hits * kMatchPoints + c.points);

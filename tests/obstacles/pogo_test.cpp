@@ -47,6 +47,15 @@ TEST_F(PogoTest, StopsBeforeAnythingThatItCannotLandOn) {
     }
 }
 
+TEST_F(PogoTest, SurvivesTheSpecialBlockThatItLandsOn) {
+    for (const char* special : {"Y|", "Y!", "Y<", "Y*", "@"}) {
+        SCOPED_TRACE(special);
+        StartWithPath("G", special, "brick5");
+        EXPECT_EQ(BlockAt({3, 4}), Game().pogoObject);
+        EXPECT_EQ(CountOut(BlockPool(), "PogoStart"), 1);
+    }
+}
+
 TEST_F(PogoTest, HopsInTimeToTheFlagAndWinsTheLevel) {
     StartWithPath("G+sand", "Y", "O");
     ClearSand({3, 2});
