@@ -25,6 +25,7 @@ class BoardTest : public GameTest {
 protected:
     void Build(std::string_view drawing) {
         LoadLevel(drawing);
+        Board().Blocks->SetActive(true);  // the intro hides them, which also stops their falls
         Wait(HexaObject::kHitGuardSeconds + 0.05);
     }
 

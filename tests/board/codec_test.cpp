@@ -11,8 +11,17 @@ constexpr char kRedBlock[] = "//8BAP//AgAFAAABAQEAAP//";
 
 TEST(CellRecords, KeepTheirStoredLayout) {
     const BlockDataObject red = BlockDataObject::Plain({2, 5}, ColorType::Red);
-    const BlockDataObject bomb{BlockType::Blank, ColorType::None, ObstacleType::Bomb, ObstacleLayerType::None, 3, 8,
-                               true, false, false, false, 3};
+    const BlockDataObject bomb{BlockType::Blank,
+                               ColorType::None,
+                               ObstacleType::Bomb,
+                               ObstacleLayerType::None,
+                               3,
+                               8,
+                               true,
+                               false,
+                               false,
+                               false,
+                               3};
     const std::string blocks = std::string(kRedBlock) + "_/v///wEAAwAIAAEAAAADAP//";
     EXPECT_EQ(Codec::ConvertBlockDataObjectListToText({red, bomb}), blocks);
     EXPECT_EQ(Codec::ConvertTextToBlockDataObjectList(blocks), std::vector({red, bomb}));

@@ -7,8 +7,8 @@ namespace {
 
 TEST_F(BoardTest, FlagsFollowFromKindAndLayer) {
     const std::pair<const char*, const char*> kCases[] = {
-        {"R", "RSDH"},      {"Rbox", "RSDH"},    {"R+bubble", "RSDH"}, {"R|", "RSD-"},     {"@", "RSD-"},
-        {"Rbomb", "RSD-"},  {"top", "-SD-"},     {"cushion", "-SD-"},  {"brick", "----"},  {"jack", "----"},
+        {"R", "RSDH"},      {"Rbox", "RSDH"},    {"R+bubble", "RSDH"}, {"R|", "RSD-"},      {"@", "RSD-"},
+        {"Rbomb", "RSD-"},  {"top", "-SD-"},     {"cushion", "-SD-"},  {"brick", "----"},   {"jack", "----"},
         {"Rball2", "----"}, {"R+rope2", "R---"}, {"R+slime", "----"},  {"R+grass", "----"}, {"fish<", "----"},
     };
     for (const auto& [entry, flags] : kCases) {

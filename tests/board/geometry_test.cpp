@@ -77,13 +77,14 @@ TEST_F(BoardTest, NeighboursAndLinesEndAtTheEdgeAndPassOverHoles) {
 
 TEST_F(BoardTest, EveryCellOfALineOrRhombusIsInAStreak) {
     const std::pair<const char*, bool> kBoards[] = {
-        {"R\n.\nR\n.\nR", true},        {". R\nR\nR", true},       {"R\nR\n. R", true},
-        {".\nR\nR R\nR", true},         {"R\nR\nR\nR", true},      {".  R\nR\n. R\nR", true},
-        {"R\n.\nR+slime\n.\nR", false}, {"R\nR\nR", false},        {"@\n.\n@\n.\n@", false},
+        {"R\n.\nR\n.\nR", true},        {". R\nR\nR", true},  {"R\nR\n. R", true},
+        {".\nR\nR R\nR", true},         {"R\nR\nR\nR", true}, {".  R\nR\n. R\nR", true},
+        {"R\n.\nR+slime\n.\nR", false}, {"R\nR\nR", false},   {"@\n.\n@\n.\n@", false},
     };
     for (const auto& [drawing, isStreak] : kBoards) {
         LoadLevel(drawing);
-        for (const auto& block : BoardBlocksByRow()) EXPECT_EQ(ObjectUtils::isStreak_1(block->Cell()), isStreak) << drawing;
+        for (const auto& block : BoardBlocksByRow())
+            EXPECT_EQ(ObjectUtils::isStreak_1(block->Cell()), isStreak) << drawing;
     }
 }
 

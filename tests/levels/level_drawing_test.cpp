@@ -113,7 +113,8 @@ TEST(LevelDrawing, ErrorsNameTheirLine) {
         {"moves 3", "no board"},
     };
     for (const auto& [drawing, message] : kCases) {
-        EXPECT_THAT([text = drawing] { ParseLevelDrawing(text); }, testing::ThrowsMessage<ParseError>(HasSubstr(message)));
+        EXPECT_THAT([text = drawing] { ParseLevelDrawing(text); },
+                    testing::ThrowsMessage<ParseError>(HasSubstr(message)));
     }
 }
 

@@ -41,6 +41,14 @@ BlockDataObject RecordOf(const Piece& piece, DataPos cell) {
     return record;
 }
 
+void MarkColumnTops(std::vector<TileDataObject>& tiles) {
+    int previousColumn = -1;
+    for (TileDataObject& tile : tiles) {
+        const int column = tile.Cell().VisualColumn();
+        tile.isDropStartPoint = std::exchange(previousColumn, column) != column;
+    }
+}
+
 void BoardSketch::Cell::Add(std::string_view word) {
     if (word == kEmptyCell) {
         isEmpty = true;
@@ -144,12 +152,7 @@ std::vector<BlockDataObject> BoardSketch::Blocks() const {
 std::vector<TileDataObject> BoardSketch::Tiles(bool dropAtTop) const {
     std::vector<TileDataObject> tiles;
     for (const DataPos cell : Places()) tiles.push_back(At(cell).Tile(cell));
-    if (!dropAtTop || std::ranges::any_of(tiles, &TileDataObject::isDropStartPoint)) return tiles;
-
-    int column = -1;
-    for (TileDataObject& tile : tiles) {
-        tile.isDropStartPoint = std::exchange(column, tile.Cell().VisualColumn()) != tile.Cell().VisualColumn();
-    }
+    if (dropAtTop && std::ranges::none_of(tiles, &TileDataObject::isDropStartPoint)) MarkColumnTops(tiles);
     return tiles;
 }
 

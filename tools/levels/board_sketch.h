@@ -13,6 +13,9 @@ namespace frelbix::Drawing {
 // The record of a piece, with the flags that the editors give it.
 BlockDataObject RecordOf(const Piece& piece, DataPos cell);
 
+// Makes drop points of the top tile of each column, and of no others. The tiles are in the editors' order.
+void MarkColumnTops(std::vector<TileDataObject>& tiles);
+
 class BoardSketch {
 public:
     // Adds a picture's entry, such as "R+rope2+sand". Throws ParseError.

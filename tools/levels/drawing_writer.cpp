@@ -2,11 +2,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "board/data_parsing_manager.h"
+#include "levels/board_sketch.h"
 #include "levels/level_drawing.h"
-#include "levels/vocabulary.h"
 #include "services/records/level_records.h"
 #include "services/records/record_json.h"
 
@@ -72,16 +73,29 @@ void AddTile(PictureText& floor, const TileDataObject& tile) {
     floor.Add(tile.Cell(), FloorWord(tile.tileType));
     if (tile.topLayerType == TopLayerType::Warp_Start) addNumbered(kWarpEntrance);
     if (tile.topLayerType == TopLayerType::Warp_End) addNumbered(kWarpExit);
-    if (tile.isDropStartPoint) floor.Add(tile.Cell(), kDropPoint);
+}
+
+void AddDropPoints(PictureText& floor, const std::vector<TileDataObject>& tiles) {
+    std::vector<TileDataObject> byDefault = tiles;
+    MarkColumnTops(byDefault);
+    if (tiles == byDefault) return;
+    for (const TileDataObject& tile : tiles) {
+        if (tile.isDropStartPoint) floor.Add(tile.Cell(), kDropPoint);
+    }
 }
 
 void AddFences(PictureText& floor, std::string text) {
     std::ranges::replace(text, ':', '&');
+    std::map<std::tuple<int, int, std::string_view>, std::string> sidesByCellAndWord;
     for (const std::string_view entry : SplitNonEmpty(text, '&')) {
         const auto parts = SplitNonEmpty(entry, '_');
         if (parts.size() < 4 || (parts[3] != "1" && parts[3] != "2")) continue;
-        floor.Add({ParseInt(parts[0]), ParseInt(parts[1])},
-                  fmt::format("{}{}", kFences[ParseInt(parts[3]) - 1], ParseInt16(parts[2]) - 1));
+        sidesByCellAndWord[{ParseInt(parts[0]), ParseInt(parts[1]), kFences[ParseInt(parts[3]) - 1]}] +=
+            std::to_string(ParseInt16(parts[2]) - 1);
+    }
+    for (const auto& [key, sides] : sidesByCellAndWord) {
+        const auto [x, y, word] = key;
+        floor.Add({x, y}, fmt::format("{}{}", word, sides));
     }
 }
 
@@ -100,6 +114,7 @@ std::string Pictures(const GameInfo_Json& level) {
         if (!board.Has(tile.Cell())) board.Add(tile.Cell(), kEmptyCell);
         AddTile(floor, tile);
     }
+    AddDropPoints(floor, tiles);
     AddFences(floor, level.fence_data);
     return (std::ranges::any_of(tiles, &TileDataObject::isDropStartPoint) ? "" : "no-drop-points\n") +
            board.Text("board") + layers.Text("layers") + floor.Text("floor");
