@@ -14,12 +14,6 @@ namespace {
 constexpr float kPickRadius = 0.545f;
 constexpr Vec3 kLayerPlace{0, 0, -3};
 
-Ref<Node> AddHiddenView(std::string_view effect, Ref<Node> block) {
-    const Ref<Node> view = Effects::Create(effect, block);
-    view->SetActive(false);
-    return view;
-}
-
 Ref<Sprite> FaceOf(Ref<Node> view) {
     return view->FindDeep("Face")->Get<Sprite>();
 }
@@ -31,6 +25,12 @@ void BuildSelectableBlock(Ref<Node> root) {
 }
 
 }  // namespace
+
+Ref<Node> AddHiddenView(std::string_view effect, Ref<Node> block) {
+    const Ref<Node> view = Effects::Create(effect, block);
+    view->SetActive(false);
+    return view;
+}
 
 Ref<HexaObject> BuildBlockTemplate(Ref<Node> root, Picture picture) {
     root->Add<HexaObjectAttribute>();

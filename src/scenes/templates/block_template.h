@@ -9,6 +9,9 @@ namespace frelbix {
 // ready views show `picture`; IdleObj carries its Sprite itself.
 Ref<HexaObject> BuildBlockTemplate(Ref<Node> root, Picture picture = {});
 
+// A new child that shows the effect once it is switched on.
+Ref<Node> AddHiddenView(std::string_view effect, Ref<Node> block);
+
 // "Normal_Block" and "Special_Block".
 void RegisterBlockTemplates();
 

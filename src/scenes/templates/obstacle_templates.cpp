@@ -27,12 +27,6 @@ constexpr float kNumberOutline = 4;
 // In front of the ball, and behind a rope or slime on it.
 constexpr float kNumberDepth = -1;
 
-Ref<Node> AddHidden(std::string_view look, Ref<Node> parent) {
-    const Ref<Node> node = Effects::Create(look, parent);
-    node->SetActive(false);
-    return node;
-}
-
 Ref<Sprite> BodyOf(Ref<Node> look) {
     return look->Find("Body")->Get<Sprite>();
 }
@@ -71,14 +65,14 @@ void BuildBomb(Ref<Node> root) {
 void BuildTop(Ref<Node> root) {
     BuildBlockTemplate(root, "obstacle/top_still");
     const Ref<TopSpinBlock> top = root->Add<TopSpinBlock>();
-    top->SencondIdle = AddHidden("TopSpinning", root);
+    top->SencondIdle = AddHiddenView("TopSpinning", root);
     top->idleImage = BodyOf(top->SencondIdle);
 }
 
 void BuildPocketBall(Ref<Node> root) {
     BuildBlockTemplate(root);
     const Ref<Pocket_Block> ball = root->Add<Pocket_Block>();
-    ball->IdleEffect = AddHidden("PocketBallTwinkle", root);
+    ball->IdleEffect = AddHiddenView("PocketBallTwinkle", root);
 
     const Ref<Node> number = root->AddChild("Number");
     number->localPosition.z = kNumberDepth;
@@ -89,7 +83,7 @@ void BuildPocketBall(Ref<Node> root) {
 }
 
 void BuildJack(Ref<Node> root) {
-    BuildBlockTemplate(root, "obstacle/jack_closed")->ReadyAnimationObj = AddHidden("JackPeeking", root);
+    BuildBlockTemplate(root, "obstacle/jack_closed")->ReadyAnimationObj = AddHiddenView("JackPeeking", root);
     root->Add<PierotBlock>();
 }
 
@@ -98,7 +92,7 @@ void BuildGrass(Ref<Node> root) {
     Effects::Create("GrassDew", BuildBlockTemplate(root)->IdleObj);
     const Ref<Jandi_Block> grass = root->Add<Jandi_Block>();
     grass->spriteRenderer = layers;
-    grass->BunnyIdleObject = AddHidden("BunnySitting", root);
+    grass->BunnyIdleObject = AddHiddenView("BunnySitting", root);
 }
 
 // The fish, the stick and its flag switch their looks themselves. Their resting view, which every hit shows again,
@@ -107,25 +101,25 @@ void BuildBubbleFish(Ref<Node> root) {
     BuildBlockTemplate(root);
     const Ref<BubbleFish_Block> fish = root->Add<BubbleFish_Block>();
     fish->spriteRenderer = Effects::Create("FishSwimming", root)->Get<Sprite>();
-    fish->ShootObject = AddHidden("FishShooting", root);
-    fish->SleepObject = AddHidden("FishSleeping", root);
+    fish->ShootObject = AddHiddenView("FishShooting", root);
+    fish->SleepObject = AddHiddenView("FishSleeping", root);
 }
 
 void BuildPogoStick(Ref<Node> root) {
     BuildBlockTemplate(root);
     const Ref<PogoStart_Block> stick = root->Add<PogoStart_Block>();
-    stick->StartObject = AddHidden("PogoEntrance", root);
-    stick->IdleObject = AddHidden("PogoWaiting", root);
-    stick->MoveObject1 = AddHidden("PogoTakeOff", root);
-    stick->MoveObject2 = AddHidden("PogoInFlight", root);
-    stick->MoveObject3 = AddHidden("PogoLanded", root);
+    stick->StartObject = AddHiddenView("PogoEntrance", root);
+    stick->IdleObject = AddHiddenView("PogoWaiting", root);
+    stick->MoveObject1 = AddHiddenView("PogoTakeOff", root);
+    stick->MoveObject2 = AddHiddenView("PogoInFlight", root);
+    stick->MoveObject3 = AddHiddenView("PogoLanded", root);
 }
 
 void BuildPogoFlag(Ref<Node> root) {
     BuildBlockTemplate(root);
     const Ref<PogoEnd_Block> flag = root->Add<PogoEnd_Block>();
-    flag->IdleObject = AddHidden("PogoFlag", root);
-    flag->SuccessEffect = AddHidden("PogoFlagCheering", root);
+    flag->IdleObject = AddHiddenView("PogoFlag", root);
+    flag->SuccessEffect = AddHiddenView("PogoFlagCheering", root);
 }
 
 template <class Hole>
