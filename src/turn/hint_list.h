@@ -29,7 +29,7 @@ public:
     bool IsStillPlayable() const;
 
 private:
-    bool IsPair() const { return hintAbleList.size() <= 2; }
+    bool IsPair() const { return color == ColorType::None; }
     void OutlineShape();
 
     Tween tr1;  // the nudge

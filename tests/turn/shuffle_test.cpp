@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(ShuffleTest, DealsThePlainBlocksAndBringsTheirViewsAlong) {
-    ASSERT_EQ(ShuffleColumn("R G B R+bubble Y V R O! P+rope cushion"), EventType::Shuffle_Start);
+    ASSERT_EQ(ShuffleColumn("R G B R+bubble Y R O! P+rope cushion"), EventType::Shuffle_Start);
     const double start = Time::Now();
     // Asking in the middle of a shuffle must not disturb it.
     EXPECT_TRUE(ShuffleManager::Instance()->isShuffle());
@@ -35,7 +35,7 @@ TEST_F(ShuffleTest, DealsThePlainBlocksAndBringsTheirViewsAlong) {
     EXPECT_EQ(GameGlobalData.NUMBER_OF_SHUFFLES, 1);
     EXPECT_TRUE(SwapAbleManager::CheckRemoveAble());
     EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("No more matches!")));
-    for (const int fixed : {7, 8, 9}) EXPECT_EQ(before[fixed]->Cell(), DataPos(0, 2 * fixed));
+    for (const int fixed : {6, 7, 8}) EXPECT_EQ(before[fixed]->Cell(), DataPos(0, 2 * fixed));
     for (const Ref<HexaObject>& block : before) {
         EXPECT_FALSE(ObjectUtils::isStreak_1(block->Cell()));
         EXPECT_EQ(block->node->localPosition, ObjectUtils::GetRestPos(block->Cell()));
