@@ -119,7 +119,8 @@ void HintManager::ShowHint(bool isForce) {
     isHint = false;
     if (isForce) GameGlobalData.missMatchHintCount = 0;
 
-    if (!nowHintList) nowHintList = CheckAllHint(hintOrderList);
+    // Not the rules' stream: how long the player thinks must not change what falls next.
+    if (!nowHintList) nowHintList = CheckAllHint(hintOrderList, Random::Decoration());
     if (nowHintList) nowHintList->ShowHintMotion(isForce);
 }
 

@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "board/hexa_object.h"
-#include "engine/random.h"
 #include "match/shapes.h"
 #include "turn/possible_moves.h"
 
@@ -92,20 +91,19 @@ std::optional<HintList> SearchFrom(BoardSnapshot& board, Cell from, HintKind kin
     return std::nullopt;
 }
 
-// Drawn from the decoration stream: how long the player thinks must not change what falls next.
-std::vector<int> ShuffledRange(int count) {
+std::vector<int> ShuffledRange(int count, Random& random) {
     std::vector<int> numbers(count);
     std::iota(numbers.begin(), numbers.end(), 0);
-    Random::Decoration().Shuffle(numbers);
+    random.Shuffle(numbers);
     return numbers;
 }
 
 }  // namespace
 
-std::optional<HintList> CheckAllHint(const std::vector<int>& hintOrder) {
+std::optional<HintList> CheckAllHint(const std::vector<int>& hintOrder, Random& random) {
     BoardSnapshot board;
-    const std::vector<int> columns = ShuffledRange(kBoardColumns);
-    const std::vector<int> halfRows = ShuffledRange(kBoardHalfRows);
+    const std::vector<int> columns = ShuffledRange(kBoardColumns, random);
+    const std::vector<int> halfRows = ShuffledRange(kBoardHalfRows, random);
     for (const int number : hintOrder) {
         for (const int x : columns) {
             for (const int y : halfRows) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/random.h"
 #include "turn/hint_list.h"
 
 namespace frelbix {
@@ -12,7 +13,7 @@ namespace frelbix {
 enum class HintKind { Plain = 1, Boomerang, Rocket, Tnt, Turtle, Wild, SpecialPair };
 
 // A random move of the first kind in the order that the board offers. Unknown numbers are passed over.
-std::optional<HintList> CheckAllHint(const std::vector<int>& hintOrder);
+std::optional<HintList> CheckAllHint(const std::vector<int>& hintOrder, Random& random);
 
 // Two special blocks side by side: the topmost pair of the last column that has one.
 std::optional<HintList> FindSpecialPair();

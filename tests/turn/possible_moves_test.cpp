@@ -45,7 +45,7 @@ TEST_F(PossibleMovesTest, TheCheckAndTheHintAgreeOnWhatIsAMove) {
         const BlockList before = BoardBlocksByRow();
         EXPECT_EQ(SwapAbleManager::CheckRemoveAble(), isMove);
         EXPECT_EQ(AvailableMoves().size(), isMove ? 1u : 0u);
-        EXPECT_EQ(CheckAllHint({7, 6, 5, 4, 3, 2, 1}).has_value(), isMove);
+        EXPECT_EQ(CheckAllHint({7, 6, 5, 4, 3, 2, 1}, Random::Rules()).has_value(), isMove);
         EXPECT_TRUE(BoardBlocksByRow() == before);
     }
 }
@@ -74,10 +74,12 @@ TEST_F(PossibleMovesTest, TheHintOrderChoosesAmongMoves) {
         R  .  G
         .
         R  .  B)");
-    const auto hinted = [](const std::vector<int>& order) { return CheckAllHint(order).value().moveBlock->Cell(); };
+    const auto hinted = [](const std::vector<int>& order) {
+        return CheckAllHint(order, Random::Rules()).value().moveBlock->Cell();
+    };
     EXPECT_EQ(hinted({7, 3}), DataPos(4, 0));
     EXPECT_EQ(hinted({9, 6, 3, 7}), DataPos(0, 2));
-    EXPECT_FALSE(CheckAllHint({6, 5, 4, 0}));
+    EXPECT_FALSE(CheckAllHint({6, 5, 4, 0}, Random::Rules()));
 }
 
 }  // namespace

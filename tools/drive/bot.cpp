@@ -7,6 +7,7 @@
 #include "drive/screen_state.h"
 #include "turn/hint_manager.h"
 #include "turn/hint_search.h"
+#include "turn/possible_moves.h"
 #include "ui/ingame/tutorial_manager.h"
 #include "ui/popup/popup_define.h"
 
@@ -58,9 +59,14 @@ void FollowTutorial(Driver& driver) {
 void FollowHint(Driver& driver) {
     static const std::vector<int> kStrongestFirst = {7, 6, 5, 4, 3, 2, 1};
     const Ref<HintManager> hints = HintManager::Instance();
-    const std::optional<HintList> hint = hints->isForceHint ? hints->nowHintList : CheckAllHint(kStrongestFirst);
-    if (!hint) throw std::runtime_error("the board takes input, but there is no move to hint");
-    driver.Swap(hint->moveBlock->Cell(), hint->targetBlock->Cell());
+    const std::optional<HintList> hint =
+        hints->isForceHint ? hints->nowHintList : CheckAllHint(kStrongestFirst, Random::Rules());
+    if (hint) return driver.Swap(hint->moveBlock->Cell(), hint->targetBlock->Cell());
+
+    // A few moves are never hinted, such as a wild block with a special one in a bubble.
+    const std::vector<Move> moves = AvailableMoves();
+    if (moves.empty()) throw std::runtime_error("the board takes input, but there is no move");
+    driver.Swap(moves.front().from, moves.front().to);
 }
 
 }  // namespace

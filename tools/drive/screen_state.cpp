@@ -14,6 +14,7 @@
 #include "engine/widgets/widget_events.h"
 #include "platform/platform.h"
 #include "platform/system_sheets.h"
+#include "turn/hint_manager.h"
 #include "turn/input_manager.h"
 #include "ui/ingame/tutorial_manager.h"
 #include "ui/popup/popup_skeleton.h"
@@ -52,9 +53,12 @@ bool IsScreenAtRest() {
 }
 
 bool IsBoardOpen() {
+    // A forced hint puts up the blocker, but lifts its own two blocks in front of it.
+    const bool isBlocked =
+        DestroyManager::Instance()->BlockBlocker->IsActive() && !HintManager::Instance()->isForceHint;
     return CurrentPhase() == EventType::ReadyInput && GameGlobalData.INGAME_STATE == GAME_PLAY &&
            !GameGlobalData.isCheckingTurn && !GameGlobalData.isDropStart && !InputManager::Instance()->isItemActive &&
-           !DestroyManager::Instance()->BlockBlocker->IsActive();
+           !isBlocked;
 }
 
 bool IsLevelWaiting() {
