@@ -18,12 +18,14 @@ struct Layout {
     Vec2 numberAt;
     Vec2 numberSize;
     float fontSize;
+    Align align;
+    Vec2 checkAt;
 };
 
 constexpr Layout kLayouts[] = {
-    {140, {-32, 0}, 76, {42, -2}, {72, 56}, 44},
-    {95, {-8, 6}, 72, {22, -26}, {62, 42}, 34},
-    {0, {-4, 8}, 64, {14, -26}, {54, 38}, 30},
+    {140, {-34, 0}, 74, {41, -2}, {74, 68}, 44, Align::Left, {28, -2}},
+    {95, {-8, 6}, 72, {22, -26}, {66, 54}, 36, Align::Center, {22, -18}},
+    {0, {-4, 8}, 64, {14, -26}, {60, 50}, 32, Align::Center, {14, -18}},
 };
 
 }  // namespace
@@ -49,7 +51,8 @@ void GoalSlot::Place(float x, float width) const {
     text->node->SetLocalXY(layout.numberAt);
     text->node->size = layout.numberSize;
     text->fontSize = layout.fontSize;
-    check->SetLocalXY(layout.numberAt);
+    text->align = layout.align;
+    check->SetLocalXY(layout.checkAt);
 }
 
 void GoalSlot::Fill(Picture picture, int count) {

@@ -59,7 +59,6 @@ TEST_F(GoalsTest, TheModeTheGoalsAndTheBoardDecideTheSlots) {
     for (const auto& [drawing, counts, firstIcon] : kCases) {
         SCOPED_TRACE(drawing);
         LoadLevel(drawing);
-        Frames();
         EXPECT_EQ(Shown(), counts);
         EXPECT_TRUE(std::equal(counts.begin(), counts.end(), Goals().colCount.begin()));
         EXPECT_EQ(counts.empty() ? Picture() : Goals().slots[0].Icon(), firstIcon);

@@ -45,8 +45,8 @@ TEST_F(LevelLoadingTest, ALevelThatCannotBePlayedLeadsBackToTheLobby) {
     EXPECT_EQ(Scene::Name(), kLobbyScene);
 
     GameGlobalData.NowPlayLevel = 9999;
-    Scene::Load(kGameScene);
-    Frames(3);
+    RebuildScene();
+    Frames();
     ExpectError("Cannot play level 9999");
     EXPECT_EQ(Scene::Name(), kLobbyScene);
     EXPECT_EQ(LocalDataManager::Instance()->GetMyLevelNum(), 1);
@@ -57,7 +57,7 @@ TEST_F(LevelLoadingTest, GuardsOfALevelLeftMidwayDoNotReachTheNext) {
     GameGlobals& data = GameGlobalData;
     data.isCheckingTurn = data.isDropStart = data.isUseInGameItem = data.isCheckItemTurn = data.isFinale = true;
     Time::SetScale(5);
-    Frames();
+    RebuildScene();
     EXPECT_FALSE(data.isCheckingTurn || data.isDropStart || data.isUseInGameItem || data.isCheckItemTurn ||
                  data.isFinale);
     EXPECT_EQ(Time::Scale(), 1);
@@ -67,8 +67,7 @@ TEST_F(LevelLoadingTest, ATestPlayTakesTheEditorsRowAndStoresNoProgress) {
     StartLevel(OpenBoard("moves 30"));
     SetOption("fast_hint_level", "7");
     GameGlobalData.mapToolData = HandOver(OpenBoard("moves 2\ngoals R:5"));
-    Scene::Load(kGameScene);
-    Frames(2);
+    RebuildScene();
     Settle();
     EXPECT_EQ(Moves(), 2);
     EXPECT_EQ(Level().topRate, 60);
@@ -76,11 +75,12 @@ TEST_F(LevelLoadingTest, ATestPlayTakesTheEditorsRowAndStoresNoProgress) {
     EXPECT_TRUE(IsVisible("back_to_editor"));
     EXPECT_FALSE(IsVisible("dev_win"));
 
+    const int trophyBefore = LocalDataManager::Instance()->GetUserTrophy(1);
     GamePlay::MClear();
     Settle();
     EXPECT_EQ(POPUP_DEFINE.POPUP_STATE, POPUP_LEVELCLEAR);
     EXPECT_EQ(LocalDataManager::Instance()->GetMyLevelNum(), 1);
-    EXPECT_EQ(LocalDataManager::Instance()->GetUserTrophy(1), 0);
+    EXPECT_EQ(LocalDataManager::Instance()->GetUserTrophy(1), trophyBefore);
 }
 
 TEST_F(LevelLoadingTest, HandOverKeepsTheFirstOfAKeyAndRefusesAnIncompleteRow) {
@@ -119,7 +119,6 @@ TEST_F(LevelLoadingTest, OptionsApplyAndMalformedOnesKeepTheDefault) {
     SetOption("fast_hint_level", "soon");
     SetOption("miss_count", "5");
     LoadLevel(OpenBoard());
-    Frames();
     EXPECT_THAT((std::array{Level().jackRate, Level().poRate, Level().topRate, Level().sandRate}),
                 ElementsAre(100, 50, 0, 0));
     EXPECT_THAT(Level().finaleCounts, ElementsAre(3, 6, 9, 20));
@@ -133,20 +132,17 @@ TEST_F(LevelLoadingTest, OptionsApplyAndMalformedOnesKeepTheDefault) {
 TEST_F(LevelLoadingTest, RandomBlocksNeverStartInAMatchAndAlwaysGetAColour) {
     for (int deal = 0; deal < 10; ++deal) {
         LoadLevel(OpenBoard("drops R G B Y", "R R G G B"));
-        Frames();
         for (const DataPos cell : BoardCellsByRow()) EXPECT_FALSE(ObjectUtils::isStreak_1(cell));
     }
     // With one colour nothing fits, and with none there is nothing to draw from.
     for (const char* drops : {"drops R", "drops cushion"}) {
         LoadLevel(OpenBoard(drops));
-        Frames();
         EXPECT_TRUE(std::ranges::all_of(BoardBlocksByRow(), IsRealColor, &HexaObject::Color)) << drops;
     }
 }
 
 TEST_F(LevelLoadingTest, BagsHoldEachOutcomeByItsWeight) {
     LoadLevel(OpenBoard("drops B:3 R top2:2\nraw random_data \"-1:4^2:x^5_0-3:2^9:1_1:20^2:30\""));
-    Frames();
     const auto& bag = Level().GetRandomBlockList[0];
     ASSERT_EQ(bag.size(), 6u);
     EXPECT_EQ(bag[5].obstacleType, ObstacleType::TopSpin);
@@ -168,7 +164,6 @@ TEST_F(LevelLoadingTest, BagsHoldEachOutcomeByItsWeight) {
 
 TEST_F(LevelLoadingTest, AFenceStandsOnOneOfItsTwoCellsAndBadEntriesAreSkipped) {
     LoadLevel(OpenBoard("raw fence_data \"2_4_1_1&2_2_4_2:0_0_6_2&1_1_7_1&1_1_1_3&x_1_1_1&1_1_1&9_9_1_1\""));
-    Frames();
     EXPECT_THAT(TileAt({2, 4})->fenceType, ElementsAre(1, 0, 0, 0, 0, 0));
     EXPECT_THAT(TileAt({0, 0})->fenceType, ElementsAre(0, 0, 0, 0, 0, 2));
     for (const DataPos bare : {DataPos{2, 2}, DataPos{1, 1}}) EXPECT_THAT(TileAt(bare)->isFence, testing::Each(false));
@@ -176,7 +171,6 @@ TEST_F(LevelLoadingTest, AFenceStandsOnOneOfItsTwoCellsAndBadEntriesAreSkipped) 
 
 TEST_F(LevelLoadingTest, PocketBallsWakeOneNumberAtATime) {
     LoadLevel(OpenBoard("", "Rball2 Bball1 ? ? ?"));
-    Frames();
     EXPECT_TRUE(BlockAt({0, 0})->IsSleepingPocketBall());
     EXPECT_FALSE(BlockAt({1, 0})->IsSleepingPocketBall());
     Level().SetPoketIndex();
@@ -194,7 +188,6 @@ TEST_F(LevelLoadingTest, ScansFindCushionsThatAreYetToComeAndColourTiles) {
     };
     for (const auto& [drawing, cushion, colourTile] : kCases) {
         LoadLevel(drawing);
-        Frames();
         Play().CheckShieldAndColorPaper();
         EXPECT_EQ(Play().hasShieldObstacle, cushion) << drawing;
         EXPECT_EQ(Play().hasColoPaperObstacle, colourTile) << drawing;

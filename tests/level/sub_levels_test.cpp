@@ -34,8 +34,8 @@ protected:
             row.order = ++order;
             Server().subLevelInfo.push_back(row);
         }
+        AddToScene([count] { Play().subLevelCount = count; });
         LoadLevel(OpenBoard("moves 90\ngoals R:3"));
-        Play().subLevelCount = count;
     }
 
     void WinBoard() {

@@ -72,7 +72,7 @@ void BuildSaleTimer(Ref<Node> bar, GamePlay& play) {
 void BuildCoinCounter(Ref<Node> canvas, GameManager& level, GamePlay& play) {
     constexpr Kit::Box kCapsule{0, 0, 220, 56};
     level.CoinUI = Kit::Hidden(Kit::Layer(canvas, "CoinUI", Depth::kPopup - 40));
-    const Ref<Node> face = Kit::FaceOf(Kit::BareButton(level.CoinUI, "coins", {200, 580, 280, 76},
+    const Ref<Node> face = Kit::FaceOf(Kit::BareButton(level.CoinUI, "coins", {205, 546, 280, 76},
                                                        [] { GameManager::Instance()->OnPressCoinButton(); }));
     level.CoinText = Kit::CoinCounter(face, "Counter", kCapsule);
     const Vec2 plusAt{kCapsule.width / 2, 0};
