@@ -41,6 +41,7 @@ Driver::~Driver() = default;
 
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
+        stepping.Emit();
         clock->Advance(kFrame);
         game->runtime.Step(kFrame.count());
         stepped.Emit();

@@ -63,7 +63,8 @@ public:
     SilentAudio& TheAudio() { return *audio; }
     VirtualClock& TheClock() { return *clock; }
 
-    // Emitted after every frame.
+    // Emitted before and after every frame.
+    Signal<> stepping;
     Signal<> stepped;
 
 private:

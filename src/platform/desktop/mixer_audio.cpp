@@ -1,5 +1,6 @@
 #include "platform/desktop/mixer_audio.h"
 
+#include "platform/desktop/muted_stderr.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 
@@ -11,6 +12,11 @@ constexpr int kBufferSamples = 1024;
 // Cutting a sound off mid-wave would click.
 constexpr int kStopFadeMilliseconds = 40;
 
+bool OpenDevice() {
+    const MutedStderr muted;
+    return Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
+}
+
 int VolumeOf(const SoundItem& item) {
     return static_cast<int>(item.volume * MIX_MAX_VOLUME);
 }
@@ -18,8 +24,7 @@ int VolumeOf(const SoundItem& item) {
 }  // namespace
 
 std::shared_ptr<Audio> MixerAudio::Open(std::shared_ptr<const Resources> resources) {
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) != 0) return nullptr;
-    return std::make_shared<MixerAudio>(std::move(resources));
+    return OpenDevice() ? std::make_shared<MixerAudio>(std::move(resources)) : nullptr;
 }
 
 MixerAudio::MixerAudio(std::shared_ptr<const Resources> source) : resources(std::move(source)), items(*resources) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/desktop/key_map.h"
+#include "platform/desktop/muted_stderr.h"
 
 namespace frelbix {
 namespace {
@@ -21,6 +22,7 @@ bool HasGpu() {
 }
 
 void StartVideo() {
+    const MutedStderr muted;
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     // Left to itself, SDL falls back on a driver that shows nothing.
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
