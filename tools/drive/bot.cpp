@@ -26,25 +26,13 @@ std::optional<Outcome> OutcomeOnScreen() {
     }
 }
 
-// The slot of the tool that the tutorial step teaches, or null.
-const char* TaughtToolSlot() {
-    const std::pair<bool, const char*> slots[] = {{GameGlobalData.isPunchGunTutorial, "punchgun"},
-                                                  {GameGlobalData.isScissorsTutorial, "scissor"},
-                                                  {GameGlobalData.isNetGunTutorial, "netgun"},
-                                                  {GameGlobalData.isCrossDartTutorial, "dart"},
-                                                  {GameGlobalData.isSandShovelGunTutorial, "sandshovel"}};
-    for (const auto& [isTaught, slot] : slots) {
-        if (isTaught) return slot;
-    }
-    return nullptr;
-}
-
 void FollowTutorial(Driver& driver) {
     if (!TutorialManager::Instance()->isSwapAction) return driver.Click("next");
 
     const std::vector<DataPos> cells = TutorialManager::Instance()->movePos;
-    const char* const slot = TaughtToolSlot();
-    const bool needsTwoCells = !slot || GameGlobalData.isSandShovelGunTutorial;
+    const Tool tool = TutorialManager::Instance()->stepTool;
+    const char* const slot = Tools::HasSlot(tool) ? Tools::Name(tool) : nullptr;
+    const bool needsTwoCells = !slot || tool == Tool::SandShovel;
     if (cells.size() < (needsTwoCells ? 2 : 1)) return driver.Click("skip");
     if (!slot) return driver.Swap(cells[0], cells[1]);
 

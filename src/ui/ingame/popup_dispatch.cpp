@@ -2,6 +2,7 @@
 
 #include "engine/input.h"
 #include "services/network_manager.h"
+#include "ui/popup/popup_routes.h"
 #include "ui/popups/comtinue_popup.h"
 #include "ui/popups/in_game_coin_shop_popup.h"
 #include "ui/popups/item_shop_popup.h"
@@ -12,33 +13,24 @@
 namespace frelbix {
 namespace {
 
-void Open(int id) {
-    switch (id) {
-        case POPUP_INGAMEITEMSHOP: return ItemShopPopup::Instance()->ShowPopup();
-        case POPUP_LEVELCLEAR: return LevelClearPopup::Instance()->ShowPopup();
-        case POPUP_CONTINUE: return ComtinuePopup::Instance()->ShowPopup();
-        case POPUP_COINSHOP: return InGameCoinShopPopup::Instance()->ShowPopup();
-        case POPUP_REVIEW: return ReviewPopup::Instance()->ShowPopup();
-    }
-}
+constexpr PopupRoute kOpenedFromStack[] = {
+    RouteTo<ItemShopPopup>(POPUP_INGAMEITEMSHOP), RouteTo<LevelClearPopup>(POPUP_LEVELCLEAR),
+    RouteTo<ComtinuePopup>(POPUP_CONTINUE),       RouteTo<InGameCoinShopPopup>(POPUP_COINSHOP),
+    RouteTo<ReviewPopup>(POPUP_REVIEW),
+};
 
 // Not the continue popup: a stray key must not give the level up.
-void Close(int id) {
-    switch (id) {
-        case POPUP_INGAMEITEMSHOP: return ItemShopPopup::Instance()->Close();
-        case POPUP_LEVELFAIL: return LevelFailPopup::Instance()->Close();
-        case POPUP_LEVELCLEAR: return LevelClearPopup::Instance()->Close();
-        case POPUP_COINSHOP: return InGameCoinShopPopup::Instance()->Close();
-        case POPUP_REVIEW: return ReviewPopup::Instance()->Close();
-    }
-}
+constexpr PopupRoute kClosedByEscape[] = {
+    RouteTo<ItemShopPopup>(POPUP_INGAMEITEMSHOP), RouteTo<LevelFailPopup>(POPUP_LEVELFAIL),
+    RouteTo<LevelClearPopup>(POPUP_LEVELCLEAR),   RouteTo<InGameCoinShopPopup>(POPUP_COINSHOP),
+    RouteTo<ReviewPopup>(POPUP_REVIEW),
+};
 
 }  // namespace
 
 void DispatchGamePopups() {
-    if (!POPUP_DEFINE.IsDisplayed()) Open(POPUP_DEFINE.GetNextPopup());
-    if (Input::Pressed(Key::Escape) && !NetworkManager::Instance()->isNetWorking)
-        Close(POPUP_DEFINE.GetNowPopupState());
+    OpenWaitingPopup(kOpenedFromStack);
+    if (Input::Pressed(Key::Escape) && !NetworkManager::Instance()->isNetWorking) ClosePopupOnScreen(kClosedByEscape);
 }
 
 }  // namespace frelbix

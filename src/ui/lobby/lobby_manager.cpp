@@ -13,7 +13,7 @@
 #include "services/local_data_manager.h"
 #include "services/network_manager.h"
 #include "ui/lobby/stage_manager.h"
-#include "ui/popup/popup_dispatch.h"
+#include "ui/popup/popup_routes.h"
 #include "ui/popups/daily_reward_popup.h"
 #include "ui/popups/in_game_coin_shop_popup.h"
 #include "ui/popups/in_game_option_popup.h"

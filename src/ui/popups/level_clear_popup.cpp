@@ -1,14 +1,13 @@
 #include "ui/popups/level_clear_popup.h"
 
-#include "core/game_global_data.h"
 #include "core/game_utils.h"
 #include "core/scene_names.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "level/level_result.h"
 #include "level/score_manager.h"
 #include "services/admob_manager.h"
 #include "services/local_data_manager.h"
-#include "services/network_manager.h"
 #include "ui/popups/level_in_play.h"
 
 namespace frelbix {
@@ -23,16 +22,6 @@ bool IsReviewDue() {
     return saved->myLevel >= kFirstReviewLevel && saved->GetReviewpopup() == 0;
 }
 
-bool IsTrophy(int index) {
-    return index >= 1 && index <= 3;
-}
-
-void SaveProgress(int level, int trophy) {
-    const Ref<LocalDataManager> saved = LocalDataManager::Instance();
-    if (level == saved->myLevel) saved->SetMyLevelNum(++saved->myLevel);
-    if (IsTrophy(trophy)) saved->SetUserTrophy(level, trophy);
-}
-
 }  // namespace
 
 void LevelClearPopup::ShowPopup() {
@@ -40,31 +29,19 @@ void LevelClearPopup::ShowPopup() {
     AdmobManager::ShowBanner("bottom");
     ShowLevelTitle(levelText);
     const int trophy = ScoreManager::Instance()->TrophyIndex;
-    if (IsTrophy(trophy)) TrophyImage->picture = spriteTrophy[trophy - 1];
+    if (trophy >= 1 && trophy <= std::ssize(spriteTrophy)) TrophyImage->picture = spriteTrophy[trophy - 1];
     for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetActive(i < trophy);
     StartRoutine(ShowScore());
-    RecordClear();
+    RecordLevelClear();
     Open();
 }
 
 void LevelClearPopup::NextButton() {
-    CloseThen(Lift::IfNoneWaits, GoOn);
+    CloseThen(Lift::IfNoneWaits, [] { IsReviewDue() ? POPUP_DEFINE.Add(POPUP_REVIEW) : LoadNextLevelOrLobby(); });
 }
 
 void LevelClearPopup::Close() {
     CloseThen(Lift::IfNoneWaits, [] { Scene::Load(kLobbyScene); });
-}
-
-void LevelClearPopup::RecordClear() {
-    const Ref<ScoreManager> score = ScoreManager::Instance();
-    const bool isTestPlay = !GameGlobalData.mapToolData.empty();
-    if (!isTestPlay) SaveProgress(GameGlobalData.NowPlayLevel, score->TrophyIndex);
-    NetworkManager::Instance()->GameResult(true, score->currentScore, GameGlobalData.NowPlayLevel);
-}
-
-void LevelClearPopup::GoOn() {
-    if (IsReviewDue()) return POPUP_DEFINE.Add(POPUP_REVIEW);
-    Scene::Load(AdvanceToNextLevel() ? kGameScene : kLobbyScene);
 }
 
 Routine LevelClearPopup::ShowScore() {

@@ -25,10 +25,6 @@ public:
     // Back to the lobby.
     void Close();
 
-    // For a level whose clear popup is skipped: these two do what the popup and its next button would have done.
-    static void RecordClear();
-    static void GoOn();
-
 private:
     Routine ShowScore();
 };

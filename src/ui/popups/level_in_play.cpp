@@ -18,10 +18,4 @@ void ReportLevelFailed() {
     NetworkManager::Instance()->GameResult(false, ScoreManager::Instance()->currentScore, GameGlobalData.NowPlayLevel);
 }
 
-bool AdvanceToNextLevel() {
-    if (GameGlobalData.NowPlayLevel >= std::ssize(NetworkManager::Instance()->levelInfoList)) return false;
-    ++GameGlobalData.NowPlayLevel;
-    return true;
-}
-
 }  // namespace frelbix

@@ -1,4 +1,4 @@
-// What several popups say and do about the level in play.
+// What several popups say and report about the level in play.
 #pragma once
 
 #include "engine/ref.h"
@@ -11,7 +11,5 @@ class Text;
 void ShowLevelTitle(Ref<Text> field);
 // Tells the server, with the score so far.
 void ReportLevelFailed();
-// False, and nothing changes, after the last level.
-bool AdvanceToNextLevel();
 
 }  // namespace frelbix

@@ -1,10 +1,11 @@
 #include "ui/popups/review_popup.h"
 
+#include "core/game_global_data.h"
 #include "core/scene_names.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "services/local_data_manager.h"
-#include "ui/popups/level_in_play.h"
+#include "services/network_manager.h"
 
 namespace frelbix {
 
@@ -20,7 +21,9 @@ void ReviewPopup::ClickReview() {
 
 void ReviewPopup::Close() {
     CloseThen(Lift::Always, [] {
-        AdvanceToNextLevel();
+        // After the last level, that one is played again.
+        if (GameGlobalData.NowPlayLevel < std::ssize(NetworkManager::Instance()->levelInfoList))
+            ++GameGlobalData.NowPlayLevel;
         Scene::Load(kGameScene);
     });
 }

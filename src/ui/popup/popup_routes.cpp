@@ -1,4 +1,4 @@
-#include "ui/popup/popup_dispatch.h"
+#include "ui/popup/popup_routes.h"
 
 #include <algorithm>
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/node.h"
+
+namespace frelbix {
+
+// A little board for an illustration, centred on the node that is returned. The sketch lists half-rows from the top,
+// separated by '/', with one character for each column; a space is no cell. The characters are in mini_board.cpp.
+Ref<Node> DrawMiniBoard(Ref<Node> parent, std::string_view sketch);
+
+}  // namespace frelbix
