@@ -9,6 +9,7 @@
 #include "core/audio_manager.h"
 #include "core/game_global_data.h"
 #include "core/pools.h"
+#include "destruction/block_traits.h"
 #include "destruction/destroy_manager.h"
 #include "engine/timer.h"
 #include "goals/goal_manager.h"
@@ -86,7 +87,7 @@ BlockList MarkArea(BlockList blocks, const Target& target) {
         target.tile->SetItemTile();
     }
     DestroyManager::Instance()->BlockBlocker->SetActive(true);
-    std::erase_if(blocks, [](Ref<HexaObject> block) { return block->IsSleepingPocketBall() && block->IsUnlayered(); });
+    std::erase_if(blocks, IsInactivePocketBall);
     for (const Ref<HexaObject>& block : blocks) block->SetDeleteBlock();
     return blocks;
 }
