@@ -5,6 +5,7 @@
 #include "core/game_global_data.h"
 #include "core/pools.h"
 #include "core/timeline_manager.h"
+#include "destruction/block_traits.h"
 #include "destruction/destroy_manager.h"
 #include "engine/input.h"
 #include "engine/pick.h"
@@ -174,11 +175,17 @@ void InputManager::AimAt(Tool tool, Ref<HexaObject> block) {
 
     ItemMoveBlock = block;
     MoveListBlock = BlocksInReach(tool, block);
-    for (const Ref<HexaObject>& aimed : MoveListBlock) aimed->ItemMoveCheck();
+    for (const Ref<HexaObject>& aimed : MoveListBlock) {
+        aimed->ItemMoveCheck();
+        if (IsUntouchable(aimed)) continue;
+        aimMarks.push_back(GameUIPool().Spawn("FX_AimMark"));
+        aimMarks.back()->localPosition = ObjectUtils::GetPosFX(aimed->Cell());
+    }
 }
 
 void InputManager::ClearAim() {
     for (const Ref<HexaObject>& aimed : MoveListBlock) aimed->ItemMoveChecInit();
+    for (const Ref<Node>& mark : std::exchange(aimMarks, {})) GameUIPool().Despawn(mark);
     MoveListBlock.clear();
     ItemMoveBlock = nullptr;
 }

@@ -62,6 +62,7 @@ private:
 
     Ref<HexaObject> ItemMoveBlock;  // the block that is aimed at
     BlockList MoveListBlock;        // every block that the aimed tool would take
+    std::vector<Ref<Node>> aimMarks;
     Ref<Node> ItemFingerAniObject;  // the tool that follows the pointer
 };
 

@@ -97,8 +97,9 @@ void BuildToolBar(Ref<Node> canvas, Ref<UIManager> toolBar) {
 
     Kit::RoundButton(
         bar, "pause", "icon/pause", kPauseAt, Hue::Orange, [=] { toolBar->PauseButton(); }, 80);
-    Kit::RoundButton(
-        bar, "help", "icon/help", {-322, 66}, Hue::Blue, [=] { toolBar->ClickObstacleTutorialButton(); }, 52);
+    const Callback explain = [=] { toolBar->ClickObstacleTutorialButton(); };
+    const auto help = Kit::RoundButton(bar, "help", "icon/help", {-316, 92}, Hue::Blue, explain, 50);
+    help->node->localPosition.z = Depth::kHud - Depth::kToolBar;  // under the shade of an armed tool
     toolBar->SkipObject = AddSkipButton(layer, toolBar);
 }
 
