@@ -127,9 +127,10 @@ void InputManager::ReadTutorialGesture() {
     const Ref<HexaObject> block = IsDragging() ? BlockUnderPointer() : nullptr;
     if (!block) return;
 
-    if (!tutorialTarget) {
+    // A cell that was touched before the step's tool was armed must not stand in the tool's way.
+    if (!tutorialTarget || GameGlobalData.isUseInGameItem) {
         if (!POPUP_DEFINE.IsDisplayed()) PressInTutorial(block);
-    } else if (block != tutorialTarget && IsPrescribed(*block) && !GameGlobalData.isUseInGameItem) {
+    } else if (block != tutorialTarget && IsPrescribed(*block)) {
         TutorialManager::Instance()->CloseTutorial();
         RequestSwap(std::exchange(tutorialTarget, nullptr), block);
     }

@@ -24,7 +24,7 @@ constexpr float kPlusDepth = -1001;
 }  // namespace
 
 void MoveManager::InitMoveCount() {
-    MoveCountText->text = std::to_string(moveCount);
+    ShowCount(moveCount);
     MoveObj->SetActive(true);
     MoveObj_5LEft->SetActive(false);
 }

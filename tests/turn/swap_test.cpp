@@ -38,8 +38,8 @@ TEST_F(SwapTest, TheTwoBlocksDecideWhichPhaseEndsTheSwap) {
         StartBoard("", {{kCentre, first}, {kBelowCentre, second}});
         Swap(kCentre, kBelowCentre);
         std::vector<EventType> phases;
-        const Subscription watch =
-            TimelineManager::Instance()->currentEventTypeRxProp.Subscribe([&](EventType set) { phases.push_back(set); });
+        const Subscription watch = TimelineManager::Instance()->currentEventTypeRxProp.Subscribe(
+            [&](EventType set) { phases.push_back(set); });
         Wait(0.2);
         EXPECT_EQ(phases.at(1), phase) << first << " with " << second;
     }

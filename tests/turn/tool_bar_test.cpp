@@ -85,7 +85,8 @@ TEST_F(ToolBarTest, TheSkipButtonHurriesTheFinale) {
 TEST_F(ToolBarTest, ARewardStreamComesInBatchesAndLandsAtOnceWhenCancelled) {
     StartBoard();
     const auto rewards = GoodsEarnManager::Instance();
-    rewards->ShowEarnEffect(Goods::Type::COIN, {ItemShopPopup::Instance()->node, 10, 1, 0.02f, {{0, 0}, {2, 5}, 0.15f, 0.5f}});
+    rewards->ShowEarnEffect(Goods::Type::COIN,
+                            {ItemShopPopup::Instance()->node, 10, 1, 0.02f, {{0, 0}, {2, 5}, 0.15f, 0.5f}});
     EXPECT_EQ(GoodsPool().Spawned().size(), 5u);
 
     rewards->CancelEarnEffect();

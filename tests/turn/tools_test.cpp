@@ -53,7 +53,7 @@ TEST_F(ToolTest, AnAreaIsScoredByItsUnlayeredBlocksUnlessASpecialBlockIsInIt) {
         const char* beside;
         int points;
     } cases[] = {
-        {Tool::NetGun, kCentre, "+rope", 240}, {Tool::NetGun, kCentre, "R|+bubble", 0},
+        {Tool::NetGun, kCentre, "+rope", 240},   {Tool::NetGun, kCentre, "R|+bubble", 0},
         {Tool::Dart, kCentre, "R|+bubble", 320}, {Tool::Dart, kCentre, "R|", 0},
         {Tool::Dart, {0, 0}, "+sand", 180},  // the target counts once, although three rays list it
     };
@@ -65,7 +65,8 @@ TEST_F(ToolTest, AnAreaIsScoredByItsUnlayeredBlocksUnlessASpecialBlockIsInIt) {
 }
 
 TEST_F(ToolTest, ArmingLightsWhatTheToolCanActOnAndCancellingUndoesIt) {
-    const Changes cells = {{{0, 0}, "_+sand"}, {{1, 0}, "_+Rtile"}, {{2, 0}, "+rope"}, {{3, 0}, "brick"}, {{4, 0}, "cushion"}};
+    const Changes cells = {
+        {{0, 0}, "_+sand"}, {{1, 0}, "_+Rtile"}, {{2, 0}, "+rope"}, {{3, 0}, "brick"}, {{4, 0}, "cushion"}};
     const std::pair<Tool, std::string> cases[] = {
         {Tool::PunchGun, "x-xxx"}, {Tool::Scissors, "xx---"}, {Tool::SandShovel, "----x"}};
     StartBoard("no-drop-points", cells);
@@ -157,6 +158,7 @@ TEST_F(ToolTest, ATutorialStepAllowsOnlyItsCellsAndLeavesNoTargetBehind) {
         TutorialManager::Instance()->movePos = std::move(cells);
     };
     beginStep({{4, 0}});
+    Tap({4, 0});  // too early
     Use(Tool::PunchGun, kCentre);
     EXPECT_FALSE(InputManager::Instance()->isItemActive);
     Tap({4, 0});
