@@ -4,10 +4,9 @@
 #include "core/game_global_data.h"
 #include "core/scene_names.h"
 #include "drive/driver.h"
+#include "drive/move_choice.h"
 #include "drive/screen_state.h"
 #include "turn/hint_manager.h"
-#include "turn/hint_search.h"
-#include "turn/possible_moves.h"
 #include "ui/ingame/tutorial_manager.h"
 #include "ui/popup/popup_define.h"
 
@@ -44,17 +43,16 @@ void FollowTutorial(Driver& driver) {
     driver.Tap(cells[1]);
 }
 
-void FollowHint(Driver& driver) {
-    static const std::vector<int> kStrongestFirst = {7, 6, 5, 4, 3, 2, 1};
+void MakeMove(Driver& driver, Random& tieBreak) {
     const Ref<HintManager> hints = HintManager::Instance();
-    const std::optional<HintList> hint =
-        hints->isForceHint ? hints->nowHintList : CheckAllHint(kStrongestFirst, Random::Rules());
-    if (hint) return driver.Swap(hint->moveBlock->Cell(), hint->targetBlock->Cell());
+    if (hints->isForceHint && hints->nowHintList) {
+        return driver.Swap(hints->nowHintList->moveBlock->Cell(), hints->nowHintList->targetBlock->Cell());
+    }
 
-    // A few moves are never hinted, such as a wild block with a special one in a bubble.
-    const std::vector<Move> moves = AvailableMoves();
+    std::vector<Move> moves = AvailableMoves();
     if (moves.empty()) throw std::runtime_error("the board takes input, but there is no move");
-    driver.Swap(moves.front().from, moves.front().to);
+    const Move move = ChooseMove(std::move(moves), tieBreak);
+    driver.Swap(move.from, move.to);
 }
 
 }  // namespace
@@ -65,6 +63,8 @@ std::string_view OutcomeName(Outcome outcome) {
 }
 
 Outcome Autoplay(Driver& driver) {
+    // A stream of its own, so that thinking about a move never changes what falls next.
+    Random tieBreak(1);
     int movesUsed = -1;
     for (int actions = 0; actions < kMostActionsPerMove; ++actions) {
         driver.Settle();
@@ -78,7 +78,7 @@ Outcome Autoplay(Driver& driver) {
         } else if (GameGlobalData.isTutorial) {
             FollowTutorial(driver);
         } else {
-            FollowHint(driver);
+            MakeMove(driver, tieBreak);
         }
     }
     throw std::runtime_error("the bot's moves have no effect; " + DescribeScreen());

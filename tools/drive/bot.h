@@ -11,7 +11,8 @@ enum class Outcome { Clear, OutOfMoves, NoMoreMatches };
 std::string_view OutcomeName(Outcome outcome);
 
 // Plays the loaded level through the pointer until the clear, continue or fail popup is open. It follows the tutorial
-// and the game's own hints, and uses no tool unless a tutorial step asks for one. Throws if a turn does not settle.
+// and forced hints, otherwise plays as move_choice.h says, and uses no tool unless a tutorial step asks for one. Throws
+// if a turn does not settle.
 Outcome Autoplay(Driver& driver);
 
 }  // namespace frelbix
