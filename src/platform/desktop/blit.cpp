@@ -64,10 +64,7 @@ std::uint64_t Blit::Fingerprint() const {
     return hash;
 }
 
-void Blit::Draw(SDL_Renderer* renderer, const SDL_Rect& within) const {
-    const SDL_Rect bounds = Bounds();
-    SDL_Rect visible{};
-    if (!SDL_HasIntersection(&bounds, &within) || !SDL_IntersectRect(&clip, &within, &visible)) return;
+void Blit::Draw(SDL_Renderer* renderer, const SDL_Rect& visible) const {
     SDL_RenderSetClipRect(renderer, &visible);
     if (!texture) {
         SDL_SetRenderDrawBlendMode(renderer, blend);

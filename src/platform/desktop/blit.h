@@ -13,7 +13,8 @@ struct Blit {
     SDL_Rect Bounds() const;
     // Equal for two blits that draw the same.
     std::uint64_t Fingerprint() const;
-    void Draw(SDL_Renderer* renderer, const SDL_Rect& within) const;
+    // Through the renderer; `visible` lies within the bounds.
+    void Draw(SDL_Renderer* renderer, const SDL_Rect& visible) const;
 
     SDL_Texture* texture = nullptr;  // null for a solid rectangle
     std::uint64_t textureSerial = 0;

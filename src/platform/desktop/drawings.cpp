@@ -109,12 +109,13 @@ Drawings::Drawing Drawings::Load(const std::string& name) const {
     return drawing;
 }
 
-SurfacePtr Drawings::Rasterise(Picture picture, Vec2 area, PixelSize pixels) {
-    const Drawing& drawing = Find(picture);
+SurfacePtr Drawings::Render(const Drawing& drawing, Vec2 area, PixelSize pixels) {
     if (drawing.svg.empty()) return nullptr;
 
     const Vec2 target(pixels.width, pixels.height);
-    float scale = std::max(target.x / drawing.size.x, target.y / drawing.size.y);
+    // It is drawn in its own proportions and then stretched; a long thin beam must not be drawn as a huge square.
+    const Vec2 zoom = target / drawing.size;
+    float scale = std::min(std::max(zoom.x, zoom.y), 2 * std::min(zoom.x, zoom.y));
     if (const auto& slice = drawing.slice) {
         // The corners keep their size, unless they would not fit.
         const Vec2 corners((*slice)[0] + (*slice)[2], (*slice)[1] + (*slice)[3]);

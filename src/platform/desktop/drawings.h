@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,7 +25,11 @@ public:
     Vec2 SizeOf(Picture picture) { return Find(picture).size; }
 
     // The picture as it looks when it covers `area` canvas units, in that many pixels. Null if it cannot be read.
-    SurfacePtr Rasterise(Picture picture, Vec2 area, PixelSize pixels);
+    SurfacePtr Rasterise(Picture picture, Vec2 area, PixelSize pixels) { return Render(Find(picture), area, pixels); }
+    // The same on another thread, which shares nothing with this one.
+    std::future<SurfacePtr> RasteriseAside(Picture picture, Vec2 area, PixelSize pixels) {
+        return std::async(std::launch::async, Render, Find(picture), area, pixels);
+    }
 
 private:
     struct Drawing {
@@ -34,6 +39,7 @@ private:
     };
     using Palette = std::map<std::string, std::string>;
 
+    static SurfacePtr Render(const Drawing& drawing, Vec2 area, PixelSize pixels);
     const Drawing& Find(Picture picture);
     Drawing Load(const std::string& name) const;
 

@@ -5,6 +5,7 @@
 
 #include "platform/desktop/drawings.h"
 #include "platform/desktop/font_book.h"
+#include "platform/desktop/resample.h"
 
 namespace frelbix {
 namespace {
@@ -13,6 +14,9 @@ constexpr SDL_Color kBarColor{18, 22, 54, 255};
 // A slow pulse holds one size for a few frames, and is not worth a raster for each.
 constexpr int kFramesToCountAsStill = 5;
 constexpr int kLargestRaster = 8192;
+constexpr int kMostPixelsInAFrame = 700 * 700;
+constexpr float kRoughPixels = 320 * 320;
+constexpr std::chrono::milliseconds kRasterTimePerFrame{18};
 
 int Round(float value) {
     return static_cast<int>(std::lround(value));
@@ -36,6 +40,12 @@ void Use(const Raster& raster, Blit& blit) {
     }
 }
 
+bool Hides(const Blit& blit, const SDL_Rect& area) {
+    const SDL_Rect bounds = blit.Bounds();
+    SDL_Rect covered{};
+    return blit.blend == SDL_BLENDMODE_NONE && SDL_IntersectRect(&bounds, &area, &covered) && SDL_RectEquals(&covered, &area);
+}
+
 bool IsVisible(const Blit& blit) {
     const SDL_Rect bounds = blit.Bounds();
     return blit.color.a > 0 && !SDL_RectEmpty(&bounds);
@@ -43,16 +53,21 @@ bool IsVisible(const Blit& blit) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, PixelSize size, Mode mode, Drawings& drawings, FontBook& fonts)
-    : renderer(renderer), size(size), mode(mode), drawings(drawings), fonts(fonts), cache(renderer) {}
+Painter::Painter(Target target, Drawings& drawings, FontBook& fonts)
+    : target(target), drawings(drawings), fonts(fonts), cache(target.renderer) {
+    SDL_GetRendererOutputSize(target.renderer, &size.width, &size.height);
+}
 
 std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
     const bool isSameCanvas = std::exchange(shownCanvas, canvasSize) == canvasSize;
-    if (isSameCanvas && askedNow.empty() && frame == shownFrame) return {};
+    const bool isFinal = !std::exchange(ranOutOfTime, false) && askedNow.empty() && inTheMaking.empty();
+    if (isSameCanvas && isFinal && frame == shownFrame) return {};
+    frameStart = std::chrono::steady_clock::now();
     shownFrame = frame;
 
     box = Letterbox(canvasSize, size);
     cache.BeginFrame();
+    CollectFinishedRasters();
     askedBefore = std::exchange(askedNow, {});
     blits.clear();
     for (const DrawCommand& command : frame) {
@@ -60,13 +75,27 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
     }
 
     std::vector<SDL_Rect> damage = damageTracker.Compare(blits);
-    if (!isSameCanvas || (mode == Mode::Whole && !damage.empty())) damage = {{0, 0, size.width, size.height}};
-    for (const SDL_Rect& area : damage) {
-        Blit{.target = area, .color = kBarColor, .blend = SDL_BLENDMODE_NONE, .clip = area}.Draw(renderer, area);
-        for (const Blit& blit : blits) blit.Draw(renderer, area);
-    }
-    SDL_RenderFlush(renderer);
+    if (!isSameCanvas || (!target.surface && !damage.empty())) damage = {{0, 0, size.width, size.height}};
+    for (const SDL_Rect& area : damage) Redraw(area);
+    SDL_RenderFlush(target.renderer);
     return damage;
+}
+
+void Painter::Redraw(const SDL_Rect& area) {
+    if (blits.empty() || !Hides(blits.front(), area)) {
+        Blit{.target = area, .color = kBarColor, .blend = SDL_BLENDMODE_NONE}.Draw(target.renderer, area);
+    }
+    for (const Blit& blit : blits) {
+        const SDL_Rect bounds = blit.Bounds();
+        SDL_Rect visible{};
+        if (!SDL_IntersectRect(&bounds, &area, &visible)) continue;
+        if (target.surface && IsWorthResampling(blit, *target.surface)) {
+            SDL_RenderFlush(target.renderer);
+            Resample(blit, *target.surface, visible);
+        } else {
+            blit.Draw(target.renderer, visible);
+        }
+    }
 }
 
 Blit Painter::Place(const DrawCommand& command, const Rect& area, Color color) const {
@@ -89,12 +118,38 @@ Blit Painter::Place(const DrawCommand& command, const Rect& area, Color color) c
     return blit;
 }
 
+// A picture as large as the background takes several frames' time, so a rough one stands in while it is being made.
+const Raster* Painter::RasterOf(Picture picture, Vec2 area, RasterKey key) {
+    if (const Raster* raster = cache.Find(key)) return raster;
+    if (target.sharpAtOnce || key.pixels.width * key.pixels.height <= kMostPixelsInAFrame) {
+        return HasTimeToRasterise() ? cache.Add(key, drawings.Rasterise(picture, area, key.pixels)) : nullptr;
+    }
+    if (!inTheMaking.contains(key)) inTheMaking[key] = drawings.RasteriseAside(picture, area, key.pixels);
+    const Vec2 pixels(key.pixels.width, key.pixels.height);
+    key.pixels = Rounded(pixels * std::sqrt(kRoughPixels / (pixels.x * pixels.y)));
+    return RasterOf(picture, area, key);
+}
+
+// When a whole screen is new, the rest of it appears a frame later rather than holding this one up.
+bool Painter::HasTimeToRasterise() {
+    ranOutOfTime = !target.sharpAtOnce && std::chrono::steady_clock::now() - frameStart > kRasterTimePerFrame;
+    return !ranOutOfTime;
+}
+
+void Painter::CollectFinishedRasters() {
+    for (auto entry = inTheMaking.begin(); entry != inTheMaking.end();) {
+        const bool isReady = entry->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (isReady) cache.Add(entry->first, entry->second.get());
+        entry = isReady ? inTheMaking.erase(entry) : std::next(entry);
+    }
+}
+
 bool Painter::WantsExact(const RasterKey& exact) {
-    if (mode == Mode::Snapshot || cache.Find(exact)) return true;
+    if (target.sharpAtOnce || cache.Find(exact)) return true;
     const auto before = askedBefore.find(exact);
     const int frames = before == askedBefore.end() ? 1 : before->second + 1;
     askedNow[exact] = frames;
-    return frames >= kFramesToCountAsStill;
+    return frames >= kFramesToCountAsStill && HasTimeToRasterise();
 }
 
 void Painter::Resolve(const DrawCommand& command, const PictureShape& shape) {
@@ -108,9 +163,8 @@ void Painter::Resolve(const DrawCommand& command, const PictureShape& shape) {
         if (const PixelSize resting = Rounded(area * box.scale); key.pixels != resting && !WantsExact(key)) {
             key.pixels = resting;
         }
-        const Raster* raster = cache.Find(key);
-        if (!raster) raster = cache.Add(key, drawings.Rasterise(shape.picture, area, key.pixels));
-        if (!raster->texture) return;
+        const Raster* raster = RasterOf(shape.picture, area, key);
+        if (!raster || !raster->texture) return;
         Use(*raster, blit);
     }
     blit.source.w = Round(float(blit.source.w) * shape.fill);
@@ -138,11 +192,11 @@ void Painter::ResolveTextLayer(const DrawCommand& command, const TextShape& shap
     if (keyAt(pixelsPerUnit) != keyAt(box.scale) && !WantsExact(keyAt(pixelsPerUnit))) pixelsPerUnit = box.scale;
     const RasterKey key = keyAt(pixelsPerUnit);
     const Raster* raster = cache.Find(key);
-    if (!raster) {
+    if (!raster && HasTimeToRasterise()) {
         FontBook::Line line = fonts.Render(shape.text, shape.font, key.pixels.width, key.pixels.height);
         raster = cache.Add(key, std::move(line.surface), line.origin);
     }
-    if (!raster->texture) return;
+    if (!raster || !raster->texture) return;
 
     const Vec2 topLeft = shape.origin + Vec2(-raster->origin.x, raster->origin.y) / pixelsPerUnit;
     const Vec2 extent = Vec2(raster->size.width, raster->size.height) / pixelsPerUnit;

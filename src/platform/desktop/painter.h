@@ -3,6 +3,7 @@
 // resting size is stretched.
 #pragma once
 
+#include <future>
 #include <map>
 
 #include "platform/desktop/blit.h"
@@ -17,13 +18,15 @@ class FontBook;
 
 class Painter {
 public:
-    enum class Mode {
-        Whole,     // the target forgets its pixels between frames
-        Changes,   // the target keeps them: only what changed is drawn again
-        Snapshot,  // as Changes, with everything sharp at once
+    struct Target {
+        SDL_Renderer* renderer;
+        // What a software renderer draws on. It keeps its pixels, so only what changed is drawn again. Null with a GPU.
+        SDL_Surface* surface = nullptr;
+        // Draws everything as if it had been standing still.
+        bool sharpAtOnce = false;
     };
 
-    Painter(SDL_Renderer* renderer, PixelSize size, Mode mode, Drawings& drawings, FontBook& fonts);
+    Painter(Target target, Drawings& drawings, FontBook& fonts);
 
     // Returns the rectangles that it drew; none if the target already shows this frame.
     std::vector<SDL_Rect> Paint(const DrawList& frame, Vec2 canvasSize);
@@ -31,16 +34,19 @@ public:
     void Invalidate() { shownCanvas = Vec2(0); }
 
 private:
+    void Redraw(const SDL_Rect& area);
     void Resolve(const DrawCommand& command, const PictureShape& shape);
     void Resolve(const DrawCommand& command, const TextShape& shape);
     void ResolveTextLayer(const DrawCommand& command, const TextShape& shape, float outlineWidth, Color color);
     Blit Place(const DrawCommand& command, const Rect& area, Color color) const;
+    const Raster* RasterOf(Picture picture, Vec2 area, RasterKey key);
+    void CollectFinishedRasters();
+    bool HasTimeToRasterise();
     // Whether to use the raster of this exact size rather than the resting one.
     bool WantsExact(const RasterKey& exact);
 
-    SDL_Renderer* renderer;
+    Target target;
     PixelSize size;
-    Mode mode;
     Drawings& drawings;
     FontBook& fonts;
     TextureCache cache;
@@ -52,6 +58,9 @@ private:
     Vec2 shownCanvas{0};
     std::map<RasterKey, int> askedBefore;  // for how many frames in a row each exact size was wanted
     std::map<RasterKey, int> askedNow;
+    std::map<RasterKey, std::future<SurfacePtr>> inTheMaking;
+    std::chrono::steady_clock::time_point frameStart;
+    bool ranOutOfTime = false;
 };
 
 }  // namespace frelbix

@@ -75,15 +75,11 @@ Window::~Window() {
 
 bool Window::PreparePainter() {
     if (painter) return true;
-    if (software) {
-        // Straight onto the window's own pixels, so that only the changed ones need to be sent.
-        SDL_Surface* const surface = SDL_GetWindowSurface(window.get());
-        renderer.reset(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr);
-    }
-    PixelSize size;
-    if (!renderer || SDL_GetRendererOutputSize(renderer.get(), &size.width, &size.height) != 0) return false;
-    painter.emplace(renderer.get(), size, software ? Painter::Mode::Changes : Painter::Mode::Whole, drawings, fonts);
-    return true;
+    // Straight onto the window's own pixels, so that only the changed ones need to be sent.
+    SDL_Surface* const surface = software ? SDL_GetWindowSurface(window.get()) : nullptr;
+    if (surface) renderer.reset(SDL_CreateSoftwareRenderer(surface));
+    if (renderer) painter.emplace(Painter::Target{renderer.get(), surface}, drawings, fonts);
+    return painter.has_value();
 }
 
 void Window::Present(const DrawList& frame, Vec2 canvasSize) {

@@ -10,7 +10,7 @@ namespace frelbix {
 
 struct OffscreenDisplay::Insides {
     Drawings drawings;
-    Painter::Mode mode;
+    bool sharp;
     FontBook fonts;
     SurfacePtr surface;
     RendererPtr renderer;
@@ -18,7 +18,7 @@ struct OffscreenDisplay::Insides {
 };
 
 OffscreenDisplay::OffscreenDisplay(std::shared_ptr<const Resources> resources, bool sharp)
-    : insides(new Insides{Drawings(std::move(resources)), sharp ? Painter::Mode::Snapshot : Painter::Mode::Changes}) {}
+    : insides(new Insides{Drawings(std::move(resources)), sharp}) {}
 
 OffscreenDisplay::~OffscreenDisplay() = default;
 
@@ -35,14 +35,14 @@ bool OffscreenDisplay::HasGlyph(char32_t character) {
 }
 
 void OffscreenDisplay::Present(const DrawList& frame, Vec2 canvasSize) {
-    auto& [drawings, mode, fonts, surface, renderer, painter] = *insides;
+    auto& [drawings, sharp, fonts, surface, renderer, painter] = *insides;
     const PixelSize size{static_cast<int>(canvasSize.x), static_cast<int>(canvasSize.y)};
     if (!surface || PixelSize{surface->w, surface->h} != size) {
         painter.reset();
         renderer.reset();
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888));
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
-        painter.emplace(renderer.get(), size, mode, drawings, fonts);
+        painter.emplace(Painter::Target{renderer.get(), surface.get(), sharp}, drawings, fonts);
     }
     painter->Paint(frame, canvasSize);
 }
