@@ -14,7 +14,7 @@ constexpr char kOneMove[] = R"(
     board
     .   R   O   .   .
       .   Y   .   .
-    .   B   R   .   .
+    .   B   V   .   .
       .   R   .   .
     .   R   G   .   .
 )";

@@ -43,7 +43,8 @@ void Use(const Raster& raster, Blit& blit) {
 bool Hides(const Blit& blit, const SDL_Rect& area) {
     const SDL_Rect bounds = blit.Bounds();
     SDL_Rect covered{};
-    return blit.blend == SDL_BLENDMODE_NONE && SDL_IntersectRect(&bounds, &area, &covered) && SDL_RectEquals(&covered, &area);
+    return blit.blend == SDL_BLENDMODE_NONE && SDL_IntersectRect(&bounds, &area, &covered) &&
+           SDL_RectEquals(&covered, &area);
 }
 
 bool IsVisible(const Blit& blit) {
