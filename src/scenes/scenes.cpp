@@ -5,6 +5,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/runtime.h"
 #include "scenes/depths.h"
+#include "scenes/editor/editor_scene.h"
 #include "scenes/game/game_scene.h"
 #include "scenes/lobby/lobby_scene.h"
 #include "scenes/services/services.h"
@@ -25,6 +26,7 @@ void AddScenes(Runtime& runtime) {
     runtime.AddScene(kBootScene, BuildBootScene);
     runtime.AddScene(kLobbyScene, BuildLobbyScene);
     runtime.AddScene(kGameScene, BuildGameScene);
+    runtime.AddScene(kEditorScene, BuildEditorScene, kLandscapeCanvas);
 }
 
 }  // namespace frelbix

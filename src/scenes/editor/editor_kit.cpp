@@ -1,0 +1,96 @@
+#include "scenes/editor/editor_kit.h"
+
+#include <fmt/format.h>
+
+#include "editor/common/cell_index.h"
+#include "engine/scene.h"
+#include "scenes/depths.h"
+
+namespace frelbix::EditorKit {
+namespace {
+
+constexpr float kMargin = 12;
+
+// Each picture has a depth of its own, so that a mark is not covered by the floor of the next cell.
+Ref<Image> CellPicture(Ref<Node> cell, std::string name, Box box, float depth) {
+    const Ref<Image> image = Kit::Panel(cell, std::move(name), box, {});
+    image->node->localPosition.z = depth;
+    Kit::Hidden(image->node);
+    return image;
+}
+
+Ref<Text> Number(Ref<Image> owner, Vec2 at, Color color, float depth = 0) {
+    const Ref<Text> label = Kit::Label(owner->node, "Number", "", {at.x, at.y, 70, 44}, Kit::Outlined(30));
+    label->color = color;
+    label->outlineWidth = 4;
+    label->node->localPosition.z = depth;
+    return label;
+}
+
+}  // namespace
+
+Ref<Node> Canvas() {
+    const Ref<Node> canvas = CreateCanvas("Editor");
+    const Box whole{0, 0, kLandscapeCanvas.x, kLandscapeCanvas.y};
+    Kit::Fill(canvas, "Backdrop", whole, Form::kBackdrop)->node->localPosition.z = Depth::kBackground;
+    return canvas;
+}
+
+Ref<Node> Section(Ref<Node> parent, std::string heading, Box box) {
+    const Ref<Node> card = Form::Card(parent, heading, box)->node;
+    const Box line{0, (box.height - kHeadingHeight) / 2 - 1, box.width - 2 * kMargin, kHeadingHeight};
+    Form::Label(card, "Heading", std::move(heading), line, Align::Left, Kit::kGold);
+    return card;
+}
+
+Ref<CellView> Cell(Ref<Node> parent, std::string name, Vec2 at, float scale) {
+    const Ref<Node> node = Kit::Group(parent, std::move(name), {at.x, at.y, CellView::kPitch.x, CellView::kPitch.y});
+    node->localScale = Vec2(scale);
+    const Ref<CellView> cell = node->Add<CellView>();
+    cell->floor = CellPicture(node, "Floor", {0, 0, 108, 100}, -1);
+    cell->pathMark = CellPicture(node, "PathMark", {0, 0, 62, 58}, -2);
+    cell->piece = CellPicture(node, "Piece", {0, 0, 88, 88}, -3);
+    cell->layer = CellPicture(node, "Layer", {0, 0, 94, 94}, -4);
+    cell->warp = CellPicture(node, "Warp", {0, 0, 79, 36}, -5);
+    cell->dropPoint = CellPicture(node, "DropPoint", {0, 44, 44, 32}, -6);
+    cell->pathNumber = Number(cell->floor, {-26, -22}, Kit::kGold, -6);
+    cell->ballNumber = Number(cell->piece, {0, 0}, kWhite, -2);
+    cell->warpNumber = Number(cell->warp, {0, 0}, kWhite, -2);
+    return cell;
+}
+
+Ref<CellView> OutlinedCell(Ref<Node> parent, std::string name, Vec2 at, float scale) {
+    const Ref<CellView> cell = Cell(parent, std::move(name), at, scale);
+    cell->outline = Kit::Panel(cell->node, "Outline", {0, 0, 102, 94}, "fx/hex");
+    cell->outline->color = kWhite.WithAlpha(0.07f);
+    return cell;
+}
+
+Vec2 CellPosition(DataPos cell, float scale) {
+    const Vec2 fromMiddle{cell.VisualColumn() - kVisualColumns / 2, float(kBoardHalfRows / 2 - cell.y) / 2};
+    return fromMiddle * CellView::kPitch * scale;
+}
+
+std::vector<Ref<CellView>> Board(Ref<Node> parent, Vec2 center, float scale) {
+    const Ref<Node> board = Kit::Group(parent, "Cells", {center.x, center.y});
+    std::vector<Ref<CellView>> cells;
+    for (int index = 0; index < kEditorCellCount; ++index) {
+        const DataPos cell = CellAtIndex(index);
+        cells.push_back(
+            OutlinedCell(board, fmt::format("Cell_{}_{}", cell.x, cell.y), CellPosition(cell, scale), scale));
+    }
+    return cells;
+}
+
+Ref<EditorConsole> Console(Ref<Node> parent, Box box) {
+    const Ref<EditorConsole> console = Form::Card(parent, "Console", box, Form::kWell)->node->Add<EditorConsole>();
+    const float pitch = (box.height - kMargin / 2) / float(console->lines.size());
+    for (int index = 0; Ref<Text> & line : console->lines) {
+        const Box place{0, pitch * float(1 - index), box.width - 2 * kMargin, pitch};
+        line = Form::Label(console->node, fmt::format("Line{}", ++index), "", place);
+        line->wrap = false;
+    }
+    return console;
+}
+
+}  // namespace frelbix::EditorKit

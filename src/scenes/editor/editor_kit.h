@@ -1,0 +1,33 @@
+// The pieces that the screens of all three editors are made of.
+#pragma once
+
+#include <vector>
+
+#include "editor/common/cell_view.h"
+#include "editor/common/editor_console.h"
+#include "scenes/kit/form.h"
+
+namespace frelbix::EditorKit {
+
+using Kit::Box;
+
+// The canvas, with its backdrop.
+Ref<Node> Canvas();
+
+// A card with a heading along its top edge, which takes this much of its height.
+inline constexpr float kHeadingHeight = 28;
+Ref<Node> Section(Ref<Node> parent, std::string heading, Box box);
+
+// A cell that shows nothing yet, `scale` times as large as in the game.
+Ref<CellView> Cell(Ref<Node> parent, std::string name, Vec2 at, float scale);
+// The same with a faint outline for as long as it has no tile.
+Ref<CellView> OutlinedCell(Ref<Node> parent, std::string name, Vec2 at, float scale);
+
+// Where a cell lies, from the middle of the board. Negative half-rows are above it.
+Vec2 CellPosition(DataPos cell, float scale);
+// The 77 cells in the order of cell_index.h, named "Cell_<x>_<y>". At scale 1 they take 715 x 844.
+std::vector<Ref<CellView>> Board(Ref<Node> parent, Vec2 center, float scale);
+
+Ref<EditorConsole> Console(Ref<Node> parent, Box box);
+
+}  // namespace frelbix::EditorKit
