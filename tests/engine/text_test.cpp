@@ -16,7 +16,8 @@ protected:
         label->text = std::move(text);
         label->node->size = box;
         std::vector<TextShape> shapes;
-        for (const DrawCommand& command : runtime->BuildDrawList()) shapes.push_back(std::get<TextShape>(command.shape));
+        for (const DrawCommand& command : runtime->BuildDrawList())
+            shapes.push_back(std::get<TextShape>(command.shape));
         return shapes;
     }
 

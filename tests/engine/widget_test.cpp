@@ -32,8 +32,12 @@ protected:
             Frames();
         }
     }
-    void Down(Vec2 at, PointerButton button = PointerButton::Left) { Send({PointerMoved{at}, ButtonChanged{button, true}}); }
-    void Up(Vec2 at, PointerButton button = PointerButton::Left) { Send({PointerMoved{at}, ButtonChanged{button, false}}); }
+    void Down(Vec2 at, PointerButton button = PointerButton::Left) {
+        Send({PointerMoved{at}, ButtonChanged{button, true}});
+    }
+    void Up(Vec2 at, PointerButton button = PointerButton::Left) {
+        Send({PointerMoved{at}, ButtonChanged{button, false}});
+    }
     void Click(Vec2 at, PointerButton button = PointerButton::Left) {
         Down(at, button);
         Up(at, button);
@@ -169,7 +173,8 @@ TEST_F(WidgetTest, ASliderFollowsThePointerWithinItsRange) {
 TEST_F(WidgetTest, AFieldEditsFiltersAndEndsItsEditWhileReturnIsStillDown) {
     const Ref<InputField> field = Box(canvas, {0, 0}, {200, 40})->Add<InputField>(InputField::Content::Integer);
     std::vector<std::string> ends;
-    field->onEndEdit.Connect([&](const std::string& text) { ends.push_back(text + (Input::Pressed(Key::Return) ? "!" : "")); });
+    field->onEndEdit.Connect(
+        [&](const std::string& text) { ends.push_back(text + (Input::Pressed(Key::Return) ? "!" : "")); });
     field->SetText("77");
 
     Click({0, 0});

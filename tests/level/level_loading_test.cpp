@@ -8,21 +8,13 @@
 #include "level_fixture.h"
 #include "levels/level_drawing.h"
 #include "services/records/record_json.h"
+#include "support/hand_over.h"
 
 namespace frelbix {
 namespace {
 
 using testing::ElementsAre;
 using LevelLoadingTest = LevelTest;
-
-// A row as the editors hand it over: nested, and with its numbers as text.
-std::string HandOver(std::string_view drawing) {
-    Json row = ParseLevelDrawing(drawing);
-    for (const char* key : {"moves", "moves_crystal", "star_point_1", "star_point_2", "star_point_3"}) {
-        row[key] = row[key].dump();
-    }
-    return Json{{"params", Json::array({row})}}.dump();
-}
 
 TEST_F(LevelLoadingTest, IntroShowsTheGoalsThenTheBoardThenTakesInput) {
     LoadLevel(OpenBoard("goals R:5"));

@@ -61,7 +61,11 @@ TEST_F(ComponentsTest, ARecyclingListKeepsEachItemAtThePlaceOfItsIndex) {
     };
     std::vector<Ref<Node>> items;
     for (int index = 0; index < 16; ++index) items.push_back(refill(list->content->AddChild(""), index));
-    list->Init({.GetReplaceObject = refill, .firstObjects = items, .maxListCount = 101, .itemSize = 100, .eachLineCount = 2,
+    list->Init({.GetReplaceObject = refill,
+                .firstObjects = items,
+                .maxListCount = 101,
+                .itemSize = 100,
+                .eachLineCount = 2,
                 .itemAnotherSize = 50});
 
     for (const auto& [progress, inView] : {std::pair{1.0f, 100}, {0.5f, 51}, {0.0f, 0}}) {

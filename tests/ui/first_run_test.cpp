@@ -7,8 +7,14 @@ using FirstRunTest = UiTest;
 
 TEST_F(FirstRunTest, ANewPlayerConsentsLearnsWinsShopsAndFindsItAllAgain) {
     Ship(3, {{.gid = 1, .order = 1, .text_key = "Read me", .text_location = "1", .coordination = "goal"},
-             {.gid = 1, .order = 2, .text_key = "Swap", .coordination = "2_6^2_7^2_8^2_10", .move_position = "2_7^2_8",
-              .start_block_point = "2_7", .arrow_index = 5, .is_action = 1}});
+             {.gid = 1,
+              .order = 2,
+              .text_key = "Swap",
+              .coordination = "2_6^2_7^2_8^2_10",
+              .move_position = "2_7^2_8",
+              .start_block_point = "2_7",
+              .arrow_index = 5,
+              .is_action = 1}});
     Settle();
     Escape();
     ClickAndSettle("level_1");

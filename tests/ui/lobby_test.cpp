@@ -54,7 +54,9 @@ TEST_F(LobbyTest, TheListOpensAtThePlayersRowAndARecycledButtonStartsItsOwnLevel
     EXPECT_EQ(List().content->AnchoredPosition().y, 711);
 
     Launch({{"LevelNum", 118}, {"allSession", 1}, {"TrophyLevel_117", 3}, {"TrophyLevel_116", 77}});
-    const auto trophyOf = [](const char* name) { return List().content->FindDeep(name)->FindDeep("Trophy")->Get<Image>()->picture; };
+    const auto trophyOf = [](const char* name) {
+        return List().content->FindDeep(name)->FindDeep("Trophy")->Get<Image>()->picture;
+    };
     EXPECT_EQ(trophyOf("level_117"), "icon/trophy_gold");
     EXPECT_EQ(trophyOf("level_116"), "icon/trophy_bronze");
     EXPECT_FALSE(IsVisible("level_118/Face/Trophy"));

@@ -1,9 +1,7 @@
-#include <nlohmann/json.hpp>
-
 #include "core/pools.h"
-#include "levels/level_drawing.h"
 #include "services/locale_manager.h"
 #include "support/column_level.h"
+#include "support/hand_over.h"
 #include "turn/move_manager.h"
 #include "ui/ingame/tutorial_manager.h"
 #include "ui/popups/tutorial_play_popup.h"
@@ -16,7 +14,7 @@ class TutorialTest : public UiTest {
 protected:
     // The rows become steps 1, 2, ... of a level 1 that takes many moves, with their numbers as their texts.
     void Teach(std::vector<TutorialInfo_Json> rows, Saved values = {}) {
-        for (int order = 0; TutorialInfo_Json& row : rows) {
+        for (int order = 0; TutorialInfo_Json & row : rows) {
             row.gid = 1;
             row.order = order = row.order != 0 ? row.order : order + 1;
             row.text_key = "step " + std::to_string(order);
@@ -28,13 +26,22 @@ protected:
     }
 
     static std::ptrdiff_t PointersOut() {
-        return std::ranges::count_if(GameUIPool().Spawned(), [](Ref<Node> icon) { return icon->name.starts_with("Icon_"); });
+        return std::ranges::count_if(GameUIPool().Spawned(),
+                                     [](Ref<Node> icon) { return icon->name.starts_with("Icon_"); });
     }
 
-    const TutorialInfo_Json swapStep{.coordination = "2_7^2_8^4", .move_position = "2_7^2_8", .start_block_point = "2_7",
-                                     .arrow_index = 5, .is_action = 1, .tile_mode = 1};
-    const TutorialInfo_Json punchStep{.coordination = "0_6", .move_position = "0_6", .start_block_point = "0_6",
-                                      .arrow_index = 13, .is_action = 1, .item_index = 2};
+    const TutorialInfo_Json swapStep{.coordination = "2_7^2_8^4",
+                                     .move_position = "2_7^2_8",
+                                     .start_block_point = "2_7",
+                                     .arrow_index = 5,
+                                     .is_action = 1,
+                                     .tile_mode = 1};
+    const TutorialInfo_Json punchStep{.coordination = "0_6",
+                                      .move_position = "0_6",
+                                      .start_block_point = "0_6",
+                                      .arrow_index = 13,
+                                      .is_action = 1,
+                                      .item_index = 2};
 };
 
 TEST_F(TutorialTest, ASwapStepTakesOnlyItsOwnSwapAndTheNextStepFollowsTheTurn) {
@@ -91,7 +98,7 @@ TEST_F(TutorialTest, AToolIsNotTaughtOnAReplay) {
 
 TEST_F(TutorialTest, ATestPlayHasNoTutorial) {
     Teach({swapStep});
-    GameGlobalData.mapToolData = ParseLevelDrawing(kOneSwapLevel).dump();
+    GameGlobalData.mapToolData = HandOver(kOneSwapLevel);
     TheDriver().TheRuntime().LoadSceneNow(kGameScene);
     Settle();
     EXPECT_FALSE(GameGlobalData.isTutorial);

@@ -31,7 +31,7 @@ private:
 void UiTest::Ship(int levelCount, const std::vector<TutorialInfo_Json>& tutorial, std::string_view level) {
     Items document{.success = true};
     document.result.gameRankList.assign(levelCount, ReadRecord<GameInfo_Json>(ParseLevelDrawing(level)));
-    for (int gid = 0; GameInfo_Json& row : document.result.gameRankList) row.gid = ++gid;
+    for (int gid = 0; GameInfo_Json & row : document.result.gameRankList) row.gid = ++gid;
     document.result.tutorialList = tutorial;
     files[kGameInitResource] = Json::array({document}).dump();
 }
@@ -67,7 +67,8 @@ bool UiTest::Shows(std::string_view text) {
 }
 
 bool UiTest::WasLogged(std::string_view text) {
-    return std::ranges::any_of(Log::History(), [&](const Log::Line& line) { return line.text.find(text) != std::string::npos; });
+    return std::ranges::any_of(Log::History(),
+                               [&](const Log::Line& line) { return line.text.find(text) != std::string::npos; });
 }
 
 std::vector<nlohmann::json> UiTest::Reports(std::string_view command) const {

@@ -38,7 +38,8 @@ protected:
     UiTest() { Ship(3); }
 
     // Before the boot: the game ships this many copies of one level, and these tutorial rows.
-    void Ship(int levelCount, const std::vector<TutorialInfo_Json>& tutorial = {}, std::string_view level = kOneSwapLevel);
+    void Ship(int levelCount, const std::vector<TutorialInfo_Json>& tutorial = {},
+              std::string_view level = kOneSwapLevel);
     // Starts the program with the consent and these values saved, and waits in the lobby.
     void Launch(Saved values = {});
     void ClickAndSettle(std::string_view name);

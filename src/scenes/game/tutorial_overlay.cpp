@@ -61,8 +61,8 @@ void BuildTutorialOverlay(const GameStage& stage) {
     tutorial->Blocker = Shade(overlay, "Shade", Depth::kTutorialShade);
     tutorial->moveBlocker = ShadeAround(overlay, "MovesShade", kMovesHole);
     tutorial->goalBlocker = ShadeAround(overlay, "GoalsShade", kGoalsHole);
-    tutorial->moveMarker = ArrowMarker(overlay, {kMovesHole.max.x + 24, kMovesHole.Center().y}, -90);
-    tutorial->goalMarker = ArrowMarker(overlay, {0, kGoalsHole.min.y - 24}, 180);
+    tutorial->moveMarker = ArrowMarker(overlay, {kMovesHole.max.x + 10, kMovesHole.Center().y}, -90);
+    tutorial->goalMarker = ArrowMarker(overlay, {0, kGoalsHole.min.y - 10}, 180);
     BuildWindow(Layer(overlay, "Speech", Depth::kTutorialPanel), tutorial);
 
     // The guide and her friend take turns: plain, then pleased, then troubled.

@@ -1,6 +1,7 @@
 #include "core/game_utils.h"
 #include "scenes/kit/popup_frame.h"
 #include "scenes/popups/popups.h"
+#include "services/local_data_manager.h"
 #include "ui/popups/in_game_coin_shop_popup.h"
 
 namespace frelbix {
@@ -10,14 +11,20 @@ using namespace Kit;
 
 constexpr float kRowPitch = 136;
 
+// The scene's own counter is hidden or under the shade while the shop is open.
+class ShowsCoins : public Component {
+protected:
+    void OnLateFrame() override { Get<Text>()->text = std::to_string(LocalDataManager::Instance()->myCoin); }
+};
+
 void BuildCoinShop(Ref<Node> root, Ref<InGameCoinShopPopup> popup) {
-    const PopupFrame frame = Frame(root, *popup, {620, 820}, "CoinShop_Title", Hue::Orange);
+    const PopupFrame frame = Frame(root, *popup, {620, 890}, "CoinShop_Title", Hue::Orange);
     PopupTween& tween = *frame.tween;
     int pack = 0;
     for (Ref<Node>* bouncing : {&tween.Button1, &tween.Button2, &tween.Button3, &tween.Button4, &tween.Button5}) {
         const std::string number = std::to_string(pack + 1);
         const Ref<Node> row =
-            Panel(frame.panel, "Pack" + number, {0, 256 - kRowPitch * float(pack), 548, 124}, "ui/inset")->node;
+            Panel(frame.panel, "Pack" + number, {0, 290 - kRowPitch * float(pack), 548, 124}, "ui/inset")->node;
         Icon(row, "Coins", "icon/coins_" + number, {-200, 0}, 116);
         Label(row, "Amount", GameUtils::SetCommaText(kCoinPacks[pack].coins), {-44, 0, 170, 60},
               {48, kInk, Align::Left});
@@ -29,6 +36,8 @@ void BuildCoinShop(Ref<Node> root, Ref<InGameCoinShopPopup> popup) {
         *bouncing = WithClickSound(buy)->node;
         ++pack;
     }
+    const Ref<Text> balance = CoinCounter(frame.panel, "Balance", {0, -374, 240, 56});
+    balance->node->Add<ShowsCoins>();
     frame.AddCloseButton(Calls(popup, &InGameCoinShopPopup::Close));
 }
 

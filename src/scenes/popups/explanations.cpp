@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "scenes/kit/popup_frame.h"
 #include "scenes/popups/mini_board.h"
 #include "scenes/popups/popups.h"
@@ -24,7 +26,7 @@ constexpr Explanation kExplanations[] = {
     {Sand, "Help_Sand_Title", "Help_Sand_Text", "s/ :/s :/ :/s B", "goal/plane@white"},
     {Top, "Help_Top_Title", "Help_Top_Text", "r/ B/r G/ T/r Y", "obstacle/top_spinning"},
     {Fence, "Help_Fence_Title", "Help_Fence_Text", " R Y/Y G R/ = #/= R #/ Y B"},
-    {ColorTile, "Help_ColorTile_Title", "Help_ColorTile_Text", "c/ ;/c G/ ;/c Y", "goal/plane@red"},
+    {ColorTile, "Help_ColorTile_Title", "Help_ColorTile_Text", "c/ B/c ;/ G/c Y", "goal/plane@red"},
     {Brick, "Help_Brick_Title", "Help_Brick_Text", "r/ B/r G/ L/r Y", "obstacle/brick_1"},
     {Rope, "Help_Rope_Title", "Help_Rope_Text", " r/B G/ X/Y B/ r", "block/plain@red"},
     {Slime, "Help_Slime_Title", "Help_Slime_Text", "r/ B/r G/ S/r Y", "obstacle/slime_bear"},
@@ -36,7 +38,7 @@ constexpr Explanation kExplanations[] = {
     {Pogo, "Help_Pogo_Title", "Help_Pogo_Text", "    E/ B -/R - G/ - Y/P"},
     {Bunny, "Help_Bunny_Title", "Help_Bunny_Text", "r/ W/r W/ H/r Y", "obstacle/bunny"},
     {Fish, "Help_Fish_Title", "Help_Fish_Text", "r/ B/r G/ F/r Y", "goal/bubble"},
-    {Warp, "Help_Warp_Title", "Help_Warp_Text", "R   @//G   Y//@   G"},
+    {Warp, "Help_Warp_Title", "Help_Warp_Text", "r @//g r//@ g"},
     {Match, "Help_Match_Title", "Help_Match_Text", "r   G/ B b/r b Y/ b R/r"},
     {Boomerang, "Help_Boomerang_Title", "Help_Boomerang_Text", " g/g g/ g/R B/ Y", "block/boomerang@green"},
     {Rocket, "Help_Rocket_Title", "Help_Rocket_Text", " b/R G/ b/Y R/ b/G Y/ b", "block/rocket_vertical@blue"},
@@ -55,12 +57,13 @@ Ref<Node> Illustrate(Ref<Node> stage, const Explanation& explanation) {
     const Ref<Node> picture = Hidden(Group(stage, "Page"));
     const Ref<Node> board = DrawMiniBoard(picture, explanation.sketch);
     const char* const companion = explanation.tool ? explanation.tool : explanation.outcome;
-    board->localScale = Vec2(companion ? 0.72f : 0.9f);
+    const Vec2 fit = Vec2(companion ? 300 : 500, 316) / board->size;
+    board->localScale = Vec2(std::min(fit.x, fit.y));
     if (!companion) return picture;
 
     // The picture reads from left to right: the tool before the board, the outcome after it.
     const float side = explanation.tool ? -1 : 1;
-    board->localPosition.x = -100 * side;
+    board->localPosition.x = -106 * side;
     Icon(picture, "Arrow", "ui/arrow", {82 * side, 0}, 60)->node->rotation = 90;
     Icon(picture, "Companion", companion, {184 * side, 0}, 128);
     return picture;

@@ -1,6 +1,7 @@
 #include "scenes/popups/mini_board.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "core/text_parse.h"
 #include "scenes/kit/kit.h"
@@ -9,8 +10,13 @@ namespace frelbix {
 namespace {
 
 constexpr Vec2 kPitch{76.6f, -46.9f};
+constexpr Vec2 kCellSize{116, 108};
 constexpr const char* kBed = "tile/bed";
 constexpr const char* kLit = "fx/hex_outline";
+
+// The plain blocks that take no part step back.
+constexpr std::string_view kBystanders = "RGBY";
+constexpr Color kDimmed{1, 1, 1, 0.42f};
 
 struct CellLook {
     char symbol;
@@ -45,7 +51,7 @@ constexpr CellLook kLooks[] = {
     {'X', "block/plain@red", "layer/rope_1"},
     {'S', "obstacle/slime_bear", "layer/slime_1"},
     {'Q', "block/plain@red", "layer/bubble"},
-    {'@', "block/plain@blue", "tile/warp_0"},
+    {'@', "tile/warp_0"},
     {'=', "block/plain@blue", "tile/fence_wood_0"},
     {'#', "block/plain@green", "tile/fence_steel_0"},
     {'s', "block/plain@red", kLit, "tile/sand_1"},
@@ -55,7 +61,6 @@ constexpr CellLook kLooks[] = {
     {'P', "obstacle/pogo", nullptr, "tile/pogo_start_1"},
     {'-', nullptr, nullptr, "tile/pogo_path_14"},
     {'E', "obstacle/pogo_goal", nullptr, "tile/pogo_end"},
-    {'.', nullptr},
 };
 
 struct Cell {
@@ -82,6 +87,8 @@ void AddPicture(Ref<Node> board, const Cell& cell, const char* picture) {
     const Ref<Image> image = Kit::Panel(board, "Cell", {cell.position.x, cell.position.y}, picture);
     image->SetNativeSize();
     if (image->picture == kLit) image->color = Kit::kGold;
+    if (picture == cell.look->piece && kBystanders.find(cell.look->symbol) != std::string_view::npos)
+        image->color = kDimmed;
 }
 
 }  // namespace
@@ -89,6 +96,7 @@ void AddPicture(Ref<Node> board, const Cell& cell, const char* picture) {
 Ref<Node> DrawMiniBoard(Ref<Node> parent, std::string_view sketch) {
     const Ref<Node> board = Kit::Group(parent, "Board");
     const std::vector<Cell> cells = ReadCells(sketch);
+    for (const Cell& cell : cells) board->size = glm::max(board->size, 2.0f * glm::abs(cell.position) + kCellSize);
     for (const char* rim : {"tile/rim", "tile/rim_inner"}) {
         for (const Cell& cell : cells) AddPicture(board, cell, rim);
     }
