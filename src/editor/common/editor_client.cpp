@@ -55,15 +55,18 @@ void EditorClient::Send(Ref<Component> owner, const Json& command, Handler handl
     Log::Info("string : {}", text);
     // What a write is answered with does not matter, only that it was accepted.
     const bool isWrite = command.at("cmd").get<std::string>().starts_with("set_");
-    ThePlatform().http->Send(CommandRequest(serverURL(), text), [=](const HttpResponse& response) {
-        std::optional<EditorReply> reply;
-        if (response.IsSuccess()) {
-            Log::Info("response.DataAsText : {}", response.body);
-            reply = isWrite ? EditorReply{response.body} : EditorReply::Parse(response.body);
-        }
-        if (!reply) Log::Warning("error");
-        if (owner) handler(reply);
-    });
+    ThePlatform().http->Send(CommandRequest(serverURL(), text),
+                             [=, code = lastErrorCode](const HttpResponse& response) {
+                                 std::optional<EditorReply> reply;
+                                 if (response.IsSuccess()) {
+                                     Log::Info("response.DataAsText : {}", response.body);
+                                     reply = isWrite ? EditorReply{response.body} : EditorReply::Parse(response.body);
+                                 }
+                                 if (!reply) Log::Warning("error");
+                                 using enum HttpResponse::State;
+                                 *code = response.state == TimedOut || response.state == ConnectionTimedOut ? 1 : -1;
+                                 if (owner) handler(reply);
+                             });
 }
 
 void EditorClient::Read(Ref<Component> owner, const Json& command, Handler handler) {

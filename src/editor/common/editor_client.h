@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -42,11 +43,15 @@ public:
     void Read(Ref<Component> owner, const nlohmann::ordered_json& command, Handler handler);
     void DropPendingRead() { ++latestRead; }
 
+    // For the handler of a request that failed: 1 after a time-out, else -1.
+    int LastErrorCode() const { return *lastErrorCode; }
+
     std::string serverURL() const;
 
 private:
     std::string path;
     int latestRead = 0;
+    std::shared_ptr<int> lastErrorCode = std::make_shared<int>();
 };
 
 }  // namespace frelbix

@@ -1,0 +1,133 @@
+// Choosing levels, and the edits that reach beyond one table.
+#include "editor/palette/map_tool_manager.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/game_global_data.h"
+#include "editor/common/editor_console.h"
+#include "editor/common/test_play.h"
+#include "editor/palette/mouse_manager.h"
+#include "engine/draw/text.h"
+#include "engine/input.h"
+#include "engine/widgets/dropdown.h"
+
+namespace frelbix {
+namespace {
+
+constexpr int kLevelsPerStage = 15;
+
+std::string LevelOption(int level) {
+    return fmt::format("LEVEL {}", level);
+}
+
+}  // namespace
+
+int MapToolManager::GetStageNumber(int levelNumber) {
+    return (levelNumber + kLevelsPerStage - 1) / kLevelsPerStage;
+}
+
+void MapToolManager::OnFirstFrame() {
+    maptoolVersionText->text = isDB_A ? "Map Tool : A" : "Map Tool : B";
+    TakeHandOver();  // of no use here: the level is read from the endpoint
+    GetAllMapData();
+}
+
+void MapToolManager::GetAllMapData() {
+    client.Send(this, EditorCommand::ListLevels(Tables()), [this](const std::optional<EditorReply>& reply) {
+        if (!reply) return LogError("Loading the level list failed.");
+        maxLevel = reply->levelCount;
+        maxStage = GetStageNumber(maxLevel);
+        SetLevelDropDown(GameGlobalData.mapToolLevel != 0 ? GameGlobalData.mapToolLevel : currentLevel);
+    });
+}
+
+// The list reaches `level` even if that has no row yet.
+void MapToolManager::SetLevelDropDown(int level) {
+    std::vector<std::string> options;
+    for (int number = 1; number <= std::max(maxLevel, level); ++number) options.push_back(LevelOption(number));
+    levelDropdown->SetOptions(std::move(options));
+    levelDropdown->SetValueSilently(level - 1);
+    LoadLevelWithDropDown();
+}
+
+void MapToolManager::LoadLevelWithDropDown() {
+    LoadMap(levelDropdown->Value() + 1);
+    stageText->text = fmt::format("STAGE {}", GetStageNumber());
+}
+
+void MapToolManager::LoadNextLevel() {
+    const int count = static_cast<int>(levelDropdown->Options().size());
+    if (levelDropdown->Value() + 2 >= count) levelDropdown->AddOption(LevelOption(count + 1));
+    levelDropdown->SetValueSilently(levelDropdown->Value() + 1);
+    LoadLevelWithDropDown();
+}
+
+void MapToolManager::LoadPreviousLevel() {
+    levelDropdown->SetValueSilently(levelDropdown->Value() - 1);
+    LoadLevelWithDropDown();
+}
+
+void MapToolManager::LoadMap(int level) {
+    if (level == currentLevel && reading != Reading::NotAsked) return;
+    currentLevel = level;
+    reading = Reading::Waiting;
+    client.Read(this, EditorCommand::ReadLevel(Tables(), level), [this](const std::optional<EditorReply>& reply) {
+        reading = reply ? Reading::Shown : Reading::NotAsked;
+        if (!reply) return LogError(fmt::format("Loading Level[{}] Failed.", currentLevel));
+        Log(fmt::format("Loading Level[{}] Complete.", currentLevel));
+        LoadMapDataToShow(*reply);
+    });
+}
+
+void MapToolManager::MakeNewStage() {
+    const int stage = ++maxStage;
+    client.Send(this, EditorCommand::AddStage(stage, false), [this, stage](const std::optional<EditorReply>& reply) {
+        if (reply) return Log(fmt::format("Stage[{}] added, up to level {}.", stage, stage * kLevelsPerStage));
+        if (maxStage == stage) --maxStage;
+        LogError(fmt::format("Adding Stage[{}] failed.", stage));
+    });
+    SetLevelDropDown(currentLevel);
+}
+
+void MapToolManager::ClickMapTile(DataPos cell) {
+    int& selected = MouseManager::Instance()->currentCursorID;
+    if (!board.Place(selected, cell) || !PaletteId::IsWarp(selected)) return;
+    selected = selected == PaletteId::kWarpStart ? PaletteId::kWarpEnd : PaletteId::kWarpStart;
+}
+
+void MapToolManager::ClickMapBoardDropInput(int column, int row) {
+    board.PlaceExtra(MouseManager::Instance()->currentCursorID, column, row);
+}
+
+void MapToolManager::CalculateTotalDropRate(int row, std::string_view typed) {
+    const bool isConfirmed = Input::Pressed(Key::Return) || Input::Pressed(Key::KeypadEnter);
+    const std::optional<int> rate = TryParseInt(typed);
+    if (std::exchange(inputChanged, false) && isConfirmed && rate) drops.SetRate(row, *rate);
+}
+
+void MapToolManager::ToggleCanDropAll(bool isOn) {
+    for (int column = 0; column < kVisualColumns; ++column) board.SetDropPoint(column, isOn);
+}
+
+void MapToolManager::SetAllDropObjectItems() {
+    const int selected = drops.selectedColumn;
+    if (!board.HasTile(selected)) return LogError(fmt::format("Error : selectedColumn[{}] has no tile.", selected));
+    for (int column = 0; column < kVisualColumns; ++column) {
+        if (!board.HasTile(column)) Log(fmt::format("column[{}] has no tile.", column));
+    }
+    ToggleCanDropAll(board.IsDropPoint(selected));
+    drops.ShareWithAllColumns();
+    Log(fmt::format("Setup all drop : column[{}] completed.", selected));
+}
+
+void MapToolManager::Log(const std::string& text) {
+    console->Say(text);
+}
+
+void MapToolManager::LogError(const std::string& text) {
+    console->Complain(text);
+}
+
+}  // namespace frelbix

@@ -1,0 +1,22 @@
+#include "editor/palette/mouse_manager.h"
+
+#include "editor/palette/map_tool_manager.h"
+#include "engine/input.h"
+
+namespace frelbix {
+
+void MouseManager::SetCursorItem(int ID) {
+    if (Input::Held(Key::Shift)) {
+        MapToolManager::Instance()->drops.Toggle(ID);
+    } else if (Input::Held(Key::Control)) {
+        MapToolManager::Instance()->goals.Toggle(ID);
+    } else {
+        currentCursorID = ID == currentCursorID ? PaletteId::kNothing : ID;
+    }
+}
+
+void MouseManager::OnFrame() {
+    currentCursor->SetLocalXY(Input::PointerOnCanvas());
+}
+
+}  // namespace frelbix

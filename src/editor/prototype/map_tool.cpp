@@ -1,0 +1,121 @@
+#include "editor/prototype/map_tool.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "board/data_parsing_manager.h"
+#include "core/scene_names.h"
+#include "editor/common/editor_commands.h"
+#include "editor/common/editor_console.h"
+#include "editor/common/row_texts.h"
+#include "engine/scene.h"
+
+namespace frelbix {
+namespace {
+
+// Tiles above this half-row are stored as blank.
+constexpr int kFirstPlayedHalfRow = 2;
+
+template <class Record>
+std::vector<Record> Present(const std::array<std::optional<Record>, MapTool::kCellCount>& slots) {
+    std::vector<Record> records;
+    for (const std::optional<Record>& slot : slots) {
+        if (slot) records.push_back(*slot);
+    }
+    return records;
+}
+
+}  // namespace
+
+DataPos MapTool::CellOf(int index) {
+    const int run = index / kVisualColumns;
+    const int place = index % kVisualColumns;
+    return place < kBoardColumns ? DataPos{place, 2 * run} : DataPos{place - kBoardColumns, 2 * run + 1};
+}
+
+std::optional<int> MapTool::IndexOf(DataPos cell) {
+    const int index = cell.x + kVisualColumns * (cell.y / 2) + kBoardColumns * (cell.y % 2);
+    if (index < 0 || index >= kCellCount || CellOf(index) != cell) return std::nullopt;
+    return index;
+}
+
+void MapTool::ClickTileDataButton(int i) {
+    selectedBlockType = BlockType::Blank;
+    selectedBlockColorType = ColorType::None;
+    if (i == 0) selectedTileType = TileTool::Erase;
+    if (i == 1) selectedTileType = TileTool::Place;
+}
+
+void MapTool::ClickBlockDataButton(int i) {
+    selectedBlockType = BlockType::Normal;
+    selectedTileType = TileTool::None;
+    if (i >= 0 && i < std::ssize(kRealColors)) selectedBlockColorType = kRealColors[i];
+    if (i == kColorButtonCount - 1) selectedBlockColorType = ColorType::None;
+}
+
+void MapTool::ClickObstacleButton(int i) {
+    selectedBlockColorType = ColorType::None;
+    selectedTileType = TileTool::None;
+    if (i >= 0 && i < kObstacleCount) selectedBlockType = BlockType(kFirstObstacleType + i);
+}
+
+void MapTool::ClickMapButton(int i) {
+    const auto [x, y] = CellOf(i);
+    if (selectedBlockType != BlockType::Blank) {
+        if (!tileDataList.at(i)) return;
+        mapDataList[i] = {.blockType = selectedBlockType,
+                          .colorType = selectedBlockColorType,
+                          .positionX = x,
+                          .positionY = y,
+                          .isObstacle = selectedBlockType != BlockType::Normal};
+    } else if (selectedTileType == TileTool::Erase) {
+        tileDataList.at(i).reset();
+        mapDataList[i].reset();
+    } else if (selectedTileType == TileTool::Place) {
+        const TileType type = y < kFirstPlayedHalfRow ? TileType::Blank : TileType::Tile_Normal;
+        tileDataList.at(i) = {.tileType = type, .positionX = x, .positionY = y};
+    }
+}
+
+void MapTool::LoadMap() {
+    client.Read(this, EditorCommand::ReadPrototypeLevel(), [this](const std::optional<EditorReply>& reply) {
+        if (reply) return Show(*reply);
+        console->Complain("Loading failed. The board is as it was.");
+    });
+}
+
+void MapTool::Show(const EditorReply& gameData) {
+    mapDataList = {};
+    tileDataList = {};
+    int leftOut = 0;
+    const auto put = [&leftOut](auto& slots, const auto& record) {
+        const std::optional<int> index = IndexOf(record.Cell());
+        if (index) slots[*index] = record;
+        leftOut += !index;
+    };
+    for (const TileDataObject& tile : ReadTiles(gameData.Text("tile_data"), leftOut)) {
+        if (tile.tileType == TileType::Blank || tile.tileType == TileType::Tile_Normal) put(tileDataList, tile);
+    }
+    for (const BlockDataObject& block : ReadBlocks(gameData.Text("block_data"), leftOut)) put(mapDataList, block);
+
+    console->Say(
+        fmt::format("Loaded {} tiles and {} blocks.", Present(tileDataList).size(), Present(mapDataList).size()));
+    if (leftOut > 0) console->Complain(fmt::format("{} unreadable item(s) left out.", leftOut));
+}
+
+void MapTool::SaveMap() {
+    const EditorCommand::Json datas = {
+        {"block_data", DataParsingManager::ConvertBlockDataObjectListToText(Present(mapDataList))},
+        {"tile_data", DataParsingManager::ConvertTileDataObjectListToText(Present(tileDataList))}};
+    client.Send(this, EditorCommand::SavePrototypeLevel(datas), [this](const std::optional<EditorReply>& reply) {
+        if (reply) return console->Say("Saved.");
+        console->Complain("Saving failed.");
+    });
+}
+
+void MapTool::PlayButton() {
+    Scene::Load(kBootScene);
+}
+
+}  // namespace frelbix
