@@ -25,6 +25,12 @@ std::optional<Entry> EntryAt(const Rows& rows, int row) {
     return Entry{kind, number};
 }
 
+// The brick's drop entry falls as a plain block of any colour.
+Picture PictureOf(const ObjectType& kind) {
+    const bool isPlain = kind == PaletteId::DropKind(PaletteId::kLego);
+    return KindPicture(isPlain ? ObjectType{BlockType::Normal, ColorType::Random} : kind);
+}
+
 struct RowView {
     Ref<Widget> card;
     Ref<Image> picture;
@@ -42,7 +48,7 @@ void Bind(RowView row, std::function<std::optional<Entry>()> look, Callback remo
     const auto show = [=](const std::optional<Entry>& entry) {
         row.card->node->SetActive(entry.has_value());
         if (!entry) return;
-        row.picture->picture = KindPicture(entry->kind);
+        row.picture->picture = PictureOf(entry->kind);
         if (TryParseInt(row.field->Value()) != entry->number) row.field->SetTextSilently(std::to_string(entry->number));
     };
     Watch(row.card, look, show);

@@ -1,0 +1,61 @@
+// An editor in the running game, with a tap on the line to its endpoint.
+#pragma once
+
+#include "editor/common/editor_client.h"
+#include "platform/http.h"
+#include "services/records/record_json.h"
+#include "support/game_fixture.h"
+
+namespace frelbix {
+
+class TappedEditorTest : public GameTest {
+protected:
+    struct Line : Http {
+        void Send(HttpRequest request, Completion done) override {
+            if (request.url != kLocalEditorUrl) return endpoint->Send(std::move(request), std::move(done));
+            sent.emplace_back(request.FormValue("commands"));
+            if (isHolding) return held.push_back(std::move(done));
+            endpoint->Send(std::move(request), std::move(done));
+        }
+
+        std::shared_ptr<Http> endpoint;
+        std::vector<std::string> sent;
+        // While it holds, requests do not reach the endpoint, and the test answers them.
+        bool isHolding = false;
+        std::vector<Completion> held;
+    };
+
+    // Also from another editor, on the same stored levels.
+    void Open(const char* kind) {
+        options.settings.Set("editor.kind", kind);
+        Restart();
+        const auto tap = std::make_shared<Line>();
+        tap->endpoint = std::exchange(ThePlatform().http, tap);
+        line = tap.get();
+        Frames();
+        Settle();
+    }
+
+    void ClickAndSettle(std::string_view name) {
+        Click(name);
+        Settle();
+    }
+
+    void Answer(std::size_t request, const HttpResponse& response) {
+        line->held.at(request)(response);
+        Frames();
+    }
+
+    // The texts of a row, straight from the endpoint.
+    std::map<std::string, std::string> Stored(const Json& read) {
+        std::map<std::string, std::string> row;
+        line->endpoint->Send({.url = kLocalEditorUrl, .form = {{"commands", read.dump()}}},
+                             [&](const HttpResponse& response) { row = EditorReply::Parse(response.body)->texts; });
+        Settle();
+        return row;
+    }
+
+    Line* line = nullptr;
+};
+
+}  // namespace frelbix
