@@ -89,7 +89,7 @@ std::string Report(std::span<const Trial> trials, std::span<const TrialResult> r
         text += Spread("lost: % of goals", losses, &TrialResult::percentDone);
         text += Spread("lost: score", losses, &TrialResult::finalScore);
     }
-    return text + warnings;
+    return text + Spread("longest turn, s", {results.begin(), results.end()}, &TrialResult::longestTurn) + warnings;
 }
 
 }  // namespace frelbix

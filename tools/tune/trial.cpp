@@ -55,7 +55,11 @@ void Play(const Trial& trial, TrialResult& result) {
     result.movesGiven = moves = trial.moves.value_or(moves);
     result.stars = {GameGlobalData.star_point_1, GameGlobalData.star_point_2, GameGlobalData.star_point_3};
 
-    const Subscription watch = driver.stepped.Subscribe([&] { WatchPlay(result); });
+    const Subscription watch = driver.stepped.Subscribe([&, framesInTurn = 0]() mutable {
+        framesInTurn = CurrentPhase() == EventType::ReadyInput ? 0 : framesInTurn + 1;
+        result.longestTurn = std::max(result.longestTurn, framesInTurn / Driver::kFramesPerSecond);
+        WatchPlay(result);
+    });
     result.isWon = Autoplay(driver) == Outcome::Clear;
     result.finalScore = ScoreManager::Instance()->currentScore;
     result.shuffles = GameGlobalData.NUMBER_OF_SHUFFLES;

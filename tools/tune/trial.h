@@ -29,6 +29,8 @@ struct TrialResult {
     int scoreAtGoals = 0;
     int finalScore = 0;
     int percentDone = 0;
+    // In seconds; the last turn includes the finale.
+    int longestTurn = 0;
     std::array<int, 3> stars{};
     // A stuck turn, a logged error or a crash; empty if there was none.
     char fault[300] = {};
