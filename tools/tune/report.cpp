@@ -54,8 +54,8 @@ std::string Stars(const Results& wins) {
     const auto winsWith = [&](int star) {
         return std::ranges::count_if(wins, [&](const TrialResult& win) { return win.finalScore >= win.stars[star]; });
     };
-    // Half the lowest, because a person may well meet the goals with fewer points than the bot ever does.
-    const int first = RoundedDown(Percentile(wins, &TrialResult::scoreAtGoals, 0) / 2);
+    // A third of the lowest, because a person may well meet the goals with fewer points than the bot ever does.
+    const int first = RoundedDown(Percentile(wins, &TrialResult::scoreAtGoals, 0) / 3);
     const int second = RoundedDown(Percentile(wins, &TrialResult::finalScore, kSecondStarPercentile));
     const int third = RoundedDown(Percentile(wins, &TrialResult::finalScore, kThirdStarPercentile));
     return fmt::format("  stars {} earned {}/{}/{} times; suggested: stars {} {} {}\n", fmt::join(wins[0].stars, " "),
