@@ -1,4 +1,5 @@
-// A level's fence text is a list of entries "x_y_side_kind", joined by ':' or '&'. Sides run clockwise from 1, the top.
+#include "level/fences.h"
+
 #include "board/create_manager.h"
 #include "board/tile_object.h"
 #include "core/text_parse.h"
@@ -7,22 +8,6 @@
 
 namespace frelbix {
 namespace {
-
-struct Fence {
-    DataPos cell;
-    int side;
-    int kind;
-};
-
-std::optional<Fence> ReadFence(std::string_view entry) {
-    const auto parts = SplitNonEmpty(entry, '_');
-    if (parts.size() < 4 || parts[2].size() != 1) return std::nullopt;
-    const std::optional<int> x = TryParseInt(parts[0]), y = TryParseInt(parts[1]), kind = TryParseInt(parts[3]);
-    const int side = parts[2].front() - '1';
-    if (!x || !y || side < 0 || side >= kSideCount) return std::nullopt;
-    if (kind != TileObject::kBreakableFence && kind != TileObject::kFixedFence) return std::nullopt;
-    return Fence{{*x, *y}, side, *kind};
-}
 
 // A fence between two cells stands on only one of them.
 void Raise(const Fence& fence) {
@@ -34,12 +19,28 @@ void Raise(const Fence& fence) {
 
 }  // namespace
 
+std::vector<std::string_view> FenceEntries(std::string_view text) {
+    std::vector<std::string_view> entries;
+    for (const std::string_view piece : SplitNonEmpty(text, ':')) {
+        for (const std::string_view entry : SplitNonEmpty(piece, '&')) entries.push_back(entry);
+    }
+    return entries;
+}
+
+std::optional<Fence> ReadFence(std::string_view entry) {
+    const auto parts = SplitNonEmpty(entry, '_');
+    if (parts.size() < 4 || parts[2].size() != 1) return std::nullopt;
+    const std::optional<int> x = TryParseInt(parts[0]), y = TryParseInt(parts[1]), kind = TryParseInt(parts[3]);
+    const int side = parts[2].front() - '1';
+    if (!x || !y || side < 0 || side >= kSideCount) return std::nullopt;
+    if (kind != TileObject::kBreakableFence && kind != TileObject::kFixedFence) return std::nullopt;
+    return Fence{{*x, *y}, side, *kind};
+}
+
 void GameManager::SettingFenceData(std::string_view text) {
     if (text.empty()) return;
     fenceDataList.clear();
-    for (const std::string_view piece : SplitNonEmpty(text, ':')) {
-        for (const std::string_view entry : SplitNonEmpty(piece, '&')) fenceDataList.emplace_back(entry);
-    }
+    for (const std::string_view entry : FenceEntries(text)) fenceDataList.emplace_back(entry);
 }
 
 void GameManager::SettingFendeDataDetail() {
