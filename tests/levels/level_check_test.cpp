@@ -80,7 +80,7 @@ TEST(LevelCheck, NamesTheLevelAndTheReason) {
         {pogo + "pogo \n path1", "needs one flag"},
         {pogo + "pogo \n flag", "needs a path"},
         {"in1 out1 out2", "warp 2 needs one entrance and one exit"},
-        {"out1 \n . \n ? \n in1", "warp 1 is part of a loop"},
+        {"out1+drop \n . \n ? \n in1", "warp 1 is part of a loop"},
     };
     for (const auto& [drawing, reason] : cases) EXPECT_THAT(CheckLevels(Pack(drawing)), IsOnlyFault(reason)) << drawing;
 
@@ -91,8 +91,8 @@ TEST(LevelCheck, RefusesCellsThatNoDrawingCanHold) {
     Json document = Pack("?");
     Json& row = document[0]["result"]["gameRankList"][1];
     row["tile_data"] = DataParsingManager::ConvertTileDataObjectListToText({TileDataObject::Plain({4, 1})});
-    EXPECT_THAT(CheckLevels(document), ElementsAre("level 2: the tile at 4,1 is off the board",
-                                                   "level 2: the block at 0,0 is off the board"));
+    EXPECT_THAT(CheckLevels(document),
+                ElementsAre("level 2: the tile at 4,1 is off the board", "level 2: the block at 0,0 is off the board"));
 }
 
 TEST(LevelCheck, ATutorialSwapMustMatchOnEverySeed) {

@@ -25,24 +25,6 @@ std::optional<Outcome> OutcomeOnScreen() {
     }
 }
 
-void FollowTutorial(Driver& driver) {
-    if (!TutorialManager::Instance()->isSwapAction) return driver.Click("next");
-
-    const std::vector<DataPos> cells = TutorialManager::Instance()->movePos;
-    const Tool tool = TutorialManager::Instance()->stepTool;
-    const char* const slot = Tools::HasSlot(tool) ? Tools::Name(tool) : nullptr;
-    const bool needsTwoCells = !slot || tool == Tool::SandShovel;
-    if (cells.size() < (needsTwoCells ? 2 : 1)) return driver.Click("skip");
-    if (!slot) return driver.Swap(cells[0], cells[1]);
-
-    driver.Click(slot);
-    driver.Settle();
-    driver.Tap(cells[0]);
-    if (!needsTwoCells) return;
-    driver.Settle();
-    driver.Tap(cells[1]);
-}
-
 void MakeMove(Driver& driver, Random& tieBreak) {
     const Ref<HintManager> hints = HintManager::Instance();
     if (hints->isForceHint && hints->nowHintList) {
@@ -60,6 +42,24 @@ void MakeMove(Driver& driver, Random& tieBreak) {
 std::string_view OutcomeName(Outcome outcome) {
     constexpr std::string_view kNames[] = {"clear", "out_of_moves", "no_more_matches"};
     return kNames[static_cast<int>(outcome)];
+}
+
+void FollowTutorial(Driver& driver) {
+    if (!TutorialManager::Instance()->isSwapAction) return driver.Click("next");
+
+    const std::vector<DataPos> cells = TutorialManager::Instance()->movePos;
+    const Tool tool = TutorialManager::Instance()->stepTool;
+    const char* const slot = Tools::HasSlot(tool) ? Tools::Name(tool) : nullptr;
+    const bool needsTwoCells = !slot || tool == Tool::SandShovel;
+    if (cells.size() < (needsTwoCells ? 2 : 1)) return driver.Click("skip");
+    if (!slot) return driver.Swap(cells[0], cells[1]);
+
+    driver.Click(slot);
+    driver.Settle();
+    driver.Tap(cells[0]);
+    if (!needsTwoCells) return;
+    driver.Settle();
+    driver.Tap(cells[1]);
 }
 
 Outcome Autoplay(Driver& driver) {

@@ -15,4 +15,7 @@ std::string_view OutcomeName(Outcome outcome);
 // if a turn does not settle.
 Outcome Autoplay(Driver& driver);
 
+// Does what the tutorial step on screen asks for.
+void FollowTutorial(Driver& driver);
+
 }  // namespace frelbix

@@ -95,7 +95,8 @@ void CheckCells(CheckedLevel& level) {
 void CheckDrops(CheckedLevel& level) {
     if (level.dropTable.size() > kVisualColumns) level.Refuse("there are more than nine drop groups");
     for (int column = 0; column < kVisualColumns; ++column) {
-        if (std::ranges::none_of(level.dropTable[column], [](const DropRateObject& drop) { return drop.dropRate > 0; })) {
+        if (std::ranges::none_of(level.dropTable[column],
+                                 [](const DropRateObject& drop) { return drop.dropRate > 0; })) {
             level.Refuse("column {} has nothing to drop", column);
         }
     }

@@ -20,7 +20,8 @@ bool IsCountable(const ObjectType& kind) {
     using enum HexaObjectDefine::ObstacleType;
     if (kind.blockType == BlockType::Normal) return IsRealColor(kind.colorType);
     if (kind.obstacleType == None) {
-        return kind.blockType == BlockType::Rainbow || (IsSpecial(kind.blockType) && kind.colorType == ColorType::Random);
+        return kind.blockType == BlockType::Rainbow ||
+               (IsSpecial(kind.blockType) && kind.colorType == ColorType::Random);
     }
     constexpr ObstacleType kCounted[] = {Lego, PocketBall, Pierrot, TopSpin, Tick, Pack, Cushion, Bubble, Bunny};
     return std::ranges::count(kCounted, kind.obstacleType) > 0;
@@ -55,7 +56,9 @@ int SupplyOf(const CheckedLevel& level, const ObjectType& goal) {
         supply += CountsTowards(goal, block.colorType, block.obstacleType, block.obstacleLayerType);
     }
 
-    const auto counts = [&](const DropObjectType& drop) { return CountsTowards(goal, drop.colorType, drop.obstacleType); };
+    const auto counts = [&](const DropObjectType& drop) {
+        return CountsTowards(goal, drop.colorType, drop.obstacleType);
+    };
     for (int column = 0; column < kVisualColumns; ++column) {
         const bool refills = std::ranges::any_of(level.tiles, [column](const TileDataObject& tile) {
             return tile.isDropStartPoint && tile.Cell().VisualColumn() == column;

@@ -1,5 +1,6 @@
 // The rules for a tutorial. Its swaps are rehearsed on what is certain about the board: a colour that is left to chance
-// matches nothing here.
+// matches nothing here. Between two swaps every block falls straight down, whereas in play one with a gap on either
+// side may slide; so the shipped tutorials are also played by a test.
 #include "levels/checked_level.h"
 #include "match/match_search.h"
 #include "services/records/tutorial_records.h"
@@ -77,7 +78,8 @@ private:
 
         const std::map<Cell, Piece> before = pieces;
         for (const Cell cell : matches.cleared) pieces.erase(cell);
-        for (const auto& [makes, cells] : matches.shapes) pieces[cells[0]] = LoosePiece(makes, before.at(cells[0]).color);
+        for (const auto& [makes, cells] : matches.shapes)
+            pieces[cells[0]] = LoosePiece(makes, before.at(cells[0]).color);
         for (int y = kBoardHalfRows - 1; y >= 0; --y) {
             for (const TileDataObject& tile : level.tiles) {
                 if (tile.positionY == y && !pieces.contains(Hex::CellAt(tile.Cell()))) Fill(tile.Cell());

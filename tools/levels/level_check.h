@@ -7,7 +7,8 @@
 
 namespace frelbix {
 
-// A line for each fault in the levels and tutorials of a game-init document, such as "level 7: ball 2 is there 3 times".
+// A line for each fault in the levels and tutorials of a game-init document, such as "level 7: ball 2 is there 3
+// times".
 std::vector<std::string> CheckLevels(const nlohmann::ordered_json& document);
 
 }  // namespace frelbix

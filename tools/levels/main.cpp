@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 
+#include "levels/level_check.h"
 #include "levels/level_pack.h"
 #include "services/records/record_json.h"
 
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
     CLI::App app("Works with the level drawings in assets/levels", "frelbix-levels");
     app.require_subcommand(1);
 
-    std::filesystem::path folder, output;
+    std::filesystem::path folder = "assets/levels", output;
     CLI::App* pack = app.add_subcommand("pack", "Write the game-init document");
     pack->add_option("folder", folder, "The drawings")->required()->check(CLI::ExistingDirectory);
     pack->add_option("output", output, "The file to write")->required();
@@ -19,6 +20,15 @@ int main(int argc, char** argv) {
         const std::string document = PrintJson(PackLevels(folder));
         if (!(std::ofstream(output) << document << std::endl))
             throw std::runtime_error("cannot write " + output.string());
+    });
+
+    CLI::App* check = app.add_subcommand("check", "Refuse levels that cannot be played or won");
+    check->add_option("folder", folder, "The drawings")->check(CLI::ExistingDirectory)->capture_default_str();
+    check->callback([&] {
+        const std::vector<std::string> faults = CheckLevels(PackLevels(folder));
+        for (const std::string& fault : faults) fmt::print(stderr, "{}\n", fault);
+        if (!faults.empty()) throw std::runtime_error("the levels are refused");
+        fmt::print("The levels are sound.\n");
     });
 
     try {
