@@ -10,6 +10,7 @@
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
+#include "platform/log.h"
 #include "services/records/record_json.h"
 #include "services/server_proxy.h"
 
@@ -124,6 +125,7 @@ void MapToolManager::GameStart() {
     if (board.Tiles().empty()) return LogError("Cannot play : the board has no tiles.");
     GameGlobalData.mapToolLevel = currentLevel;
     StartTestPlay(ParseMapDataToString());
+    Log::Info("string : {}", GameGlobalData.mapToolData);
 }
 
 }  // namespace frelbix

@@ -117,11 +117,6 @@ void Board(Ref<Node> canvas, Box box) {
 void ExtraRows(Ref<Node> canvas, Box box) {
     const Ref<MapToolManager> editor = MapToolManager::Instance();
     const Ref<Node> card = EditorKit::Section(canvas, "Extra rows", box);
-    const float heading = box.height / 2 - 17;
-    Form::PushButton(card, "add_extra_row", "Add row", {30, heading, 84, 24}, [=] { editor->board.AddExtraLine(); });
-    Form::PushButton(card, "remove_extra_row", "Remove", {130, heading, 96, 24},
-                     [=] { editor->board.RemoveExtraLine(); });
-
     const Ref<Text> hint = Note(card, "What you paint on an extra row falls into its column before any random drop.",
                                 {0, -10, 260, 60}, Align::Center);
     const Ref<ScrollView> view = Form::ScrollArea(card, "extra_rows", {3, -14, box.width + 6, box.height - 42});
@@ -133,8 +128,15 @@ void ExtraRows(Ref<Node> canvas, Box box) {
             ShowExtraRows(view->content, editor, rows);
             hint->node->SetActive(rows.empty());
         });
-    Watch(
-        view, [=] { return editor->board.ExtraRows().size(); }, [=](std::size_t) { view->SetProgress(1); });
+
+    const float heading = box.height / 2 - 17;
+    Form::PushButton(card, "add_extra_row", "Add row", {30, heading, 84, 24}, [=] {
+        editor->board.AddExtraLine();
+        ShowExtraRows(view->content, editor, editor->board.ExtraRows());
+        view->SetProgress(1);
+    });
+    Form::PushButton(card, "remove_extra_row", "Remove", {130, heading, 96, 24},
+                     [=] { editor->board.RemoveExtraLine(); });
 }
 
 }  // namespace frelbix::PalettePanels

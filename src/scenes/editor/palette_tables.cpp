@@ -133,7 +133,7 @@ void Drops(Ref<Node> canvas, Box box) {
     ColumnTabs(card, editor, 72);
     DropPointBoxes(card, editor, 43);
     DropRows(card, editor, {0, -14, box.width - 18, 82});
-    Note(card, "Rates are in percent. Type one and press Return.", {0, -64, box.width - 20, 18});
+    Note(card, "Type a rate and press Return; the rest fill up to 100.", {0, -64, box.width - 20, 18});
 
     const auto allRefill = [=](bool on) { return Kit::Calls(editor, &MapToolManager::ToggleCanDropAll, on); };
     Form::PushButton(card, "set_all_columns", "Copy to all", {-119, -93, 114, 28},
