@@ -1,0 +1,30 @@
+// Between the cells of the editor's model and the cell records of a level row.
+#pragma once
+
+#include <string>
+
+#include "editor/level/level_model.h"
+
+namespace frelbix {
+
+// What a reader had to leave out, in words for the designer.
+using Complaints = std::vector<std::string>;
+
+namespace BoardRecords {
+
+// None where nothing is stored. A bare start or end of the pogo path stores the stick or its goal as its block.
+std::optional<TileDataObject> TileAt(const FRXLevel& level, int cell);
+std::optional<BlockDataObject> BlockAt(const FRXLevel& level, int cell);
+std::optional<BlockDataObject> QueuedBlockAt(const FRXLevel& level, int entry);
+
+std::string TileData(const FRXLevel& level);
+std::string BlockData(const FRXLevel& level);
+std::string ExtraBlockData(const FRXLevel& level);
+
+// Onto a cleared board, the tiles first.
+void DrawTile(FRXLevel& level, std::string_view tileData, Complaints& complaints);
+void DrawBlock(FRXLevel& level, std::string_view blockData, Complaints& complaints);
+void DrawExtraBlock(FRXLevel& level, std::string_view extraBlockData, Complaints& complaints);
+
+}  // namespace BoardRecords
+}  // namespace frelbix

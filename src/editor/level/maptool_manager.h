@@ -1,0 +1,104 @@
+// The level editor: which level is open, and its way from and to the editor endpoint. The panels change the open level
+// directly, and show it anew on the signals below.
+#pragma once
+
+#include "core/singleton.h"
+#include "editor/common/editor_client.h"
+#include "editor/common/editor_commands.h"
+#include "editor/level/random_weights.h"
+#include "engine/event_signal.h"
+
+namespace frelbix {
+
+class Dropdown;
+class EditorConsole;
+class Text;
+
+class MaptoolManager : public Singleton<MaptoolManager> {
+public:
+    static constexpr int kMainLevel = 1;  // its order; the sub-levels follow
+
+    TableSet isDB = TableSet::B;
+    bool isMapExist = false;  // the hand-over has the form of an update, not of an insert
+
+    Ref<EditorConsole> console;
+    Ref<Text> versionTxt, stageTxt, loadingObject;
+    Ref<Dropdown> levelDropdown, subLevelDropdown;
+    Ref<Node> failureNotice;
+
+    // Another level is on the board, or this one has been replaced altogether.
+    Signal<> levelShown;
+    Signal<> boardChanged;
+    Signal<> loadStarted;
+
+    std::vector<FRXLevel> totalLevel;  // whole stages; empty until the endpoint has listed its rows
+    int currentLevel = 1;
+    int selectedSubLevel = kMainLevel;
+    RandomWeights randomWeights;
+    std::string poketBallAnnounceText, warpHoleAnnounceText;
+
+    // False during a read and after a failed one. The board is blank then, and must be neither edited nor saved.
+    bool IsLevelShown() const { return isLevelShown; }
+    // While no level is shown, these are a blank one that is never saved.
+    FRXLevel& MainLevel();
+    FRXLevel& CurrentLevelData();
+
+    // Opening (level_navigation.cpp). The arguments are indexes of the two drop-downs.
+    void LoadMap(int level);
+    void LoadSubMap(int num);
+    void LevelUp();
+    void LevelDown();
+    void LevelSelect(int levelNumber);
+    void SubLevelUp();
+    void SubLevelDown();
+    void Retry();
+
+    // Editing.
+    // `isRenumbered`: a pocket ball or a warp hole has come or gone.
+    void BoardEdited(bool isRenumbered = false);
+    void ClearAllLevelData();
+    void ReturnDefaultState();
+
+    // Storing and playing (level_saving.cpp).
+    void SaveMap();
+    void SubLevelPlus();
+    void DeleteSubMap();
+    void CreateNewStage();
+    void GameStart();
+
+protected:
+    void OnCreate() override;
+
+private:
+    bool IsMainSelected() const { return selectedSubLevel == kMainLevel; }
+    // Such as "Level[12]" or "Level[12 - 2]".
+    std::string LevelName() const;
+    bool RequireShownLevel(std::string_view action);
+
+    void ListLevels();
+    void OnAllMapRequestFinished(const std::optional<EditorReply>& reply);
+    void AddStages(int count);
+    void StartLoad();
+    void Read(const EditorCommand::Json& command);
+    void LoadMapDataToShow(const EditorReply& row, bool isHandOver);
+    void LoadLevelData();
+    void FailLoad(const std::string& what);
+    void ShowSelection();
+    void AnnounceEmptyIndex();
+    Routine FadeLoadingText();
+
+    void ReopenMainLevel();
+    std::string ParseMapDataToString();
+    EditorCommand::Json Key() const;
+    const std::string& RandomDataToWrite();
+
+    EditorClient client;
+    FRXLevel blankLevel;
+    std::string randomData;  // as last read or written; a sub-level stores it unchanged
+    // What the last test play was handed, until that level or sub-level is opened again.
+    std::optional<EditorReply> testPlayed;
+    bool isServerNetworking = false;
+    bool isLevelShown = false;
+};
+
+}  // namespace frelbix

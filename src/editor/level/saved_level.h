@@ -1,0 +1,29 @@
+// The editor's place, which outlasts the trip to the game scene and back.
+#pragma once
+
+#include "core/singleton.h"
+
+namespace frelbix {
+
+// Keeps its node alive across scene loads.
+class DontMaptool : public Component {
+protected:
+    void OnCreate() override { node->SurviveSceneLoads(); }
+};
+
+class SavedLevel : public Singleton<SavedLevel> {
+public:
+    int savedLevel = 0;     // from 0
+    int savedSubLevel = 1;  // 1 is the main level
+    // The hand-over has these two in a form that a row's reader does not take.
+    int savedMode = 0;
+    bool savedDropAtStart = true;
+
+    static Ref<SavedLevel> CreateInstance() {
+        const Ref<SavedLevel> saved = Singleton::CreateInstance();
+        saved->node->Add<DontMaptool>();
+        return saved;
+    }
+};
+
+}  // namespace frelbix
