@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "board/data_parsing_manager.h"
+#include "editor/common/row_texts.h"
 
 namespace frelbix::BoardRecords {
 namespace {
@@ -37,22 +37,8 @@ std::vector<Record> EveryRecord(const FRXLevel& level, std::optional<Record> (*r
     return records;
 }
 
-// One bad record costs only itself.
-template <class Record>
-std::vector<Record> ReadRecords(std::string_view text, std::string_view what, auto isPlace, Complaints& complaints) {
-    std::vector<Record> records;
-    for (const std::string_view piece : SplitNonEmpty(text, Codec::SEPARATOR_WITH_DROPBLOCKS)) {
-        try {
-            const Record record = Record::DeSerialize(piece);
-            if (!isPlace(record.Cell())) {
-                throw ParseError(fmt::format("there is no cell ({}, {})", record.positionX, record.positionY));
-            }
-            records.push_back(record);
-        } catch (const ParseError& error) {
-            complaints.push_back(fmt::format("Skipped a {}: {}", what, error.what()));
-        }
-    }
-    return records;
+void Skip(std::string_view what, DataPos at, Complaints& complaints) {
+    complaints.push_back(fmt::format("Skipped {} at ({}, {})", what, at.x, at.y));
 }
 
 // What is numbered 0 is on the board, but in no list.
@@ -124,13 +110,13 @@ std::string ExtraBlockData(const FRXLevel& level) {
 }
 
 void DrawTile(FRXLevel& level, std::string_view tileData, Complaints& complaints) {
-    for (const TileDataObject& record : ReadRecords<TileDataObject>(tileData, "tile", IsEditorCell, complaints)) {
+    for (const TileDataObject& record : ReadOrComplain(ReadTiles, tileData, "tiles", complaints)) {
         const int cell = CellIndex(record.Cell());
-        MapBoard& board = level.mapBoard[cell];
-        if (board.HasTile()) {
-            complaints.push_back(fmt::format("Skipped a second tile at ({}, {})", record.positionX, record.positionY));
+        if (!IsEditorCell(record.Cell()) || level.mapBoard[cell].HasTile()) {
+            Skip("a stray tile", record.Cell(), complaints);
             continue;
         }
+        MapBoard& board = level.mapBoard[cell];
         board.tileType = Item::OfTile(record.tileType);
         board.storedTile = record.tileType;
         if (record.isDropStartPoint) level.LineOf(cell).canDropPoint.push_back(cell);
@@ -145,13 +131,13 @@ void DrawTile(FRXLevel& level, std::string_view tileData, Complaints& complaints
 }
 
 void DrawBlock(FRXLevel& level, std::string_view blockData, Complaints& complaints) {
-    for (const BlockDataObject& record : ReadRecords<BlockDataObject>(blockData, "block", IsEditorCell, complaints)) {
+    for (const BlockDataObject& record : ReadOrComplain(ReadBlocks, blockData, "blocks", complaints)) {
         const int cell = CellIndex(record.Cell());
-        MapBoard& board = level.mapBoard[cell];
-        if (!board.HasTile()) {
-            complaints.push_back(fmt::format("Skipped a block: ({}, {}) has no tile", record.positionX, record.positionY));
+        if (!IsEditorCell(record.Cell()) || !level.mapBoard[cell].HasTile()) {
+            Skip("a block without a tile", record.Cell(), complaints);
             continue;
         }
+        MapBoard& board = level.mapBoard[cell];
         const bool isCarriedByTile = IsPogoStick(record.obstacleType) && Item::kPogoEnds.Has(board.tileType);
         if (!isCarriedByTile) ReadBlock(level, board, cell, record, complaints);
         board.obstacleType = Item::OfLayer(record.obstacleLayerType);
@@ -160,17 +146,17 @@ void DrawBlock(FRXLevel& level, std::string_view blockData, Complaints& complain
 }
 
 void DrawExtraBlock(FRXLevel& level, std::string_view extraBlockData, Complaints& complaints) {
-    if (extraBlockData.empty()) return;
-    const auto rows = Split(extraBlockData, Codec::SEPARATOR_OF_DROPPOINT);
+    const ExtraBlockRows rows = ReadOrComplain(ReadExtraRows, extraBlockData, "queued blocks", complaints);
     level.extraLine.resize(rows.size() * kVisualColumns);
-    const auto isPlace = [&](DataPos at) {
-        return at.x >= 0 && at.x < kVisualColumns && at.y >= 0 && at.y < std::ssize(rows);
-    };
-    for (const std::string_view row : rows) {
-        for (const BlockDataObject& record : ReadRecords<BlockDataObject>(row, "queued block", isPlace, complaints)) {
-            const int entry = record.positionX + record.positionY * kVisualColumns;
-            ReadBlock(level, level.extraLine[entry], kEditorCellCount + entry, record, complaints);
+    for (const std::optional<BlockDataObject>& record : std::views::join(rows)) {
+        if (!record) continue;
+        const auto [column, row] = record->Cell();
+        if (column < 0 || column >= kVisualColumns || row < 0 || row >= std::ssize(rows)) {
+            Skip("a queued block", record->Cell(), complaints);
+            continue;
         }
+        const int entry = column + row * kVisualColumns;
+        ReadBlock(level, level.extraLine[entry], kEditorCellCount + entry, *record, complaints);
     }
 }
 

@@ -10,6 +10,16 @@ namespace frelbix {
 // What a reader had to leave out, in words for the designer.
 using Complaints = std::vector<std::string>;
 
+// Runs one of the readers of row_texts.h.
+template <class Result>
+Result ReadOrComplain(Result (*read)(std::string_view, int&), std::string_view text, const std::string& what,
+                      Complaints& complaints) {
+    int unreadable = 0;
+    Result result = read(text, unreadable);
+    if (unreadable > 0) complaints.push_back("Skipped " + std::to_string(unreadable) + " unreadable " + what);
+    return result;
+}
+
 namespace BoardRecords {
 
 // None where nothing is stored. A bare start or end of the pogo path stores the stick or its goal as its block.

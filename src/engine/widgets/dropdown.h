@@ -29,6 +29,7 @@ public:
 
     void Choose(int index);
     void CloseList();
+    bool IsOpen() const { return bool(list); }
 
     std::string_view Kind() const override { return "dropdown"; }
 
