@@ -58,7 +58,8 @@ void EditBoard(const std::function<void(FRXLevel&)>& edit) {
 
 void EraseCell(FRXLevel& level, int cell) {
     const bool isOnBoard = cell < kEditorCellCount;
-    if (const auto layer = HeldLayerKey(); layer && isOnBoard) return BoardEditing::MatchLayerRemove(level, cell, *layer);
+    if (const auto layer = HeldLayerKey(); layer && isOnBoard)
+        return BoardEditing::MatchLayerRemove(level, cell, *layer);
     if (Input::Held(Key::Shift) && isOnBoard) return BoardEditing::DropPointRemove(level, cell);
     BoardEditing::DestroyItem(level, cell);
 }
@@ -73,7 +74,8 @@ void MarkDropPoint(FRXLevel& level, int cell) {
 
 void EditorInput::OnCreate() {
     dropdowns = Scene::FindAll<Dropdown>();
-    OnNumberEntered(goToLevel, [](int number) { MaptoolManager::Instance()->LevelSelect(number); }, true);
+    OnNumberEntered(
+        goToLevel, [](int number) { MaptoolManager::Instance()->LevelSelect(number); }, true);
 }
 
 void EditorInput::OnFrame() {

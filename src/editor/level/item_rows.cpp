@@ -9,7 +9,8 @@ namespace frelbix {
 void ItemRows::Show(const std::vector<CountedItem>& entries) {
     for (std::size_t index = rows.size(); index < entries.size(); ++index) {
         rows.push_back(makeRow(index));
-        OnNumberEntered(rows.back().input, [this, index](int number) { onNumber.Emit(index, number); }, needsReturn);
+        OnNumberEntered(
+            rows.back().input, [this, index](int number) { onNumber.Emit(index, number); }, needsReturn);
     }
     for (std::size_t index = 0; index < rows.size(); ++index) {
         rows[index].widget->node->SetActive(index < entries.size());

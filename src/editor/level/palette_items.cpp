@@ -14,10 +14,9 @@ constexpr int kTileTypes[kTiles.end] = {
 };
 // clang-format on
 
-constexpr ObstacleLayerType kLayers[] = {ObstacleLayerType::Pack_1, ObstacleLayerType::Pack_2,
-                                         ObstacleLayerType::Pack_3, ObstacleLayerType::Pack_4,
-                                         ObstacleLayerType::Pack_5, ObstacleLayerType::Tick_1,
-                                         ObstacleLayerType::Tick_2};
+constexpr ObstacleLayerType kLayers[] = {
+    ObstacleLayerType::Pack_1, ObstacleLayerType::Pack_2, ObstacleLayerType::Pack_3, ObstacleLayerType::Pack_4,
+    ObstacleLayerType::Pack_5, ObstacleLayerType::Tick_1, ObstacleLayerType::Tick_2};
 
 // Stored levels have this where other colourless obstacles have None.
 constexpr ColorType kJackColor{-4};
@@ -81,7 +80,8 @@ constexpr std::pair<int, const char*> kNames[] = {
 }  // namespace
 
 std::string Name(int item) {
-    const auto& [first, pattern] = *std::prev(std::ranges::upper_bound(kNames, item, {}, [](auto n) { return n.first; }));
+    const auto& [first, pattern] =
+        *std::prev(std::ranges::upper_bound(kNames, item, {}, [](auto n) { return n.first; }));
     const int offset = item - first;
     const std::string_view color = offset == 0 ? "random colour" : PaletteName(ColorType(offset));
     return fmt::format(fmt::runtime(pattern), offset + 1, color, PaletteName(ColorType(offset + 1)));

@@ -32,7 +32,8 @@ std::optional<std::size_t> RowOf(const std::vector<CountedItem>& entries, int it
 }
 
 int ChosenOf(const auto& buttons) {
-    return static_cast<int>(std::ranges::find_if(buttons, [](auto button) { return button->IsOn(); }) - buttons.begin());
+    return static_cast<int>(std::ranges::find_if(buttons, [](auto button) { return button->IsOn(); }) -
+                            buttons.begin());
 }
 
 }  // namespace
@@ -53,7 +54,8 @@ void LevelPanel::LoadLevelGoal() {
 }
 
 void LevelPanel::ShowStars(const std::array<int, 3>& stars) {
-    for (std::size_t star = 0; star < stars.size(); ++star) goalInput[star]->SetTextSilently(std::to_string(stars[star]));
+    for (std::size_t star = 0; star < stars.size(); ++star)
+        goalInput[star]->SetTextSilently(std::to_string(stars[star]));
 }
 
 void GoalPanel::OnCreate() {

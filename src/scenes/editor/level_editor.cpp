@@ -71,8 +71,10 @@ Ref<AlertWindow> BuildAlert(Ref<Node> canvas) {
     alert->message = Kit::Label(alert->alertObject, "Message", "", {0, 28, 390, 90}, {18, Form::kText});
     alert->confirmationButtons = Kit::Group(alert->alertObject, "Confirmation", {0, -50});
     Form::PushButton(alert->confirmationButtons, "no", "No", {-70, 0, 120, 36}, close);
-    Form::PushButton(alert->confirmationButtons, "yes", "Yes", {70, 0, 120, 36}, Kit::Calls(alert, &AlertWindow::YesButton), Form::kAccent);
-    alert->gapWarningButtons = Form::PushButton(alert->alertObject, "got_it", "Got it", {0, -50, 120, 36}, close, Form::kAccent)->node;
+    Form::PushButton(alert->confirmationButtons, "yes", "Yes", {70, 0, 120, 36},
+                     Kit::Calls(alert, &AlertWindow::YesButton), Form::kAccent);
+    alert->gapWarningButtons =
+        Form::PushButton(alert->alertObject, "got_it", "Got it", {0, -50, 120, 36}, close, Form::kAccent)->node;
     return alert;
 }
 
@@ -83,7 +85,8 @@ Ref<Node> BuildHelp(Ref<Node> canvas) {
         Form::Label(window, "Effect", effect, {90, y, 412, 26});
         y -= 29;
     }
-    Form::PushButton(window, "close_help", "Close", {0, -168, 120, 36}, [window] { window->SetActive(false); }, Form::kAccent);
+    Form::PushButton(
+        window, "close_help", "Close", {0, -168, 120, 36}, [window] { window->SetActive(false); }, Form::kAccent);
     return window;
 }
 
@@ -91,8 +94,10 @@ void BuildLoadingNotices(Ref<Node> canvas, Ref<MaptoolManager> editor) {
     editor->loadingObject = Kit::Label(canvas, "Loading", "Loading...", {kBoardX, 20, 300, 60}, Kit::Outlined(36));
     editor->loadingObject->node->localPosition.z = Depth::kHud;
     editor->failureNotice = Window(canvas, "Failure", {360, 130});
-    Kit::Label(editor->failureNotice, "Message", "The editor endpoint did not answer.", {0, 26, 330, 50}, {18, Form::kText});
-    Form::PushButton(editor->failureNotice, "retry", "Try again", {0, -30, 140, 36}, Kit::Calls(editor, &MaptoolManager::Retry), Form::kAccent);
+    Kit::Label(editor->failureNotice, "Message", "The editor endpoint did not answer.", {0, 26, 330, 50},
+               {18, Form::kText});
+    Form::PushButton(editor->failureNotice, "retry", "Try again", {0, -30, 140, 36},
+                     Kit::Calls(editor, &MaptoolManager::Retry), Form::kAccent);
 }
 
 void BuildNavigation(Bar& bar, Ref<MaptoolManager> editor, EditorInput& input) {
@@ -141,7 +146,8 @@ Ref<Text> Hint(Ref<Node> parent, std::string text, Box box, Align align) {
     return Kit::Label(parent, "Hint", std::move(text), box, {13, Form::kDimText, align});
 }
 
-std::vector<Ref<Node>> Tabs(Ref<Node> parent, Box bar, const std::vector<std::pair<const char*, const char*>>& namesAndTexts) {
+std::vector<Ref<Node>> Tabs(Ref<Node> parent, Box bar,
+                            const std::vector<std::pair<const char*, const char*>>& namesAndTexts) {
     const Ref<Node> group = Kit::Group(parent, "Tabs", bar);
     const float pitch = bar.width / float(namesAndTexts.size());
     std::vector<Ref<Node>> pages;

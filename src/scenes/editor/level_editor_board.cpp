@@ -8,13 +8,13 @@
 namespace frelbix::LevelEditorViews {
 namespace {
 
-constexpr float kScale = 0.575f;
+constexpr float kScale = 0.562f;
 constexpr float kBoardHeight = 9 * CellView::kPitch.y * kScale + 16;
 constexpr float kQueuedRowPitch = 44;
 constexpr float kQueuedScale = 0.44f;
 // The board shrinks to make room for queued rows, but only so far; beyond that it scrolls.
 constexpr float kLeastZoom = 0.7f;
-constexpr float kBarHeight = 38;
+constexpr float kBarHeight = 40;
 
 float ColumnX(int column) {
     return EditorKit::CellPosition(DataPos::FromVisualColumn(column, column % 2), kScale).x;
@@ -25,7 +25,7 @@ Ref<CellView> QueuedCell(Ref<Node> stage, int column, int row) {
     const Vec2 at{ColumnX(column), kBoardHeight + kQueuedRowPitch * (float(row) + 0.5f)};
     const Ref<CellView> cell = EditorKit::Cell(stage, fmt::format("Queue_{}_{}", column, row), at, kQueuedScale);
     cell->node->size = Vec2(ColumnX(1) - ColumnX(0), kQueuedRowPitch) / kQueuedScale;
-    Form::Card(cell->node, "Well", {0, 0, cell->node->size.x - 6, cell->node->size.y - 6}, Form::kWell);
+    Form::Card(cell->node, "Well", {0, 0, cell->node->size.x - 6, cell->node->size.y - 6});
     return cell;
 }
 
@@ -45,7 +45,7 @@ Ref<Node> Coordinates(Ref<Node> stage) {
     for (int index = 0; index < kEditorCellCount; ++index) {
         const DataPos cell = CellAtIndex(index);
         const Vec2 at = EditorKit::CellPosition(cell, kScale);
-        Kit::Label(labels, "Coordinate", fmt::format("{},{}", cell.x, cell.y), {at.x, at.y + 12, 48, 20},
+        Kit::Label(labels, "Coordinate", fmt::format("{},{}", cell.x, cell.y), {at.x, at.y + 6, 48, 20},
                    {14, kWhite, Align::Center, 2.5f});
     }
     return labels;
@@ -70,8 +70,9 @@ void BuildBoard(Ref<Node> canvas, Box box) {
     const Ref<BoardPanel> panel = card->Add<BoardPanel>();
     const Ref<Node> columnBoxes = BuildDropPointBoxes(card, *card->Add<CheckBox>(), box);
 
-    constexpr float kAbove = 58;
-    const Box window{0, (kBarHeight - kAbove) / 2, box.width - kGap, box.height - kAbove - kBarHeight};
+    constexpr float kAbove = 60;
+    const Box window{0, (kBarHeight - kAbove) / 2, box.width - 2 * kGap, box.height - kAbove - kBarHeight};
+    Form::Card(card, "Well", window, Form::kWell);
     const Ref<ScrollView> view = Form::ScrollArea(card, "Board", window);
     view->takesDrag = false;  // a drag paints
     const Ref<Node> stage = Kit::Group(view->content, "Stage");
@@ -86,8 +87,10 @@ void BuildBoard(Ref<Node> canvas, Box box) {
         ->onValueChanged.Connect([labels = Coordinates(stage)](bool on) { labels->SetActive(on); });
     const float right = box.width / 2 - kGap;
     Hint(card, "Rows queued above", {right - 176, y, 160, 20}, Align::Right);
-    Form::PushButton(card, "remove_row", "-", {right - 66, y, 40, kControlHeight}, Kit::Calls(panel, &BoardPanel::ExtraLineMinus));
-    Form::PushButton(card, "add_row", "+", {right - 20, y, 40, kControlHeight}, Kit::Calls(panel, &BoardPanel::ExtraLinePlus));
+    Form::PushButton(card, "remove_row", "-", {right - 66, y, 40, kControlHeight},
+                     Kit::Calls(panel, &BoardPanel::ExtraLineMinus));
+    Form::PushButton(card, "add_row", "+", {right - 20, y, 40, kControlHeight},
+                     Kit::Calls(panel, &BoardPanel::ExtraLinePlus));
 }
 
 }  // namespace frelbix::LevelEditorViews

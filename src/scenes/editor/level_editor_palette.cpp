@@ -39,10 +39,14 @@ constexpr PaletteRow kTileAndBlockRows[] = {
 };
 
 constexpr PaletteRow kObstacleAndTopRows[] = {
-    {"Jack", Colored(kJack)},      {"Ball", kBalls},
-    {"Brick", {kLego, kTopSpin}},  {"Top", {kTopSpin, kCushion}},
-    {"Cushion", {kCushion, kRandomBox}}, {"Box", kRandomBoxes},
-    {"Slime", {kHoney, kRope}},    {"Rope", {kRope, kWarp}},
+    {"Jack", Colored(kJack)},
+    {"Ball", kBalls},
+    {"Brick", {kLego, kTopSpin}},
+    {"Top", {kTopSpin, kCushion}},
+    {"Cushion", {kCushion, kRandomBox}},
+    {"Box", kRandomBoxes},
+    {"Slime", {kHoney, kRope}},
+    {"Rope", {kRope, kWarp}},
     {"Warp", {kWarp, kCount}},
 };
 
@@ -103,7 +107,9 @@ void BuildSelection(Ref<Node> canvas, PalettePanel& panel, Box box) {
     panel.panelBlockImage = ItemPicture(well, kBlock, {0, 0}, 0.78f);
     const float textWidth = box.width - 124;
     panel.selectedName = Form::Label(card, "selected_item", "", {54, 38, textWidth, 24}, Align::Left, Kit::kGold);
-    Hint(card, "Left button paints, right button erases.\nShift + item: add it to the drops.\nCtrl + item: make it a goal.\nEsc: put the item down.",
+    Hint(card,
+         "Left button paints, right button erases.\nShift + item: add it to the drops.\nCtrl + item: make it a "
+         "goal.\nEsc: put the item down.",
          {54, -14, textWidth, 76});
 
     const Ref<Node> pointer = Kit::Group(canvas, "Pointer");

@@ -12,7 +12,8 @@ constexpr const char* kStarIcons[] = {"icon/star_bronze", "icon/star_silver", "i
 
 // From the middle of the grid's upper edge.
 Vec2 EntryPlace(std::size_t index) {
-    return Vec2(float(index % kEntriesAcross) - float(kEntriesAcross - 1) / 2, -float(index / kEntriesAcross) - 0.5f) * kEntryPitch;
+    return Vec2(float(index % kEntriesAcross) - float(kEntriesAcross - 1) / 2, -float(index / kEntriesAcross) - 0.5f) *
+           kEntryPitch;
 }
 
 Ref<InputField> NumberField(Ref<Node> parent, std::string name, Box box, std::size_t digits) {
@@ -32,7 +33,8 @@ Ref<Node> Entry(Ref<Node> parent, std::string name, std::size_t index) {
 }
 
 // The rows are named "<name>_1" and so on, and their inputs "<inputName>_1".
-Ref<ItemRows> EntryGrid(Ref<Node> card, std::string name, std::string inputName, float y, int rowsInView, const char* whenEmpty) {
+Ref<ItemRows> EntryGrid(Ref<Node> card, std::string name, std::string inputName, float y, int rowsInView,
+                        const char* whenEmpty) {
     const Vec2 size = kEntryPitch * Vec2(kEntriesAcross, rowsInView);
     const Ref<ScrollView> view = Form::ScrollArea(card, name + "_list", {0, y, size.x + 16, size.y});
     const Ref<Text> hint = Hint(card, whenEmpty, {0, y, size.x, kEntryPitch.y}, Align::Center);
@@ -63,7 +65,8 @@ void BuildLevelPanel(Ref<Node> canvas, Box box) {
     const Ref<Node> card = Form::Card(canvas, "Level", box)->node;
     LevelPanel& panel = *card->Add<LevelPanel>();
     Form::Label(card, "ModeCaption", "Mode", {-147, 18, 50, kControlHeight}, Align::Left, Kit::kGold);
-    panel.modeDropdown = Form::Choice(card, "mode", {"Score", "Collect", "Tile", "Pogo stick"}, {-50, 18, 130, kControlHeight});
+    panel.modeDropdown =
+        Form::Choice(card, "mode", {"Score", "Collect", "Tile", "Pogo stick"}, {-50, 18, 130, kControlHeight});
     Form::Label(card, "MovesCaption", "Moves", {52, 18, 60, kControlHeight}, Align::Right, Kit::kGold);
     panel.leftMoveInput = NumberField(card, "moves", {130, 18, 82, kControlHeight}, 4);
     panel.goalInput = StarFields(card, "star", -18);
@@ -72,27 +75,31 @@ void BuildLevelPanel(Ref<Node> canvas, Box box) {
 void BuildGoalPanel(Ref<Node> canvas, Box box) {
     const Ref<Node> card = EditorKit::Section(canvas, "Goals", box);
     Hint(card, "Right click removes", {72, box.height / 2 - 15, 200, 20}, Align::Right);
-    card->Add<GoalPanel>()->rows = EntryGrid(card, "goal", "goal_count", -12, 1, "Ctrl + click a palette item to add one");
+    card->Add<GoalPanel>()->rows =
+        EntryGrid(card, "goal", "goal_count", -12, 1, "Ctrl + click a palette item to add one");
 }
 
 void BuildDropPanel(Ref<Node> canvas, Box box) {
     const Ref<Node> card = EditorKit::Section(canvas, "Drops by column", box);
     const Ref<DropPanel> panel = card->Add<DropPanel>();
     const float top = box.height / 2;
-    Form::PushButton(card, "copy_to_all_lines", "Copy to all", {116, top - 18, 112, 24}, Kit::Calls(panel, &DropPanel::SetUpAllButton));
+    Form::PushButton(card, "copy_to_all_lines", "Copy to all", {116, top - 18, 112, 24},
+                     Kit::Calls(panel, &DropPanel::SetUpAllButton));
     for (int line = 0; line < kVisualColumns; ++line) {
         const Box place{38.5f * float(line - kVisualColumns / 2), top - 50, 35, 26};
-        const Ref<Button> button = Kit::BareButton(card, fmt::format("line_{}", line), place, Kit::Calls(panel, &DropPanel::LineSelectButton, line));
+        const Ref<Button> button = Kit::BareButton(card, fmt::format("line_{}", line), place,
+                                                   Kit::Calls(panel, &DropPanel::LineSelectButton, line));
         const Box face{0, 0, place.width, place.height};
         panel->lineButton[line] = Form::Card(Kit::FaceOf(button), "Card", face, kWhite);
         Form::Label(Kit::FaceOf(button), "Label", std::to_string(line), face, Align::Center, Form::kWell);
     }
     panel->rows = EntryGrid(card, "drop", "drop_rate", top - 119, 3, "Shift + click a palette item to add one");
-    Hint(card, "Percent. Enter applies a rate; right click removes.", {0, 14 - top, box.width - 24, 20});
+    Hint(card, "Enter applies a rate. Right click removes.", {0, 14 - top, box.width - 24, 20});
 }
 
 template <std::size_t count>
-void RadioRow(Ref<Node> page, std::array<Ref<Toggle>, count>& buttons, const char* name, float y, const std::array<const char*, count>& texts) {
+void RadioRow(Ref<Node> page, std::array<Ref<Toggle>, count>& buttons, const char* name, float y,
+              const std::array<const char*, count>& texts) {
     constexpr float kLeft = -76, kWidth = 252;
     const Ref<Node> group = Kit::Group(page, name);
     for (std::size_t i = 0; i < count; ++i) {
@@ -106,8 +113,10 @@ void RadioRow(Ref<Node> page, std::array<Ref<Toggle>, count>& buttons, const cha
 void BuildCalculator(Ref<Node> page, float top) {
     const Ref<CalculatorPanel> panel = page->Add<CalculatorPanel>();
     const auto rowY = [top](float row) { return top - 18 - 35 * row; };
-    for (float row = 0; const char* caption : {"Difficulty", "Board size", "Colours"}) Hint(page, caption, {-127, rowY(row++), 90, 20});
-    panel->difficultyDropdown = Form::Choice(page, "difficulty", {"Very easy", "Easy", "Normal", "Hard", "Very hard"}, {48, rowY(0), 248, kControlHeight});
+    for (float row = 0; const char* caption : {"Difficulty", "Board size", "Colours"})
+        Hint(page, caption, {-127, rowY(row++), 90, 20});
+    panel->difficultyDropdown = Form::Choice(page, "difficulty", {"Very easy", "Easy", "Normal", "Hard", "Very hard"},
+                                             {48, rowY(0), 248, kControlHeight});
     RadioRow(page, panel->mapScaleButtons, "board_size", rowY(1), {"Large", "Medium", "Small"});
     RadioRow(page, panel->colorButtons, "colours", rowY(2), {"4", "5", "6", "7"});
     panel->lowLevelToggle = Form::CheckBox(page, "low_level", "Early level", {-92, rowY(3), 160, 22});

@@ -22,6 +22,7 @@ void BuildSidePanels(Ref<Node> canvas, float left, float width);
 Ref<CellView> ItemPicture(Ref<Node> parent, int item, Vec2 at, float scale);
 Ref<Text> Hint(Ref<Node> parent, std::string text, Box box, Align align = Align::Left);
 // A row of tabs, the first of them on. Returns their pages, which are centred on `parent`.
-std::vector<Ref<Node>> Tabs(Ref<Node> parent, Box bar, const std::vector<std::pair<const char*, const char*>>& namesAndTexts);
+std::vector<Ref<Node>> Tabs(Ref<Node> parent, Box bar,
+                            const std::vector<std::pair<const char*, const char*>>& namesAndTexts);
 
 }  // namespace frelbix::LevelEditorViews
