@@ -43,6 +43,10 @@ Ref<Node> Section(Ref<Node> parent, std::string heading, Box box) {
     return card;
 }
 
+Ref<Text> Hint(Ref<Node> parent, std::string text, Box box, Align align) {
+    return Kit::Label(parent, "Hint", std::move(text), box, {13, Form::kDimText, align});
+}
+
 Ref<CellView> Cell(Ref<Node> parent, std::string name, Vec2 at, float scale) {
     const Ref<Node> node = Kit::Group(parent, std::move(name), {at.x, at.y, CellView::kPitch.x, CellView::kPitch.y});
     node->localScale = Vec2(scale);

@@ -17,6 +17,8 @@ Ref<Node> Canvas();
 // A card with a heading along its top edge, which takes this much of its height.
 inline constexpr float kHeadingHeight = 28;
 Ref<Node> Section(Ref<Node> parent, std::string heading, Box box);
+// Small, dim text.
+Ref<Text> Hint(Ref<Node> parent, std::string text, Box box, Align align = Align::Left);
 
 // A cell that shows nothing yet, `scale` times as large as in the game.
 Ref<CellView> Cell(Ref<Node> parent, std::string name, Vec2 at, float scale);

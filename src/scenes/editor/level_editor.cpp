@@ -142,10 +142,6 @@ Ref<CellView> ItemPicture(Ref<Node> parent, int item, Vec2 at, float scale) {
     return view;
 }
 
-Ref<Text> Hint(Ref<Node> parent, std::string text, Box box, Align align) {
-    return Kit::Label(parent, "Hint", std::move(text), box, {13, Form::kDimText, align});
-}
-
 std::vector<Ref<Node>> Tabs(Ref<Node> parent, Box bar,
                             const std::vector<std::pair<const char*, const char*>>& namesAndTexts) {
     const Ref<Node> group = Kit::Group(parent, "Tabs", bar);

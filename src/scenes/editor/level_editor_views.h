@@ -5,6 +5,7 @@
 
 namespace frelbix::LevelEditorViews {
 
+using EditorKit::Hint;
 using Kit::Box;
 
 inline constexpr float kControlHeight = 28;
@@ -20,7 +21,6 @@ void BuildSidePanels(Ref<Node> canvas, float left, float width);
 
 // A picture of a palette item that lets the pointer through.
 Ref<CellView> ItemPicture(Ref<Node> parent, int item, Vec2 at, float scale);
-Ref<Text> Hint(Ref<Node> parent, std::string text, Box box, Align align = Align::Left);
 // A row of tabs, the first of them on. Returns their pages, which are centred on `parent`.
 std::vector<Ref<Node>> Tabs(Ref<Node> parent, Box bar,
                             const std::vector<std::pair<const char*, const char*>>& namesAndTexts);

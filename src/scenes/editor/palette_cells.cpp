@@ -47,7 +47,7 @@ void CoordinateLabels(Ref<Node> card, Ref<MapToolManager> editor) {
 void ColumnNumbers(Ref<Node> card, Ref<MapToolManager> editor, float y) {
     for (int column = 0; column < kVisualColumns; ++column) {
         const float x = EditorKit::CellPosition(DataPos::FromVisualColumn(column, column % 2), kBoardScale).x;
-        const Ref<Text> number = Note(card, std::to_string(column + 1), {x, y, 30, 18}, Align::Center);
+        const Ref<Text> number = Hint(card, std::to_string(column + 1), {x, y, 30, 18}, Align::Center);
         Watch(
             number, [=] { return editor->drops.selectedColumn == column; },
             [=](bool isShown) { number->color = isShown ? Kit::kGold : Form::kDimText; });
@@ -56,7 +56,7 @@ void ColumnNumbers(Ref<Node> card, Ref<MapToolManager> editor, float y) {
 
 void ExtraRow(Ref<Node> list, Ref<MapToolManager> editor, int row) {
     const Ref<Node> line = Kit::Group(list, "ExtraLine", {0, -kColumnPitch * (float(row) + 0.5f)});
-    Note(line, fmt::format("Row {}", row + 1), kRowCaption);
+    Hint(line, fmt::format("Row {}", row + 1), kRowCaption);
     for (int column = 0; column < kVisualColumns; ++column) {
         Form::Card(line, "Slot", {ColumnX(column), 0, kColumnPitch - 2, kColumnPitch - 2}, Form::kWell);
         const Ref<CellView> cell =
@@ -87,8 +87,8 @@ void Board(Ref<Node> canvas, Box box) {
     const Ref<MapToolManager> editor = MapToolManager::Instance();
     const Ref<Node> card = EditorKit::Section(canvas, "Board", box);
     const float heading = box.height / 2 - 15;
-    Note(card, "Left paints, right clears", {-100, heading, 170, 22});
-    const Ref<Text> balls = Note(card, "", {50, heading, 120, 22}, Align::Right);
+    Hint(card, "Left paints, right clears", {-100, heading, 170, 22});
+    const Ref<Text> balls = Hint(card, "", {50, heading, 120, 22}, Align::Right);
     balls->node->name = "pocket_ball_count";
     Form::CheckBox(card, "coordinates", "Coordinates", {186, heading, 132, 22})->onValueChanged.Connect([=](bool on) {
         editor->ToggleCoordinate(on);
@@ -117,7 +117,7 @@ void Board(Ref<Node> canvas, Box box) {
 void ExtraRows(Ref<Node> canvas, Box box) {
     const Ref<MapToolManager> editor = MapToolManager::Instance();
     const Ref<Node> card = EditorKit::Section(canvas, "Extra rows", box);
-    const Ref<Text> hint = Note(card, "What you paint on an extra row falls into its column before any random drop.",
+    const Ref<Text> hint = Hint(card, "What you paint on an extra row falls into its column before any random drop.",
                                 {0, -10, 260, 60}, Align::Center);
     const Ref<ScrollView> view = Form::ScrollArea(card, "extra_rows", {3, -14, box.width + 6, box.height - 42});
     view->takesDrag = false;  // a drag paints

@@ -8,9 +8,9 @@
 namespace frelbix {
 namespace {
 
+using EditorKit::Hint;
 using Kit::Box;
 using Kit::Calls;
-using PalettePanels::Note;
 
 constexpr float kControlHeight = 30;
 
@@ -30,7 +30,7 @@ void BuildTopBar(Ref<Node> canvas, Ref<MapToolManager> editor) {
     editor->stageText = Form::Label(bar, "stage", "", InBar(20, 96));
     Form::PushButton(bar, "new_stage", "New stage", InBar(130, 110), Calls(editor, &MapToolManager::MakeNewStage));
 
-    Note(bar, "Save before you test or change level.", {312, 0, 140, 36}, Align::Right);
+    Hint(bar, "Save before you test or change level.", {312, 0, 140, 36}, Align::Right);
     Form::PushButton(bar, "save", "Save (Ctrl+S)", InBar(454, 128), Calls(editor, &MapToolManager::SaveMap),
                      Form::kAccent);
     Form::PushButton(bar, "test_play", "Test play", InBar(574, 100), Calls(editor, &MapToolManager::GameStart));
@@ -47,10 +47,10 @@ void BuildRules(Ref<Node> canvas, Ref<MapToolManager> editor, Box box) {
     const Ref<Node> card = EditorKit::Section(canvas, "Rules", box);
     editor->toggleIsDrop = Form::CheckBox(card, "is_drop", "Start with a drop", {89, 38, 170, 22});
 
-    Note(card, "Mode", {-150, 6, 48, 26});
+    Hint(card, "Mode", {-150, 6, 48, 26});
     editor->dropDownGameMode =
         Form::Choice(card, "game_mode", {"Score", "Collect", "Tiles", "Pogo stick"}, {-52, 6, 148, 28});
-    Note(card, "Moves", {70, 6, 60, 26}, Align::Right);
+    Hint(card, "Moves", {70, 6, 60, 26}, Align::Right);
     editor->movesInputField = NumberField(card, "moves", {141, 6, 66, 28});
 
     constexpr const char* kStars[] = {"icon/star_bronze", "icon/star_silver", "icon/star_gold"};
@@ -66,14 +66,10 @@ void BuildRules(Ref<Node> canvas, Ref<MapToolManager> editor, Box box) {
 
 }  // namespace
 
-Ref<Text> PalettePanels::Note(Ref<Node> parent, std::string text, Box box, Align align) {
-    return Kit::Label(parent, "Note", std::move(text), box, {13, Form::kDimText, align});
-}
-
 Ref<Node> PalettePanels::HintedSection(Ref<Node> canvas, std::string heading, std::string hint, Box box) {
     const Ref<Node> card = EditorKit::Section(canvas, std::move(heading), box);
     const float y = (box.height - EditorKit::kHeadingHeight) / 2 - 1;
-    Note(card, std::move(hint), {0, y, box.width - 24, EditorKit::kHeadingHeight}, Align::Right);
+    Hint(card, std::move(hint), {0, y, box.width - 24, EditorKit::kHeadingHeight}, Align::Right);
     return card;
 }
 

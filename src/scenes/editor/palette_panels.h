@@ -7,6 +7,7 @@
 
 namespace frelbix::PalettePanels {
 
+using EditorKit::Hint;
 using Kit::Box;
 
 // The item buttons, named "item_<palette id>", "erase" and "remove_block", and below them the selection.
@@ -26,8 +27,6 @@ constexpr float ColumnX(int column) {
     return -110 + kColumnPitch * float(column);
 }
 
-// Small, dim text: a caption, or a hint.
-Ref<Text> Note(Ref<Node> parent, std::string text, Box box, Align align = Align::Left);
 // A section with a hint at the right end of its heading.
 Ref<Node> HintedSection(Ref<Node> canvas, std::string heading, std::string hint, Box box);
 

@@ -82,7 +82,7 @@ void DropRows(Ref<Node> card, Ref<MapToolManager> editor, Box box) {
 
 void ColumnTabs(Ref<Node> card, Ref<MapToolManager> editor, float y) {
     const Ref<Node> line = Kit::Group(card, "Columns", {0, y});
-    Note(line, "Column", kRowCaption)->wrap = false;
+    Hint(line, "Column", kRowCaption)->wrap = false;
     for (int column = 0; column < kVisualColumns; ++column) {
         const Ref<Toggle> tab = Form::Tab(line, fmt::format("column_{}", column + 1), std::to_string(column + 1),
                                           {ColumnX(column), 0, kColumnPitch - 2, 26});
@@ -97,7 +97,7 @@ void ColumnTabs(Ref<Node> card, Ref<MapToolManager> editor, float y) {
 
 void DropPointBoxes(Ref<Node> card, Ref<MapToolManager> editor, float y) {
     const Ref<Node> line = Kit::Group(card, "DropPoints", {0, y});
-    Note(line, "Refills", kRowCaption);
+    Hint(line, "Refills", kRowCaption);
     for (int column = 0; column < kVisualColumns; ++column) {
         const Ref<Toggle> box =
             Form::CheckBox(line, fmt::format("drop_point_{}", column + 1), "", {ColumnX(column), 0, 28, 26});
@@ -133,7 +133,7 @@ void Drops(Ref<Node> canvas, Box box) {
     ColumnTabs(card, editor, 72);
     DropPointBoxes(card, editor, 43);
     DropRows(card, editor, {0, -14, box.width - 18, 82});
-    Note(card, "Type a rate and press Return; the rest fill up to 100.", {0, -64, box.width - 20, 18});
+    Hint(card, "Type a rate and press Return; the rest fill up to 100.", {0, -64, box.width - 20, 18});
 
     const auto allRefill = [=](bool on) { return Kit::Calls(editor, &MapToolManager::ToggleCanDropAll, on); };
     Form::PushButton(card, "set_all_columns", "Copy to all", {-119, -93, 114, 28},
