@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 
+#include "app/options.h"
 #include "levels/level_check.h"
+#include "levels/level_export.h"
 #include "levels/level_pack.h"
 #include "services/records/record_json.h"
 
@@ -29,6 +31,16 @@ int main(int argc, char** argv) {
         for (const std::string& fault : faults) fmt::print(stderr, "{}\n", fault);
         if (!faults.empty()) throw std::runtime_error("the levels are refused");
         fmt::print("The levels are sound.\n");
+    });
+
+    std::filesystem::path dataFolder = DefaultDataFolder();
+    CLI::App* exporting = app.add_subcommand("export", "Redraw the levels that were changed in the editors");
+    exporting->add_option("folder", folder, "The drawings")->check(CLI::ExistingDirectory)->capture_default_str();
+    exporting->add_option("--data-dir", dataFolder, "Where the editors keep their levels")->capture_default_str();
+    exporting->callback([&] {
+        const std::vector<std::filesystem::path> written = ExportLevels(dataFolder, folder);
+        for (const std::filesystem::path& file : written) fmt::print("Wrote {}\n", file.string());
+        if (written.empty()) fmt::print("No level has changed.\n");
     });
 
     try {

@@ -1,0 +1,252 @@
+// The level editor in the running game, through pointer and keys.
+#include <fstream>
+
+#include "core/game_global_data.h"
+#include "core/scene_names.h"
+#include "drive/screen_state.h"
+#include "editor/common/editor_console.h"
+#include "editor/level/maptool_manager.h"
+#include "editor/tapped_editor_fixture.h"
+#include "engine/draw/text.h"
+#include "engine/widgets/dropdown.h"
+#include "levels/level_drawing.h"
+#include "levels/level_export.h"
+#include "platform/resources.h"
+#include "support/loopback_server.h"
+
+namespace frelbix {
+namespace {
+
+using namespace EditorCommand;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr TableSet B = TableSet::B;
+
+class LevelEditorTest : public TappedEditorTest {
+protected:
+    static MaptoolManager& Editor() { return *MaptoolManager::Instance(); }
+    static FRXLevel& Level() { return Editor().CurrentLevelData(); }
+    static std::string LastLine() { return Editor().console->lines.back()->text; }
+
+    void Enter(std::string_view field, std::string text) {
+        Click(field);
+        Type(std::move(text));
+        Press(Key::Return);
+    }
+
+    void GoTo(int level) {
+        Enter("go_to_level", std::to_string(level));
+        Settle();
+    }
+
+    void ResetLevel() {
+        Click("reset");
+        Click("yes");
+    }
+
+    void PlayAndReturn() {
+        ClickAndSettle("test_play");
+        ASSERT_EQ(Scene::Name(), kGameScene);
+        ClickAndSettle("back_to_editor");
+    }
+
+    void RightClick(Vec2 at, const Driver::Keys& held = {}) { TheDriver().ClickAt(at, held, PointerButton::Right); }
+};
+
+TEST_F(LevelEditorTest, ALevelIsBuiltSavedReopenedPlayedAndReturnedTo) {
+    Open("level");
+    GoTo(999);
+    const int number = Editor().currentLevel;
+    ClickAndSettle("test_play");
+    EXPECT_EQ(LastLine(), "Cannot play an empty board.");
+
+    ResetLevel();
+    Click("item_78");
+    Tap({2, 8});
+    RightClick(Driver::PositionOf({4, 16}));
+    RightClick(Driver::PositionOf({0, 0}), {Key::Shift});
+    RightClick(Driver::PositionOf({1, 4}), {Key::Digit2, Key::Shift});
+    Click("item_23", {Key::Control});
+    Enter("goal_count_1", "12");
+    Click("item_28", {Key::Shift});
+    Enter("drop_rate_1", "50");
+    Click("copy_to_all_lines");
+    Click("mode");
+    Click("Collect");
+    Enter("moves", "17");
+    ClickAndSettle("save");
+    EXPECT_EQ(LastLine(), "Saved Level[" + std::to_string(number) + "] Data!");
+
+    auto row = Stored(ReadLevel(B, number));
+    EXPECT_EQ(row["collect_data"], "-1^1^-1:12");
+    EXPECT_THAT(row["drop_rate"], testing::EndsWith("&-1^1^-1:50_-1^2^-1:12_-1^3^-1:12_-1^4^-1:12_-1^5^-1:12"));
+    EXPECT_EQ(row["star_point_3"], "30000");
+
+    Press(Key::Left);
+    Settle();
+    Press(Key::Right);
+    Settle();
+    EXPECT_EQ(Level().TileCount(), 76);
+    EXPECT_FALSE(Level().IsDropPoint(0));
+    EXPECT_FALSE(Level().mapBoard[CellIndex({1, 4})].HasBlock());
+
+    Enter("moves", "9");
+    ClickAndSettle("test_play");
+    EXPECT_EQ(BlockAt({2, 8})->Type(), BlockType::Rainbow);
+    EXPECT_EQ(GameGlobalData.GAME_MODE, GAME_COLLECT);
+    ClickAndSettle("back_to_editor");
+    EXPECT_EQ(Editor().levelDropdown->Value(), number - 1);
+    EXPECT_EQ(Level().leftMove, 9);
+    EXPECT_EQ(Level().mode, GAME_COLLECT);
+    EXPECT_FALSE(Level().dropAtStart);
+    EXPECT_EQ(GameGlobalData.mapToolData, "");
+}
+
+TEST_F(LevelEditorTest, SavingLeavesEveryShippedLevelTheSame) {
+    Open("level");
+    int number = 1;
+    for (auto before = Stored(ReadLevel(B, 1)); !before.empty(); before = Stored(ReadLevel(B, ++number))) {
+        Editor().LevelSelect(number);
+        Settle();
+        Editor().SaveMap();
+        Settle();
+        ASSERT_EQ(LastLine(), "Saved Level[" + std::to_string(number) + "] Data!");
+        EXPECT_EQ(Stored(ReadLevel(B, number)), before) << "level " << number;
+    }
+    EXPECT_GT(number, 1);
+}
+
+TEST_F(LevelEditorTest, PanelsRefuseWhatCannotBeStoredAndGapsHoldBackASave) {
+    Open("level");
+    GoTo(999);
+    Click("obstacles_and_warps");
+    Click("item_95", {Key::Shift});
+    Click("item_112", {Key::Control});
+    EXPECT_THAT(Level().line[0].blocks, IsEmpty());
+    EXPECT_THAT(Level().goalObject, IsEmpty());
+    for (const char* item : {"item_79", "item_87", "item_95", "item_102", "item_117"}) Click(item, {Key::Control});
+    RightClick(*FindWidget("goal_1"));
+    EXPECT_EQ(Level().goalObject.size(), 3);
+
+    Click("item_88");
+    Tap({0, 0});
+    Tap({0, 2});
+    RightClick(Driver::PositionOf({0, 0}));
+    line->sent.clear();
+    Click("save");
+    EXPECT_TRUE(IsVisible("got_it"));
+    EXPECT_THAT(line->sent, IsEmpty());
+
+    Click("moves");
+    Press(Key::Left);
+    EXPECT_THAT(line->sent, IsEmpty());
+}
+
+TEST_F(LevelEditorTest, NothingIsWrittenUntilTheLevelIsShownAndFailuresAreReported) {
+    Open("level");
+    line->isHolding = true;
+    Press(Key::Right);
+    Press(Key::Right);
+    EXPECT_EQ(Editor().levelDropdown->Value(), 1);
+    for (const bool hasFailed : {false, true}) {
+        if (hasFailed) Answer(0, {.status = 500});
+        for (const char* button : {"save", "add_sub_level", "test_play"}) Click(button);
+        EXPECT_EQ(line->held.size(), 1);
+        EXPECT_EQ(Scene::Name(), kEditorScene);
+    }
+
+    line->isHolding = false;
+    ClickAndSettle("retry");
+    EXPECT_EQ(LastLine(), "Loading Level[2] Complete.");
+
+    line->isHolding = true;
+    Click("save");
+    Answer(1, {.status = 500});
+    EXPECT_THAT(LastLine(), StartsWith("Saving Level[2] failed"));
+    Click("add_sub_level");
+    EXPECT_THAT(Editor().subLevelDropdown->Options(), ElementsAre("2 - 1", "2 - 2"));
+    Answer(2, {.status = 500});
+    EXPECT_THAT(Editor().subLevelDropdown->Options(), ElementsAre("2 - 1"));
+}
+
+TEST_F(LevelEditorTest, ASubLevelComesBackFromItsTestPlayAndLeavesTheOthersAlone) {
+    Open("level");
+    const int mainMode = Level().mode;
+    ClickAndSettle("add_sub_level");
+    ClickAndSettle("add_sub_level");
+    ClickAndSettle("sub_level_up");
+    ResetLevel();
+    PlayAndReturn();
+    EXPECT_EQ(Level().mode, mainMode);
+    ClickAndSettle("sub_level_up");
+    EXPECT_EQ(Level().TileCount(), kEditorCellCount);
+
+    ClickAndSettle("save");
+    EXPECT_NE(Stored(ReadSubLevel(B, 1, 2))["tile_data"], "");
+    GoTo(1);
+    EXPECT_EQ(LastLine(), "Loading Level[1] Complete.");
+
+    ClickAndSettle("sub_level_up");
+    ClickAndSettle("delete_sub_level");
+    EXPECT_THAT(Editor().subLevelDropdown->Options(), ElementsAre("1 - 1", "1 - 2"));
+    EXPECT_EQ(Editor().selectedSubLevel, 1);
+}
+
+TEST_F(LevelEditorTest, SpeaksToAServerOverHttp) {
+    const LoopbackServer server([](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
+        const std::string& command = request.form.at("commands");
+        if (command.find("get_game_all_b") != command.npos) return {200, R"({"rows":[{"gid":1},{"gid":"2"}]})"};
+        return {200, R"([{"moves":"23","star_point_1":"many","sub_cnt":1}])"};
+    });
+    options.settings.Set("editor.kind", "level");
+    options.settings.Set("editor.url", server.Url());
+    const auto until = [&](const char* text) {
+        return PollUntil([&] { Frames(); }, [&] { return LastLine() == text; });
+    };
+    Frames();
+    ASSERT_TRUE(until("Loading Level[1] Complete."));
+    EXPECT_THAT(Editor().console->lines[1]->text, HasSubstr("star_point_1"));
+    EXPECT_EQ(Editor().totalLevel.size(), 15);
+    Click("save");
+    ASSERT_TRUE(until("Saved Level[1] Data!"));
+
+    const LoopbackServer::Request save = server.Requests().back();
+    EXPECT_EQ(save.method, "POST");
+    EXPECT_EQ(save.path, "/gambolin/api.php");
+    EXPECT_THAT(save.form, ElementsAre(testing::Pair(
+                               "commands",
+                               R"({"cmd":"set_data","id":0,"params":{"op":"update","where":{"gid":1},)"
+                               R"("from":"spec_game_b","datas":{"gid":1,"block_data":"","tile_data":"",)"
+                               R"("block_data_add":"","game_mode":0,"drop_rate":"","collect_data":"","random_data":"",)"
+                               R"("star_point_1":"0","star_point_2":"0","star_point_3":"0","moves":"23",)"
+                               R"("is_drop":false}}})")));
+}
+
+TEST_F(LevelEditorTest, ExportRedrawsOnlyWhatHasChanged) {
+    Open("level");
+    const TemporaryFolder drawings;
+    const auto exportLevels = [&] { return ExportLevels(*options.dataFolder, drawings.Path()); };
+    const auto first = drawings.Path() / "01.level";
+    ASSERT_THAT(exportLevels(), testing::Contains(first));
+    const std::string drawn = *Resources(drawings.Path()).Read("01.level");
+    std::ofstream(first) << "# Two lines\n# of comment.\n" << drawn << "# And one more.\n";
+    ClickAndSettle("save");
+    EXPECT_THAT(exportLevels(), IsEmpty());
+
+    Enter("moves", "77");
+    Click("obstacles_and_warps");
+    Click("item_79");
+    Tap({2, 8});
+    ClickAndSettle("save");
+    EXPECT_THAT(exportLevels(), ElementsAre(first));
+    const std::string redrawn = *Resources(drawings.Path()).Read("01.level");
+    EXPECT_THAT(redrawn, testing::AllOf(StartsWith("# Two lines\n# of comment.\nmode"), HasSubstr("jack"),
+                                        testing::Not(HasSubstr("raw"))));
+    EXPECT_EQ(ParseLevelDrawing(redrawn)["moves_crystal"], 77);
+}
+
+}  // namespace
+}  // namespace frelbix
