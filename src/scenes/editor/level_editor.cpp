@@ -24,7 +24,7 @@ constexpr Color kWindowColor = Color::Hex(0x323a68);
 constexpr std::pair<const char*, const char*> kHelp[] = {
     {"Left button", "Paint the selected item"},
     {"Right button", "Erase a cell, a goal or a drop entry"},
-    {"1 2 3 4 + right", "Erase just the tile, block, overlay or warp"},
+    {"1, 2, 3, 4 + right", "Erase just the tile, block, overlay or warp"},
     {"Shift + left, right", "Mark or unmark a drop point (no item selected)"},
     {"Shift + item", "Add it to the column's drops, or take it out"},
     {"Ctrl + item", "Make it a goal, or take it out"},
