@@ -68,7 +68,8 @@ Routine BubbleFish_Block::ShootAni() {
     if (!IsAsleep()) ShowLook(spriteRenderer->node);
 
     GameManager& game = *GameManager::Instance();
-    if (std::exchange(game.needToBubbleFishSleep, false)) game.SleepBubbleFishBlock();
+    // The wish may come from the next turn, and count on bubbles that a ready fish has yet to shoot.
+    if (std::exchange(game.needToBubbleFishSleep, false)) game.CheckBubbleFishSleep();
 }
 
 void BubbleFish_Block::SetSleep() const {

@@ -63,6 +63,20 @@ TEST_F(BubbleFishTest, AFishThatIsNotNeededStaysAtRestAndAllFallAsleep) {
     EXPECT_TRUE(ShowsOnlyAsleep(kAnvil) && ShowsOnlyAsleep(kOtherFish));
 }
 
+TEST_F(BubbleFishTest, TheEndOfAnEarlierShotDoesNotCancelOneThatTheGoalNeeds) {
+    StartWithFish("fish<2", "bubble:3");
+    Hit(kOtherFish);
+    Game().CheckBubbleFish();
+    Wait(1.2);
+    Hit(kAnvil);
+    Hit(kOtherFish);
+    Wait(0.5);
+    Game().CheckBubbleFish();
+    Wait(1.6);
+    EXPECT_EQ(Game().GetBubbleCount(), 3);
+    EXPECT_TRUE(ShowsOnlyAsleep(kAnvil) && ShowsOnlyAsleep(kOtherFish));
+}
+
 TEST_F(BubbleFishTest, OneThatMeetsTheGoalInMidShotShowsOnlyAsleep) {
     StartWithFish("fish<3", "bubble:1");
     Strike();

@@ -10,7 +10,7 @@ namespace {
 
 // The finale only starts once the first star is reached, so the moves alone must bring its points. These are about
 // what a good game brings with each; beside goals the star should come without trying for it.
-constexpr int kPointsPerMoveForScore = 3000;
+constexpr int kPointsPerMoveForScore = 5000;
 constexpr int kPointsPerMoveBesideGoals = 1000;
 
 constexpr int kGoalSlots = 4;
