@@ -18,6 +18,14 @@ namespace {
 
 using Names = std::set<std::string>;
 
+// These only look like the names of assets.
+const Names kOtherNames = {
+    "FX_BlockWildLine",                          // a template that is built in code
+    "Icon_Score",                                // a child of the medal's effect
+    "Shuffle_Start", "Shuffle_End", "Shuffle_Fail",  // phases
+    "Push_Description_VIP_Local_{}_{}",          // optional: the reminder has a text of its own
+};
+
 // Every text in double quotes in the files of a folder, outside #include lines.
 Names QuotedTexts(const Resources& files, std::string_view folder) {
     Names texts;
@@ -63,7 +71,7 @@ protected:
         families.erase("");
         int checked = 0;
         for (const std::string& text : quoted) {
-            if (!families.contains(Family(text, separator))) continue;
+            if (!families.contains(Family(text, separator)) || kOtherNames.contains(text)) continue;
             EXPECT_TRUE(NamesOrBeginsOne(known, text)) << text << " does not exist";
             ++checked;
         }
