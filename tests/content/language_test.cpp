@@ -38,7 +38,8 @@ TEST_P(LanguageTest, ThePackHasEveryEnglishKeyAndTheFontsHaveEveryCharacter) {
         ASSERT_TRUE(pack.contains(key)) << key;
         EXPECT_NE(pack.at(key), "") << key;
         EXPECT_EQ(Marks(pack.at(key)), Marks(original)) << key;
-        for (const char32_t character : std::wstring_convert<std::codecvt_utf8<char32_t>, char32_t>().from_bytes(pack.at(key))) {
+        for (const char32_t character :
+             std::wstring_convert<std::codecvt_utf8<char32_t>, char32_t>().from_bytes(pack.at(key))) {
             EXPECT_TRUE(display.HasGlyph(character)) << key << " U+" << std::hex << unsigned{character};
         }
     }

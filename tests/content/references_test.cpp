@@ -20,10 +20,12 @@ using Names = std::set<std::string>;
 
 // These only look like the names of assets.
 const Names kOtherNames = {
-    "FX_BlockWildLine",                          // a template that is built in code
-    "Icon_Score",                                // a child of the medal's effect
-    "Shuffle_Start", "Shuffle_End", "Shuffle_Fail",  // phases
-    "Push_Description_VIP_Local_{}_{}",          // optional: the reminder has a text of its own
+    "FX_BlockWildLine",  // a template that is built in code
+    "Icon_Score",        // a child of the medal's effect
+    "Shuffle_Start",
+    "Shuffle_End",
+    "Shuffle_Fail",                      // phases
+    "Push_Description_VIP_Local_{}_{}",  // optional: the reminder has a text of its own
 };
 
 // Every text in double quotes in the files of a folder, outside #include lines.

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kFacePatterns[] = {"M PLUS 2:style=Black", "WenQuanYi Micro Hei"};
 constexpr int kMeasuringSize = 200;
+constexpr int kPixelsPerWeight = 52;
 constexpr float kCapitalHeight = 0.73f;  // of the em
 
 std::string FindFontFile(const char* description) {
@@ -41,6 +42,14 @@ int WidthIn(TTF_Font* font, const std::string& text) {
     int width = 0;
     TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
     return width;
+}
+
+void Stamp(TTF_Font* font, const std::string& text, int outline, SDL_Point corner, SDL_Surface& target) {
+    TTF_SetFontOutline(font, outline);
+    const SurfacePtr drawn(TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}));
+    TTF_SetFontOutline(font, 0);
+    SDL_Rect place{corner.x - outline, corner.y - outline, 0, 0};
+    if (drawn) SDL_BlitSurface(drawn.get(), nullptr, &target, &place);
 }
 
 }  // namespace
@@ -103,29 +112,28 @@ FontBook::Line FontBook::Render(std::string_view text, Font font, int pixelSize,
     int width = 0;
     for (const Run& run : runs) {
         TTF_SetFontSize(run.face->drawing.get(), pixelSize);
-        TTF_SetFontOutline(run.face->drawing.get(), 0);
         width += WidthIn(run.face->drawing.get(), run.text);
     }
     if (width == 0) return {};
 
     // Room for accents above and descenders below, whichever face they come from.
-    const int baseline = outlinePixels + pixelSize * 11 / 10;
-    Line line{NewSurface({width + 2 * outlinePixels + 2, baseline + pixelSize * 3 / 10 + outlinePixels + 1}),
-              {outlinePixels, float(baseline) - kCapitalHeight * float(pixelSize) / 2}};
+    const int weight = (pixelSize + kPixelsPerWeight / 2) / kPixelsPerWeight;
+    const int margin = outlinePixels + weight;
+    const int baseline = margin + pixelSize * 11 / 10;
+    Line line{NewSurface({width + 2 * margin + 2, baseline + pixelSize * 3 / 10 + margin + 1}),
+              {margin, float(baseline) - kCapitalHeight * float(pixelSize) / 2}};
     if (!line.surface) return {};
     SDL_FillRect(line.surface.get(), nullptr, 0x00ffffff);
 
-    int x = 0;
+    int x = margin;
     for (const Run& run : runs) {
         TTF_Font* const face = run.face->drawing.get();
-        TTF_SetFontOutline(face, 0);
-        SDL_Rect place{x, baseline - TTF_FontAscent(face) - outlinePixels, 0, 0};
+        const SDL_Point corner{x, baseline - TTF_FontAscent(face)};
         x += WidthIn(face, run.text);
-        TTF_SetFontOutline(face, outlinePixels);
-        const SurfacePtr drawn(TTF_RenderUTF8_Blended(face, run.text.c_str(), {255, 255, 255, 255}));
-        if (!drawn) continue;
-        if (runs.size() == 1) SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(drawn.get(), nullptr, line.surface.get(), &place);
+        // The wide face only comes in a light weight, so a thin outline is added to its strokes.
+        const int thickening = run.face == &faces[static_cast<std::size_t>(Font::Wide)] ? weight : 0;
+        Stamp(face, run.text, outlinePixels + thickening, corner, *line.surface);
+        if (outlinePixels == 0 && thickening > 0) Stamp(face, run.text, 0, corner, *line.surface);
     }
     return line;
 }
