@@ -107,7 +107,7 @@ void MaptoolManager::LoadMapDataToShow(const EditorReply& row, bool isHandOver) 
     if (isHandOver) level.mode = saved.savedMode;
     if (IsMainSelected()) {
         LevelRow::ReadScoresAndMoves(level, row, complaints);
-        if (row.texts.contains("sub_cnt")) complaints.push_back("Skipped sub_cnt, which is not a bare number");
+        if (row.texts.contains("sub_cnt")) complaints.emplace_back("Skipped sub_cnt, which is not a bare number");
         level.subLevel.resize(row.subLevelCount.value_or(0));
     }
     if (!row.Text("random_data").empty()) randomData = row.Text("random_data");
