@@ -62,11 +62,12 @@ void FollowTutorial(Driver& driver) {
     driver.Tap(cells[1]);
 }
 
-Outcome Autoplay(Driver& driver) {
+Outcome Autoplay(Driver& driver, const std::function<void()>& beforeEachAction) {
     // A stream of its own, so that thinking about a move never changes what falls next.
     Random tieBreak(1);
     int movesUsed = -1;
     for (int actions = 0; actions < kMostActionsPerMove; ++actions) {
+        if (beforeEachAction) beforeEachAction();
         driver.Settle();
         if (Scene::Name() != kGameScene) throw std::runtime_error("no level is being played");
         if (const std::optional<Outcome> outcome = OutcomeOnScreen()) return *outcome;

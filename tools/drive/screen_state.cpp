@@ -27,15 +27,6 @@ bool IsReachable(const WidgetInfo& widget) {
     return front && front->node == widget.node;
 }
 
-// An empty name stands for any button.
-bool CanPressButton(std::string_view name = "") {
-    const std::vector<WidgetInfo> widgets = VisibleWidgets();
-    return std::ranges::any_of(widgets | std::views::reverse, [name](const WidgetInfo& widget) {
-        return (name.empty() || widget.node->name == name) && widget.enabled && widget.node->Get<Button>() &&
-               IsReachable(widget);
-    });
-}
-
 bool IsPopupMoving() {
     for (const Ref<Node>& popup : PopupPool().Spawned()) {
         for (const auto& component : popup->Components()) {
@@ -70,6 +61,14 @@ bool IsLevelWaiting() {
 }
 
 }  // namespace
+
+bool CanPressButton(std::string_view name) {
+    const std::vector<WidgetInfo> widgets = VisibleWidgets();
+    return std::ranges::any_of(widgets | std::views::reverse, [name](const WidgetInfo& widget) {
+        return (name.empty() || widget.node->name == name) && widget.enabled && widget.node->Get<Button>() &&
+               IsReachable(widget);
+    });
+}
 
 bool IsWaitingForEditorReply() {
     return Scene::Name() == kEditorScene && !ThePlatform().callbacks.IsEmpty();

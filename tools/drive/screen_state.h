@@ -13,6 +13,9 @@ namespace frelbix {
 bool IsWaitingForPlayer();
 bool IsWaitingForEditorReply();
 
+// An empty name stands for any button.
+bool CanPressButton(std::string_view name = "");
+
 // The middle of the visible widget with that name, or whose path ends that way. Of several, one that the pointer
 // can reach goes first.
 std::optional<Vec2> FindWidget(std::string_view nameOrPath);

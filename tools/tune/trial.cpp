@@ -1,13 +1,10 @@
 #include "tune/trial.h"
 
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
 #include "core/game_global_data.h"
 #include "drive/bot.h"
+#include "drive/child_processes.h"
 #include "drive/driver.h"
 #include "goals/goal_manager.h"
 #include "level/score_manager.h"
@@ -65,7 +62,7 @@ void Play(const Trial& trial, TrialResult& result) {
     result.shuffles = GameGlobalData.NUMBER_OF_SHUFFLES;
 }
 
-[[noreturn]] void PlayAndExit(const Trial& trial, TrialResult& result) {
+void PlayAndNoteFault(const Trial& trial, TrialResult& result) {
     Log::SetPrintLevel(Log::Level::Error);
     SetFault(result, "the game crashed");
     try {
@@ -75,29 +72,13 @@ void Play(const Trial& trial, TrialResult& result) {
     } catch (const std::exception& error) {
         SetFault(result, error.what());
     }
-    _exit(EXIT_SUCCESS);
 }
 
 }  // namespace
 
 std::vector<TrialResult> PlayTrials(std::span<const Trial> trials, int jobs) {
-    const std::size_t bytes = trials.size() * sizeof(TrialResult);
-    void* const memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) throw std::runtime_error("out of memory");
-    const std::span shared(static_cast<TrialResult*>(memory), trials.size());
-
-    for (int i = 0; i < std::ssize(trials); ++i) {
-        if (i >= jobs) wait(nullptr);
-        const pid_t child = fork();
-        if (child < 0) throw std::runtime_error("cannot start a process");
-        if (child == 0) PlayAndExit(trials[i], shared[i] = {});
-    }
-    while (wait(nullptr) > 0) {
-    }
-
-    std::vector<TrialResult> results(shared.begin(), shared.end());
-    munmap(memory, bytes);
-    return results;
+    return InChildProcesses<TrialResult>(trials.size(), jobs,
+                                         [&](int i, TrialResult& result) { PlayAndNoteFault(trials[i], result); });
 }
 
 }  // namespace frelbix
