@@ -102,7 +102,6 @@ bool IsInRange(const BlockRecipe& recipe) {
 
 // Null for a recipe that names nothing that can stand on the board.
 const Kind* KindOf(const BlockRecipe& recipe) {
-    if (!IsInRange(recipe)) return nullptr;
     if (IsGrass(recipe.obstacleLayerType)) return &kGrass;
     if (recipe.blockType == BlockType::Normal) return &kPlain;
     const Kind* obstacle = std::ranges::find(kObstacles, recipe.obstacleType, &Kind::obstacle);
@@ -110,12 +109,21 @@ const Kind* KindOf(const BlockRecipe& recipe) {
     return IsSpecial(recipe.blockType) ? &kSpecial : nullptr;
 }
 
-// Strikes from the recipe what a block of that kind cannot be.
+// Whether that obstacle acts through a component of its own template, which a plain block lacks.
+bool NeedsOwnTemplate(ObstacleType obstacle) {
+    using enum HexaObjectDefine::ObstacleType;
+    return IsBubbleFish(obstacle) || IsPogoStick(obstacle) ||
+           Contains(std::vector{Lego, PocketBall, Pierrot, TopSpin, Cushion}, obstacle);
+}
+
+// Strikes from the recipe what a block of that kind cannot be. Stored levels have any number for the colour of a
+// colourless obstacle: the editor's jack has -4.
 void Conform(BlockRecipe& recipe, const Kind& kind) {
     const auto& colors = GameGlobalData.randomColorList;
     if (recipe.colorType == ColorType::Random && !colors.empty()) recipe.colorType = Random::Rules().Pick(colors);
     if (&kind == &kGrass || kind.obstacle == ObstacleType::Bomb) recipe.blockType = BlockType::Blank;
     if (&kind == &kGrass && recipe.obstacleType != ObstacleType::Bunny) recipe.obstacleType = ObstacleType::None;
+    if (&kind == &kPlain && NeedsOwnTemplate(recipe.obstacleType)) recipe.obstacleType = ObstacleType::None;
     if (!kind.hasColor || recipe.blockType == BlockType::Rainbow) recipe.colorType = ColorType::None;
     recipe.isObstacle |= kind.isAlwaysObstacle;
 }
@@ -143,13 +151,13 @@ HexaObject& TakeFromPool(std::string_view templateName, DataPos cell, const Bloc
 
 Ref<HexaObject> CreateManager::SpawnBlocks(DataPos cell, BlockRecipe recipe) {
     const Kind* kind = KindOf(recipe);
-    if (!kind) {
+    if (kind) Conform(recipe, *kind);
+    if (!kind || !IsInRange(recipe)) {
         Log::Error("[CreateManager] no such block at ({}, {}): type {}, colour {}, obstacle {}, layer {}", cell.x,
                    cell.y, int(recipe.blockType), int(recipe.colorType), int(recipe.obstacleType),
                    int(recipe.obstacleLayerType));
         return nullptr;
     }
-    Conform(recipe, *kind);
 
     HexaObject& block = TakeFromPool(kind->templateName, cell, recipe);
     BlockFlags::OfKind(block.Attr()).WriteTo(block.Attr());

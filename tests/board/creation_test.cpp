@@ -37,6 +37,16 @@ TEST_F(BoardTest, BadRecordsAreLeftOutAndTheDepthIsThatOfTheDeepestTile) {
     EXPECT_EQ(Board().makeGameBlockPositionList.size(), 6u);
 }
 
+TEST_F(BoardTest, FieldsThatAKindHasNoUseForAreIgnored) {
+    Build(ColumnLevel("_ _"));
+    const Ref<HexaObject> jack = Board().SpawnBlocks({0, 0}, {BlockType::Blank, ColorType(-4), ObstacleType::Pierrot});
+    ASSERT_TRUE(jack);
+    EXPECT_EQ(jack->Color(), ColorType::None);
+
+    const Ref<HexaObject> plain = Board().SpawnBlocks({0, 2}, {BlockType::Normal, ColorType::Red, ObstacleType::Lego});
+    EXPECT_EQ(plain->Obstacle(), ObstacleType::None) << "a hit would look for a brick that is not there";
+}
+
 TEST_F(BoardTest, ABoardWithoutOuterCellsIsZoomed) {
     for (const auto& [drawing, scale] : {std::pair{".\n.\n. R R R\nR", 1.1f}, {".\n.\nR", 1.0f}, {".\nR", 1.0f}}) {
         LoadLevel(drawing);
