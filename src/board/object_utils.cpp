@@ -122,7 +122,7 @@ void ObjectUtils::GetPositionsOfDirection(Ref<HexaObject> block, PositionType di
 
     DataPos current = block->Cell();
     for (DataPos next; IsWithinLineReach(next = current.Step(direction)); current = next) {
-        if (TileAt(next)) AddUnique(line, next);
+        if (TileAt(next)) line.push_back(next);
         widen(next);
     }
     if (BlockAt(current)) AddUnique(line, current);

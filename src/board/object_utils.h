@@ -49,7 +49,8 @@ public:
     // Lines to the board's edge, appended to `line`.
 
     // The cells with a tile, passing over holes. The block's own cell is listed only when the very first step leaves
-    // the board. Any `additionalType` but -1 adds the neighbours of every step.
+    // the board. Any `additionalType` but -1 adds those neighbours of every step that are not yet listed; a step
+    // itself is listed regardless, so a wide line holds some cells twice.
     static void GetPositionsOfDirection(Ref<HexaObject> block, PositionType direction, std::vector<DataPos>& line,
                                         int additionalType = -1);
     // `start` and every cell after it, tile or not, up to one past the board's right and lower edges.

@@ -70,6 +70,9 @@ TEST_F(BoardTest, NeighboursAndLinesEndAtTheEdgeAndPassOverHoles) {
     Cells wide;
     ObjectUtils::GetPositionsOfDirection(BlockAt({0, 2}), Top, wide, 1);
     EXPECT_EQ(wide, (Cells{{0, 0}, {0, 1}, {0, 2}}));
+    wide.clear();
+    ObjectUtils::GetPositionsOfDirection(BlockAt({0, 4}), Top, wide, 1);
+    EXPECT_EQ(std::ranges::count(wide, DataPos{0, 0}), 2) << "as a neighbour of the first step, and as the second";
     Cells ray;
     ObjectUtils::GetPositionsOfDirection_StarStripe({4, 8}, RightTop, ray);
     EXPECT_EQ(ray, (Cells{{4, 8}, {4, 7}, {5, 6}, {5, 5}}));
