@@ -57,20 +57,6 @@ void CreateImitationBlock(Ref<TileObject> entrance, const HexaObject& block) {
     });
 }
 
-void PullThroughWarp(Ref<TileObject> exit) {
-    const auto& entrances = GlobalDataManager::Instance()->StartWarp;
-    const auto found = entrances.find(exit->Attr().tileIndex);
-    if (found == entrances.end()) return;
-    const Ref<TileObject> entrance = TileAt(found->second);
-    const Ref<HexaObjectMoveController> mover = MoverAt(found->second);
-    if (!entrance || !mover) return;
-
-    mover->AddMovePosition(exit->Cell(), true);
-    CreateImitationBlock(entrance, *mover->Get<HexaObject>());
-    LightWarpHole<WarpHole_2>(entrance, true);
-    LightWarpHole<WarpHole_1>(exit, true);
-}
-
 void ChangeBlockState(DataPos cell, const TileObject& tile) {
     const Ref<CreateManager> board = CreateManager::Instance();
     if (board->CheckAddMakinBlockPosition(cell) && !tile.isFence[SideOf(PositionType::Top)]) {
@@ -82,19 +68,6 @@ void ChangeBlockState(DataPos cell, const TileObject& tile) {
         if (!ObjectUtils::IsOpenBetween(cell, above)) continue;
         const Ref<HexaObjectMoveController> mover = MoverAt(above);
         if (mover && mover->currentStateType != MoveState::Moving) mover->FindRoute();
-    }
-}
-
-// From the top down, so that a cell which a fall leaves empty waits for the next frame.
-void CheckTileList() {
-    for (const DataPos cell : BoardCellsByRow()) {
-        const Ref<TileObject> tile = TileAt(cell);
-        if (!tile || BlockAt(cell)) continue;
-        if (tile->Attr().topLayerType == TopLayerType::Warp_End) {
-            PullThroughWarp(tile);
-        } else {
-            ChangeBlockState(cell, *tile);
-        }
     }
 }
 
@@ -115,6 +88,7 @@ void CheckBlockState() {
 void DropManager::DropStart() {
     SetPhase(EventType::Drop_Start);
     GameGlobalData.isDropStart = true;
+    warpPassages.clear();
 }
 
 void DropManager::OnFirstFrame() {
@@ -137,6 +111,35 @@ void DropManager::OnFrame() {
     UIManager::Instance()->BotUIInit();
     if (game->CoinUI->IsActive()) game->CoinText->text = std::to_string(LocalDataManager::Instance()->myCoin);
     DispatchGamePopups();
+}
+
+// From the top down, so that a cell which a fall leaves empty waits for the next frame.
+void DropManager::CheckTileList() {
+    for (const DataPos cell : BoardCellsByRow()) {
+        const Ref<TileObject> tile = TileAt(cell);
+        if (!tile || BlockAt(cell)) continue;
+        if (tile->Attr().topLayerType == TopLayerType::Warp_End) {
+            PullThroughWarp(tile);
+        } else {
+            ChangeBlockState(cell, *tile);
+        }
+    }
+}
+
+void DropManager::PullThroughWarp(Ref<TileObject> exit) {
+    const auto& entrances = GlobalDataManager::Instance()->StartWarp;
+    const auto found = entrances.find(exit->Attr().tileIndex);
+    if (found == entrances.end()) return;
+    const Ref<TileObject> entrance = TileAt(found->second);
+    const Ref<HexaObjectMoveController> mover = MoverAt(found->second);
+    if (!entrance || !mover) return;
+    // Once in a refill is enough: where an exit leads back to its own entrance, the blocks would circle for ever.
+    if (!AddUnique(warpPassages, {mover, found->first})) return;
+
+    mover->AddMovePosition(exit->Cell(), true);
+    CreateImitationBlock(entrance, *mover->Get<HexaObject>());
+    LightWarpHole<WarpHole_2>(entrance, true);
+    LightWarpHole<WarpHole_1>(exit, true);
 }
 
 }  // namespace frelbix

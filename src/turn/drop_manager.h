@@ -3,9 +3,15 @@
 // refreshes the tool bar and opens the popups that wait.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "core/singleton.h"
 
 namespace frelbix {
+
+class HexaObjectMoveController;
+class TileObject;
 
 class DropManager : public Singleton<DropManager> {
 public:
@@ -14,6 +20,13 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;
+
+private:
+    void CheckTileList();
+    void PullThroughWarp(Ref<TileObject> exit);
+
+    // Who has gone through which warp in this refill.
+    std::vector<std::pair<Ref<HexaObjectMoveController>, int>> warpPassages;
 };
 
 }  // namespace frelbix

@@ -86,5 +86,10 @@ TEST_F(BoardTest, BlocksFallThroughAWarp) {
     });
 }
 
+TEST_F(BoardTest, AWarpThatLeadsBackToItselfLetsTheRefillEnd) {
+    LoadLevel("no-drop-points\nstart-with-drop\n_+out1\n.\nR+in1");
+    Until(EventType::Drop_End, [] { EXPECT_TRUE(BlockAt({0, 2})); });
+}
+
 }  // namespace
 }  // namespace frelbix
