@@ -28,7 +28,6 @@ public:
     bool isDoppleRocket = false;
 
     void AddChangedPosition(DataPos cell) { changedPositionList.push_back(cell); }
-    void AddChangedPosition(int x, int y) { AddChangedPosition({x, y}); }
     void ResetChangedPosition() { changedPositionList.clear(); }
 
     // Spends a move and clears the match, or takes the swap back.

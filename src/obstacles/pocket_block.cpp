@@ -55,7 +55,7 @@ void Pocket_Block::SetActive() {
     } else {
         Unlock(nowColor);
         if (block->IsSlime() || pocketballIndex == kFirstNumber) return;
-        MatchManager::Instance()->AddChangedPosition(block->Attr().x, block->Attr().y);
+        MatchManager::Instance()->AddChangedPosition(block->Cell());
         PlayActivation();
     }
 }

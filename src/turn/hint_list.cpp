@@ -6,19 +6,13 @@
 #include "board/hexa_object.h"
 #include "board/tile_object.h"
 #include "destruction/destroy_manager.h"
+#include "turn/nudge.h"
 #include "ui/ingame/tween_manager.h"
 
 namespace frelbix {
 namespace {
 
-constexpr float kNudgeDistance = 0.1f;  // along each axis
 constexpr float kNudgeSeconds = 0.5f;
-
-Vec2 NudgeOffset(PositionType direction) {
-    constexpr int kBySide[kSideCount][2] = {{0, 1}, {1, 1}, {1, -1}, {0, -1}, {-1, -1}, {-1, 1}};
-    const int side = SideOf(direction);
-    return side < 0 ? Vec2(0) : kNudgeDistance * Vec2(kBySide[side][0], kBySide[side][1]);
-}
 
 void Lift(HexaObject& block) {
     block.SetTutorialBlock();

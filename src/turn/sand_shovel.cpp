@@ -47,7 +47,7 @@ public:
         GameUIPool().Despawn(effect);
         block->SetActive(true);
         block->node->localPosition = {ObjectUtils::GetPos(destination), 0};
-        MatchManager::Instance()->AddChangedPosition(destination.x, destination.y);
+        MatchManager::Instance()->AddChangedPosition(destination);
     }
 
 private:

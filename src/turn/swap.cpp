@@ -8,6 +8,7 @@
 #include "engine/timer.h"
 #include "match/match_manager.h"
 #include "turn/move_manager.h"
+#include "turn/nudge.h"
 #include "ui/ingame/tween_manager.h"
 
 namespace frelbix {
@@ -18,8 +19,6 @@ using Kind = BlockMovePositionType;
 constexpr float kPulseScale = 1.15f;
 constexpr float kBehind = 0.1f;  // the depth of the block that the other passes over
 constexpr float kNudgeSeconds = 0.05f;
-constexpr Vec2 kNudgeBySide[kSideCount] = {{0, 0.1f},  {0.1f, 0.1f},   {0.1f, -0.1f},
-                                           {0, -0.1f}, {-0.1f, -0.1f}, {-0.1f, 0.1f}};
 
 bool HasFence(DataPos cell, int side) {
     const Ref<TileObject> tile = TileAt(cell);
@@ -59,7 +58,7 @@ enum class Motion { PassInFront, PassBehind, StayBehind };
 void MoveBlockTo(DataPos cell, Kind kind, Motion motion) {
     const Ref<HexaObject> block = BlockAt(cell);
     if (!block) return;
-    if (kind != Kind::Revert) MatchManager::Instance()->AddChangedPosition(cell.x, cell.y);
+    if (kind != Kind::Revert) MatchManager::Instance()->AddChangedPosition(cell);
 
     const Ref<Node> view = block->node;
     const float seconds = PublishSetting::Instance()->swapSpeed;
@@ -133,7 +132,7 @@ void MoveManager::RevertSwapBlock_Reset() {
 }
 
 void MoveManager::CheckNoSwap(Ref<HexaObject> block) const {
-    const Vec2 offset = kNudgeBySide[SideOf(swipeDirection)];
+    const Vec2 offset = NudgeOffset(swipeDirection);
     TweenManager::MoveBlockFence(block->node, offset.x, offset.y, kNudgeSeconds);
 }
 

@@ -5,7 +5,6 @@
 #include "scenes/kit/kit.h"
 #include "turn/hint_manager.h"
 #include "turn/shuffle_manager.h"
-#include "turn/swap_able_manager.h"
 
 namespace frelbix {
 namespace {
@@ -30,7 +29,6 @@ void BuildShuffleBanner(Ref<Node> canvas, ShuffleManager& shuffle) {
 
 void BuildMatching(const GameStage& stage) {
     stage.managers->Add<MatchManager>();
-    stage.managers->Add<SwapAbleManager>();
     stage.managers->Add<HintManager>();
     BuildShuffleBanner(stage.canvas, *stage.managers->Add<ShuffleManager>());
     BuildForcedHintView(stage.canvas);
