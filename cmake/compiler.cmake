@@ -21,7 +21,9 @@ target_compile_options(frelbix_options INTERFACE
     # A falling block lands on exact equality, and a seed must replay on every machine.
     -ffp-contract=off
     # g++ 12 raises these falsely inside its own standard library.
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds>)
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds>
+    # Only the fuzzers need clang, which objects to that same library.
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-error -Wno-deprecated-declarations>)
 
 find_program(MOLD mold)
 if(MOLD)
