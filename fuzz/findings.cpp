@@ -7,7 +7,9 @@
 namespace frelbix::Fuzz {
 
 void Findings::Add(std::string_view target, const std::string& fault, std::string_view input) {
-    if (!known.insert(fault).second) return;
+    // More than one, because different causes may give the same text.
+    constexpr int kInputsPerFault = 8;
+    if (++timesSeen[fault] > kInputsPerFault) return;
     const std::string file = fmt::format("fault-{}-{:016x}", target, std::hash<std::string_view>()(input));
     std::ofstream(file, std::ios::binary) << input;
     fmt::print("{}: {}\n", file, fault);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -9,12 +9,12 @@ namespace frelbix::Fuzz {
 // The faults of one run. An exception or a stuck game does not harm the process, so the run goes on after them.
 class Findings {
 public:
-    // A fault that is new is printed, and its input is saved in the working folder.
+    // Prints the fault and saves its input in the working folder, unless it was seen often enough.
     void Add(std::string_view target, const std::string& fault, std::string_view input);
-    bool IsEmpty() const { return known.empty(); }
+    bool IsEmpty() const { return timesSeen.empty(); }
 
 private:
-    std::set<std::string> known;
+    std::map<std::string, int> timesSeen;
 };
 
 }  // namespace frelbix::Fuzz

@@ -3,6 +3,7 @@
 #include "core/text_parse.h"
 #include "level/game_manager.h"
 #include "level/game_options.h"
+#include "level/level_plan.h"
 
 namespace frelbix {
 namespace {
@@ -38,6 +39,7 @@ void FillBag(std::vector<T>& bag, std::string_view group, T (*readKind)(std::str
         if (parts.size() < 2) continue;
         try {
             const int count = ParseInt16(parts[1]);
+            if (std::ssize(bag) + count > kMostTotalWeight) throw ParseError("the bag is full");
             if (count > 0) bag.insert(bag.end(), count, readKind(parts[0]));
         } catch (const ParseError&) {
             WarnSkipped("random_data", item);

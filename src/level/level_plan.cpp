@@ -20,12 +20,22 @@ std::vector<std::vector<DropObjectType>> ReadQueuedDrops(std::string_view text) 
     return queues;
 }
 
+std::vector<std::vector<DropRateObject>> ReadDropTable(std::string_view text) {
+    auto table = DataParsingManager::ParseDropBlockString(text);
+    int total = 0;
+    for (const DropRateObject& entry : table | std::views::join) {
+        total += std::max<int>(entry.dropRate, 0);
+        if (total > kMostTotalWeight) throw ParseError("its drop rates add up to too much");
+    }
+    return table;
+}
+
 template <class Row>
 LevelPlan ReadBoard(const Row& row) {
     LevelPlan plan;
     plan.tiles = DataParsingManager::ConvertTextToTileDataObjectList(row.tile_data);
     if (!row.block_data.empty()) plan.blocks = DataParsingManager::ConvertTextToBlockDataObjectList(row.block_data);
-    plan.dropTable = DataParsingManager::ParseDropBlockString(row.drop_rate);
+    plan.dropTable = ReadDropTable(row.drop_rate);
     plan.queuedDrops = ReadQueuedDrops(row.block_data_add);
     plan.goals = DataParsingManager::ConvertCollectObjectString(row.collect_data);
     plan.mode = row.game_mode;

@@ -16,6 +16,9 @@ struct GameInfo_Json;
 struct SubGameInfo_Json;
 struct tBoxGameInfo_Json;
 
+// Chance by weight takes memory by weight. No level that an editor can sensibly make comes near this total.
+inline constexpr int kMostTotalWeight = 2'000'000;
+
 struct LevelPlan {
     // What each board of a level has of its own.
     std::vector<TileDataObject> tiles;

@@ -42,9 +42,10 @@ bool IsDealtAsLastResort(const HexaObject& block) {
     return block.Obstacle() == ObstacleType::TopSpin || block.Obstacle() == ObstacleType::Cushion;
 }
 
+// A block that a level put outside its tiles takes no part in the game, so dealing it would spoil the deal.
 BlockList Collect(bool (*isWanted)(const HexaObject&)) {
     BlockList blocks = BoardBlocksByColumn();
-    std::erase_if(blocks, [&](Ref<HexaObject> block) { return !isWanted(*block); });
+    std::erase_if(blocks, [&](Ref<HexaObject> block) { return !block->Tile() || !isWanted(*block); });
     return blocks;
 }
 

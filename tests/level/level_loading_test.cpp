@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "level/level_plan.h"
 #include "board/object_utils.h"
 #include "board/tile_object.h"
 #include "core/scene_names.h"
@@ -42,6 +43,21 @@ TEST_F(LevelLoadingTest, ALevelThatCannotBePlayedLeadsBackToTheLobby) {
     ExpectError("Cannot play level 9999");
     EXPECT_EQ(Scene::Name(), kLobbyScene);
     EXPECT_EQ(LocalDataManager::Instance()->GetMyLevelNum(), 1);
+}
+
+TEST_F(LevelLoadingTest, WeightsCannotTakeAllTheMemory) {
+    std::string drops, boxes;
+    for (int i = 0; i < 100; ++i) {
+        drops += "-1^1^-1:32767_";
+        boxes += "-1:32767^";
+    }
+    LoadLevel(OpenBoard("raw random_data \"" + boxes + '"'));
+    Frames();
+    EXPECT_EQ(Level().randomBlockList.size(), kMostTotalWeight / 32767 * 32767u);
+
+    LoadLevel(OpenBoard("raw drop_rate \"" + drops + '"'));
+    Frames();
+    ExpectError("drop rates add up to too much");
 }
 
 TEST_F(LevelLoadingTest, GuardsOfALevelLeftMidwayDoNotReachTheNext) {

@@ -43,6 +43,15 @@ TEST_F(ShuffleTest, DealsThePlainBlocksAndBringsTheirViewsAlong) {
     }
 }
 
+TEST_F(ShuffleTest, ABlockWithoutATileIsNotDealt) {
+    LoadLevel(ColumnLevel("R G B R Y R"));
+    Frames();
+    const Ref<HexaObject> stray = CreateManager::Instance()->SpawnBlocks({3, 4}, {.colorType = ColorType::Pink});
+    Settle();
+    EXPECT_EQ(GameGlobalData.NUMBER_OF_SHUFFLES, 1);
+    EXPECT_EQ(stray->Cell(), DataPos(3, 4));
+}
+
 TEST_F(ShuffleTest, SpecialBlocksJoinOnlyWhenThePlainOnesAreNotEnough) {
     const std::pair<const char*, bool> cases[] = {
         {"R| G B Y!", true},       {"R G B R| Y V R", true}, {"@ brick G B", true},

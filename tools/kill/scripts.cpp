@@ -63,8 +63,8 @@ KillScript Playing() {
              useTool,
              {"buying tools", Click("punchgun") + Click("buy1")},
              {"clearing a level", StartLevel() + Win()},
-             {"buying coins", Click("close") + Click("coins") + Click("buy2") + Click("buy")},
-             {"buying the starter pack", Click("close") + Click("buy") + Click("buy")}}};
+             {"buying the starter pack", Click("close") + Click("coins") + Click("buy") + Click("buy")},
+             {"buying coins", Click("buy2") + Click("buy")}}};
 }
 
 // Each save changes several fields of the row.
@@ -81,7 +81,7 @@ KillScript Editing(const char* editor, const char* item) {
 }  // namespace
 
 std::vector<KillScript> KillScripts() {
-    return {Playing(), Editing("palette", "item_601")};
+    return {Playing(), Editing("level", "item_23"), Editing("palette", "item_601")};
 }
 
 }  // namespace frelbix
