@@ -12,9 +12,10 @@ namespace {
 
 constexpr int kMostChanges = 6;
 constexpr std::array kEdgeNumbers = {-32768, -100, -2, -1, 0, 17, 74, 100, 255, 999, 32767, 65536, INT_MAX, INT_MIN};
-constexpr std::array kSplinters = {"_",   "&",   ":",   "^",  ",",        "-",     " ",      "\\n", "\\", "{0}",
-                                   "{9}", "{",   "%s",  "<",  "</color>", "\u3042", "\u0301", "\n",  "'",  "<color=#ff0000>",
-                                   "1_1", "1e9", "2,8", "-1^1^-1:9", "-2^-1^9:30", "2_8_1_1", "<color=#"};
+constexpr std::array kSplinters = {
+    "_",   "&",   ":",   "^",         ",",          "-",       " ",       "\\n", "\\", "{0}",
+    "{9}", "{",   "%s",  "<",         "</color>",   "\u3042",  "\u0301",  "\n",  "'",  "<color=#ff0000>",
+    "1_1", "1e9", "2,8", "-1^1^-1:9", "-2^-1^9:30", "2_8_1_1", "<color=#"};
 
 class Mutator {
 public:
@@ -62,7 +63,8 @@ private:
     }
 
     Json AnyValue() {
-        const std::array<Json, 9> values = {nullptr, "", true, 1e300, -0.5, UINT64_MAX, "7", Json::array(), Json::object()};
+        const std::array<Json, 9> values = {nullptr,    "",  true,          1e300,         -0.5,
+                                            UINT64_MAX, "7", Json::array(), Json::object()};
         return random.Pick(values);
     }
 
@@ -117,8 +119,10 @@ private:
         try {
             return Record::DeSerialize(item);
         } catch (const ParseError&) {
-            if constexpr (std::same_as<Record, TileDataObject>) return Record::Plain({});
-            else return Record::Plain({}, ColorType::Red);
+            if constexpr (std::same_as<Record, TileDataObject>)
+                return Record::Plain({});
+            else
+                return Record::Plain({}, ColorType::Red);
         }
     }
 

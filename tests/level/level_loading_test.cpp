@@ -1,6 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include "level/level_plan.h"
 #include "board/object_utils.h"
 #include "board/tile_object.h"
 #include "core/scene_names.h"

@@ -14,8 +14,9 @@ namespace frelbix {
 
 DriverProcess::DriverProcess(const std::filesystem::path& dataFolder, const std::string& editor) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("frelbix-drive");
-    const char* const arguments[] = {
-        program.c_str(), "--data-dir", dataFolder.c_str(), editor.empty() ? nullptr : "--editor", editor.c_str(), nullptr};
+    const char* const arguments[] = {program.c_str(),    "--data-dir",
+                                     dataFolder.c_str(), editor.empty() ? nullptr : "--editor",
+                                     editor.c_str(),     nullptr};
 
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("cannot make a socket");

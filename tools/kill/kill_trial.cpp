@@ -74,7 +74,8 @@ KillTrial::KillTrial(KillScript toRun) : script(std::move(toRun)) {
             driver.Send(request);
             driver.AwaitAnswer();
             const auto took = std::chrono::steady_clock::now() - start;
-            if (std::exchange(bytes, BytesIn(data.Path())) != BytesIn(data.Path())) writingSteps.push_back(std::ssize(steps));
+            if (std::exchange(bytes, BytesIn(data.Path())) != BytesIn(data.Path()))
+                writingSteps.push_back(std::ssize(steps));
             steps.push_back({states.size() - 1, request, took});
         }
         const std::string state = StateAtNextStart(data.Path(), script.editor);

@@ -40,8 +40,8 @@ Requests Tap(int x, int y) {
 }
 
 Requests Enter(std::string_view field, int number) {
-    return Click(field) + Requests{PrintJson({{"do", "type"}, {"text", std::to_string(number)}}),
-                                   R"({"do":"key","key":"Return"})"};
+    return Click(field) +
+           Requests{PrintJson({{"do", "type"}, {"text", std::to_string(number)}}), R"({"do":"key","key":"Return"})"};
 }
 
 Requests StartLevel() {
@@ -64,7 +64,7 @@ KillScript Playing() {
              {"buying tools", Click("punchgun") + Click("buy1")},
              {"clearing a level", StartLevel() + Win()},
              {"buying the starter pack", Click("close") + Click("coins") + Click("buy") + Click("buy")},
-             {"buying coins", Click("buy2") + Click("buy")}}};
+             {"buying coins", Click("close") + Click("buy2") + Click("buy")}}};
 }
 
 // Each save changes several fields of the row.
