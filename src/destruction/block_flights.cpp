@@ -57,6 +57,7 @@ float DestroyManager::ShowFlyBlockFX(Ref<HexaObject> block, Ref<HexaObject> targ
     const Ref<Node> carrier = SpawnOnCell(EffectPool(), GameUtils::PREFAB_EFFECT_MOVER, block->Cell());
     const Ref<Node> copy = SpawnCopy(block, carrier, kBoomerangDepth, kLandingSeconds);
     EffectPool().DespawnAfter(kLaunchSeconds, EffectPool().Spawn(GameUtils::PREFAB_BLOCK_2X2_ACTION, carrier));
+    block->SetActive(false);
     AudioManager::PlayEffect(SoundCommon::FLY_CREATIVE);
 
     Timer::After(kLaunchSeconds, [=] {
