@@ -97,6 +97,11 @@ TEST(LevelModelTest, AForeignPieceLastsUntilItIsPaintedOverAndBadRecordsAreSkipp
     EXPECT_EQ(BoardRecords::BlockAt(level, 0)->obstacleType, ObstacleType::None);
 }
 
+// Unlike a record's, the colour of a drop or a goal may be any number at all.
+TEST(LevelModelTest, AColourFarOutOfRangeIsForeign) {
+    EXPECT_EQ(Item::OfDrop({BlockType::Fly, ColorType(std::numeric_limits<int>::max())}), Item::kForeign);
+}
+
 TEST(LevelModelTest, NumbersNeverShiftAndGapsAreAnnounced) {
     FRXLevel level;
     for (const int cell : {5, 6, 7}) Place(level, cell, Item::kBall);

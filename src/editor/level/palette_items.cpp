@@ -49,7 +49,7 @@ const ObstacleGroup* GroupOf(int item) {
 }
 
 int Within(Range range, int offset) {
-    return range.Has(range.first + offset) ? range.first + offset : kForeign;
+    return Range{0, range.end - range.first}.Has(offset) ? range.first + offset : kForeign;
 }
 
 template <class Table, class Value>
