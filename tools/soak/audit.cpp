@@ -14,6 +14,8 @@
 #include "core/scene_names.h"
 #include "destruction/destroy_manager.h"
 #include "drive/screen_state.h"
+#include "goals/goal_manager.h"
+#include "turn/tool.h"
 #include "match/match_manager.h"
 #include "turn/hint_manager.h"
 #include "turn/move_manager.h"
@@ -44,6 +46,7 @@ void AuditFiling(DataPos cell, const HexaObject& block) {
     RequireOfBlock(BlockPool().IsSpawned(block.node), cell, "is back in its pool");
     RequireOfBlock(!block.hexaObjectMoveController->IsInMotion(), cell, "is still falling");
     RequireOfBlock(!block.isDeleting, cell, "is half destroyed");
+    RequireOfBlock(!ObjectUtils::isStreak_1(cell), cell, "stands in a match");
 }
 
 bool IsHinted(const HexaObject& block) {
@@ -67,6 +70,7 @@ void AuditLooks(DataPos cell, const HexaObject& block) {
 void AuditPools() {
     for (const Ref<Node>& object : BlockPool().Spawned()) {
         const Ref<HexaObject> block = object->Get<HexaObject>();
+        if (!block) continue;  // an arrow of the pogo path
         Require(BlockAt(block->Cell()) == block, "a {} from ({}, {}) is out of its pool, but not on the board",
                 object->name, block->Cell().x, block->Cell().y);
     }
@@ -92,6 +96,7 @@ void AuditTurn() {
     Require(MatchManager::Instance()->effectSpecialList.empty(), "a special block is still firing");
     Require(MoveManager::Instance()->moveCount > 0, "the board takes input with no moves left");
     Require(!AvailableMoves().empty(), "the board takes input, but there is no move");
+    for (const Tool tool : kTools) Require(Tools::Stock(tool) >= 0, "the {} was used on credit", Tools::Name(tool));
 }
 
 void AuditStillBoard() {
@@ -102,6 +107,7 @@ void AuditStillBoard() {
         if (const Ref<HexaObject> block = BlockAt(cell)) AuditLooks(cell, *block);
     }
     AuditPools();
+    Require(!GoalManager::Instance()->isMissionSuccess(), "the goals are met, but the level goes on");
 }
 
 }  // namespace frelbix

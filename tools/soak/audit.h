@@ -10,7 +10,7 @@ bool IsBoardWaiting();
 void AuditTurn();
 
 // After this long without input, the last effect of a turn has played out.
-inline constexpr double kAfterglowSeconds = 2.9;
+inline constexpr double kAfterglowSeconds = 4.5;
 
 // Also that every block shows, in its cell, and that whatever else the turn took from a pool has gone back.
 void AuditStillBoard();

@@ -145,8 +145,8 @@ private:
         for (const char* extra : {" top", " cushion", " bubble:3", " Rbox", " B|", " Y<", " brick1"}) {
             if (dice.Percent(8)) settings += extra;
         }
-        settings += '\n';
-        for (const char* line : {"box-blocks ?:60 ?|:20 ?<:10 ?!:10\n", "box-obstacles brick2:20 top:10\n",
+        settings += "\nbox-blocks ?:60 ?|:20 ?<:10 ?!:10\n";
+        for (const char* line : {"box-obstacles brick2:20 top:10\n",
                                  "box-layers rope:20 slime2:10\n", "start-with-drop\n"}) {
             if (dice.Percent(30)) settings += line;
         }

@@ -26,6 +26,8 @@ namespace {
 constexpr int kActionsInLevel = 120;
 constexpr int kActionsInEditor = 500;
 constexpr int kMostPressesToLeave = 30;
+// A missing picture shows only when it is drawn, but drawing is slow.
+constexpr int kSeedsPerDrawnGame = 50;
 
 // The buttons that lead out of a level, the most direct first.
 constexpr const char* kWaysOut[] = {"back_to_editor", "quit", "give_up", "cancel", "close", "skip", "next", "pause"};
@@ -38,6 +40,7 @@ Options OptionsFor(const Session& session) {
     Options options;
     options.seed = session.seed;
     if (IsEditor(session.place)) options.settings.Set("editor.kind", session.place);
+    if (session.seed % 3 == 0) options.settings.Set("ads.placeholders", "true");
     return options;
 }
 
@@ -47,20 +50,28 @@ public:
         : session(session), driver(OptionsFor(session)), dice(session.seed), monkey(driver, dice.Next()) {
         if (session.place == "random") drawing = RandomLevelDrawing(dice.Next());
         if (isTraced) trace.emplace(driver, monkey, drawing);
-        driver.stepped.Connect([this] { Watch(); });
+        // A signal would catch and log what its listeners throw, so the fault is noted here.
+        driver.stepped.Connect([this] { NoteFaultOf([this] { Watch(); }); });
     }
 
     SessionResult Play() {
-        try {
-            session.player == Session::Player::Bot ? PlayAsBot() : PlayAsMonkey();
-            Leave();
-        } catch (const std::exception& fault) {
-            result.SetFault(fault.what());
-        }
+        NoteFaultOf([this] { session.player == Session::Player::Bot ? PlayAsBot() : PlayAsMonkey(); });
+        NoteFaultOf([this] { Leave(); });
         return result;
     }
 
 private:
+    // Only the first one counts.
+    void NoteFaultOf(const Callback& step) {
+        if (*result.fault) return;
+        try {
+            step();
+        } catch (const std::exception& fault) {
+            if (!*result.fault) result.SetFault(fault.what());
+            monkey.acting.Emit(fmt::format("FAULT: {}", fault.what()));
+        }
+    }
+
     void StartLevel() {
         if (IsEditor(session.place)) return;
         drawing.empty() ? driver.StartLevel(std::stoi(session.place)) : driver.StartLevel(ParseLevelDrawing(drawing));
@@ -78,9 +89,10 @@ private:
         StartLevel();
         if (dice.Percent(70)) FillPockets();
         const int actions = IsEditor(session.place) ? kActionsInEditor : kActionsInLevel;
-        for (; result.actions < actions; ++result.actions) {
+        for (; result.actions < actions && !*result.fault; ++result.actions) {
             monkey.Act();
             Pause();
+            if (session.seed % kSeedsPerDrawnGame == 0) driver.Draw();
             if (Scene::Name() == kLobbyScene && dice.Percent(25)) StartLevel();
         }
     }

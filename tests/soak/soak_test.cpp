@@ -1,0 +1,45 @@
+// A few of the games that frelbix-soak plays by the thousand.
+#include "support/column_level.h"
+#include "core/pools.h"
+#include "soak/audit.h"
+#include "soak/session.h"
+#include "support/game_fixture.h"
+
+namespace frelbix {
+namespace {
+
+class SoakTest : public LoggingTest, public testing::WithParamInterface<Session> {};
+
+TEST_P(SoakTest, RunsWithoutFaultAndRepeatsExactly) {
+    const SessionResult result = PlaySessionTwice(GetParam());
+    EXPECT_STREQ(result.fault, "") << GetParam().ReplayCommand();
+}
+
+using enum Session::Player;
+
+INSTANTIATE_TEST_SUITE_P(Short, SoakTest,
+                         testing::Values(Session{Bot, "random", 1}, Session{Monkey, "random", 2},
+                                         Session{Monkey, "5", 3}, Session{Monkey, "level", 4},
+                                         Session{Monkey, "palette", 5}, Session{Monkey, "prototype", 6}));
+
+using AuditTest = GameTest;
+
+TEST_F(AuditTest, NoticesASpoiltBoard) {
+    const std::pair<const char*, Callback> kFaults[] = {
+        {"belongs to another cell", [] { BlockAt({0, 0})->Attr().y = 2; }},
+        {"is back in its pool", [] { BlockPool().Despawn(BlockAt({0, 0})->node); }},
+        {"is drawn away", [] { BlockAt({0, 0})->node->localPosition.y += 0.2f; }},
+        {"does not show", [] { BlockAt({0, 0})->SetActive(false); }},
+        {"not on the board", [] { CreateManager::Instance()->DeleteBlockData(BlockAt({0, 0})); }},
+        {"never went back", [] { GameUIPool().Spawn("FX_AimMark"); }},
+    };
+    for (const auto& [fault, spoil] : kFaults) {
+        StartLevel(ColumnLevel("B R R G R"));
+        EXPECT_NO_THROW(AuditStillBoard());
+        spoil();
+        EXPECT_THAT([] { AuditStillBoard(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(fault)));
+    }
+}
+
+}  // namespace
+}  // namespace frelbix
