@@ -1,8 +1,8 @@
 // A few of the games that frelbix-soak plays by the thousand.
-#include "support/column_level.h"
 #include "core/pools.h"
 #include "soak/audit.h"
 #include "soak/session.h"
+#include "support/column_level.h"
 #include "support/game_fixture.h"
 
 namespace frelbix {
@@ -26,11 +26,26 @@ using AuditTest = GameTest;
 
 TEST_F(AuditTest, NoticesASpoiltBoard) {
     const std::pair<const char*, Callback> kFaults[] = {
-        {"belongs to another cell", [] { BlockAt({0, 0})->Attr().y = 2; }},
-        {"is back in its pool", [] { BlockPool().Despawn(BlockAt({0, 0})->node); }},
-        {"is drawn away", [] { BlockAt({0, 0})->node->localPosition.y += 0.2f; }},
-        {"does not show", [] { BlockAt({0, 0})->SetActive(false); }},
-        {"not on the board", [] { CreateManager::Instance()->DeleteBlockData(BlockAt({0, 0})); }},
+        {"belongs to another cell",
+         [] {
+             BlockAt({0, 0})->Attr().y = 2;
+         }},
+        {"is back in its pool",
+         [] {
+             BlockPool().Despawn(BlockAt({0, 0})->node);
+         }},
+        {"is drawn away",
+         [] {
+             BlockAt({0, 0})->node->localPosition.y += 0.2f;
+         }},
+        {"does not show",
+         [] {
+             BlockAt({0, 0})->SetActive(false);
+         }},
+        {"not on the board",
+         [] {
+             CreateManager::Instance()->DeleteBlockData(BlockAt({0, 0}));
+         }},
         {"never went back", [] { GameUIPool().Spawn("FX_AimMark"); }},
     };
     for (const auto& [fault, spoil] : kFaults) {

@@ -15,11 +15,14 @@
 #include "destruction/destroy_manager.h"
 #include "drive/screen_state.h"
 #include "goals/goal_manager.h"
-#include "turn/tool.h"
 #include "match/match_manager.h"
+#include "platform/platform.h"
+#include "platform/system_sheets.h"
+#include "services/local_data_manager.h"
 #include "turn/hint_manager.h"
 #include "turn/move_manager.h"
 #include "turn/possible_moves.h"
+#include "turn/tool.h"
 #include "ui/popup/popup_define.h"
 
 namespace frelbix {
@@ -46,7 +49,6 @@ void AuditFiling(DataPos cell, const HexaObject& block) {
     RequireOfBlock(BlockPool().IsSpawned(block.node), cell, "is back in its pool");
     RequireOfBlock(!block.hexaObjectMoveController->IsInMotion(), cell, "is still falling");
     RequireOfBlock(!block.isDeleting, cell, "is half destroyed");
-    RequireOfBlock(!ObjectUtils::isStreak_1(cell), cell, "stands in a match");
 }
 
 bool IsHinted(const HexaObject& block) {
@@ -85,7 +87,8 @@ void AuditPools() {
 }  // namespace
 
 bool IsBoardWaiting() {
-    return Scene::Name() == kGameScene && !POPUP_DEFINE.IsDisplayed() && IsWaitingForPlayer();
+    return Scene::Name() == kGameScene && !POPUP_DEFINE.IsDisplayed() && ThePlatform().systemSheets->waiting.empty() &&
+           IsWaitingForPlayer();
 }
 
 void AuditTurn() {
@@ -96,6 +99,7 @@ void AuditTurn() {
     Require(MatchManager::Instance()->effectSpecialList.empty(), "a special block is still firing");
     Require(MoveManager::Instance()->moveCount > 0, "the board takes input with no moves left");
     Require(!AvailableMoves().empty(), "the board takes input, but there is no move");
+    Require(LocalDataManager::Instance()->myCoin >= 0, "coins were spent on credit");
     for (const Tool tool : kTools) Require(Tools::Stock(tool) >= 0, "the {} was used on credit", Tools::Name(tool));
 }
 

@@ -22,12 +22,13 @@ void Monkey::Act() {
         int weight;
     };
     static constexpr Habit kOnBoard[] = {
-        {&Monkey::MakeMove, 45},    {&Monkey::UseTool, 14}, {&Monkey::SwapAnywhere, 12}, {&Monkey::TapCell, 6},
-        {&Monkey::PressWidget, 14}, {&Monkey::PressKey, 2}, {&Monkey::Scribble, 6},      {&Monkey::LoseFocus, 1},
+        {&Monkey::MakeMove, 45}, {&Monkey::UseTool, 14},     {&Monkey::SwapAnywhere, 12},
+        {&Monkey::TapCell, 6},   {&Monkey::PressWidget, 14}, {&Monkey::PressKey, 2},
+        {&Monkey::Scribble, 6},  {&Monkey::LoseFocus, 1},    {&Monkey::Mash, 6},
     };
     static constexpr Habit kElsewhere[] = {
-        {&Monkey::PressWidget, 65}, {&Monkey::PressKey, 12}, {&Monkey::TypeText, 8},
-        {&Monkey::Scribble, 10},    {&Monkey::TurnWheel, 4}, {&Monkey::LoseFocus, 1},
+        {&Monkey::PressWidget, 65}, {&Monkey::PressKey, 12}, {&Monkey::TypeText, 8}, {&Monkey::Scribble, 10},
+        {&Monkey::TurnWheel, 4},    {&Monkey::LoseFocus, 1}, {&Monkey::Mash, 12},
     };
     const bool isOnBoard = Scene::Name() == kGameScene && (!POPUP_DEFINE.IsDisplayed() || dice.Percent(25));
     (this->*(isOnBoard ? dice.Weighted(kOnBoard) : dice.Weighted(kElsewhere)).act)();
@@ -72,19 +73,24 @@ void Monkey::TapCell() {
 }
 
 void Monkey::PressWidget() {
-    std::vector<WidgetInfo> widgets = VisibleWidgets();
-    dice.Shuffle(widgets);
-    for (const WidgetInfo& widget : widgets) {
-        const Ref<Widget> target = widget.node->Get<Widget>();
-        if (!target || WidgetAt(widget.rect.Center()) != target) continue;
-        acting.Emit("click " + widget.node->Path());
-        const PointerButton button = dice.Percent(10) ? PointerButton::Right : PointerButton::Left;
-        const Driver::Keys held = AnyModifiers();
-        for (int clicks = dice.OneOf({1, 1, 1, 2}); clicks > 0; --clicks) {
-            driver.ClickAt(widget.rect.Center(), held, button);
-        }
-        return;
+    const Vec2 point = AnyWidget();
+    const PointerButton button = dice.Percent(10) ? PointerButton::Right : PointerButton::Left;
+    const Driver::Keys held = AnyModifiers();
+    for (int clicks = dice.OneOf({1, 1, 1, 2}); clicks > 0; --clicks) driver.ClickAt(point, held, button);
+}
+
+// After a long frame, several clicks and keys reach the game at once.
+void Monkey::Mash() {
+    Runtime& runtime = driver.TheRuntime();
+    acting.Emit("all at once:");
+    for (int clicks = dice.Range(2, 4); clicks > 0; --clicks) {
+        runtime.Push(PointerMoved{dice.Percent(75) ? AnyWidget() : AnyPoint()});
+        for (const bool down : {true, false}) runtime.Push(ButtonChanged{PointerButton::Left, down});
+        if (!dice.Percent(25)) continue;
+        acting.Emit("press Escape");
+        for (const bool down : {true, false}) runtime.Push(KeyChanged{Key::Escape, down});
     }
+    driver.Frames();
 }
 
 void Monkey::PressKey() {
@@ -138,6 +144,18 @@ void Monkey::LoseFocus() {
 DataPos Monkey::AnyCell() {
     const int x = dice.Range(0, kBoardColumns);
     return {x, dice.Range(0, CreateManager::Instance()->maxPositionY + 1)};
+}
+
+Vec2 Monkey::AnyWidget() {
+    std::vector<WidgetInfo> widgets = VisibleWidgets();
+    dice.Shuffle(widgets);
+    for (const WidgetInfo& widget : widgets) {
+        const Ref<Widget> target = widget.node->Get<Widget>();
+        if (!target || WidgetAt(widget.rect.Center()) != target) continue;
+        acting.Emit("click " + widget.node->Path());
+        return widget.rect.Center();
+    }
+    return AnyPoint();
 }
 
 Vec2 Monkey::AnyPoint() {

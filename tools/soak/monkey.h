@@ -27,6 +27,7 @@ private:
     void SwapAnywhere();
     void TapCell();
     void PressWidget();
+    void Mash();
     void PressKey();
     void TypeText();
     void Scribble();
@@ -35,6 +36,7 @@ private:
 
     void Swap(DataPos from, DataPos to);
     DataPos AnyCell();
+    Vec2 AnyWidget();
     Vec2 AnyPoint();
     Driver::Keys AnyModifiers();
 

@@ -146,8 +146,8 @@ private:
             if (dice.Percent(8)) settings += extra;
         }
         settings += "\nbox-blocks ?:60 ?|:20 ?<:10 ?!:10\n";
-        for (const char* line : {"box-obstacles brick2:20 top:10\n",
-                                 "box-layers rope:20 slime2:10\n", "start-with-drop\n"}) {
+        for (const char* line :
+             {"box-obstacles brick2:20 top:10\n", "box-layers rope:20 slime2:10\n", "start-with-drop\n"}) {
             if (dice.Percent(30)) settings += line;
         }
         if (dice.Percent(3)) settings += "no-drop-points\n";
