@@ -124,6 +124,8 @@ void Conform(BlockRecipe& recipe, const Kind& kind) {
     if (&kind == &kGrass || kind.obstacle == ObstacleType::Bomb) recipe.blockType = BlockType::Blank;
     if (&kind == &kGrass && recipe.obstacleType != ObstacleType::Bunny) recipe.obstacleType = ObstacleType::None;
     if (&kind == &kPlain && NeedsOwnTemplate(recipe.obstacleType)) recipe.obstacleType = ObstacleType::None;
+    // The ending fires special blocks until none is left, and this one would never go.
+    if (NeedsOwnTemplate(kind.obstacle) && recipe.blockType == BlockType::Rainbow) recipe.blockType = BlockType::Blank;
     if (!kind.hasColor || recipe.blockType == BlockType::Rainbow) recipe.colorType = ColorType::None;
     recipe.isObstacle |= kind.isAlwaysObstacle;
 }

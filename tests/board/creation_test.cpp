@@ -38,13 +38,17 @@ TEST_F(BoardTest, BadRecordsAreLeftOutAndTheDepthIsThatOfTheDeepestTile) {
 }
 
 TEST_F(BoardTest, FieldsThatAKindHasNoUseForAreIgnored) {
-    Build(ColumnLevel("_ _"));
+    Build(ColumnLevel("_ _ _"));
     const Ref<HexaObject> jack = Board().SpawnBlocks({0, 0}, {BlockType::Blank, ColorType(-4), ObstacleType::Pierrot});
     ASSERT_TRUE(jack);
     EXPECT_EQ(jack->Color(), ColorType::None);
 
     const Ref<HexaObject> plain = Board().SpawnBlocks({0, 2}, {BlockType::Normal, ColorType::Red, ObstacleType::Lego});
     EXPECT_EQ(plain->Obstacle(), ObstacleType::None) << "a hit would look for a brick that is not there";
+
+    const Ref<HexaObject> ball =
+        Board().SpawnBlocks({0, 4}, {BlockType::Rainbow, ColorType::Red, ObstacleType::PocketBall});
+    EXPECT_FALSE(ball->Attr().isSpecialBlock) << "the ending would try to fire it for ever";
 }
 
 TEST_F(BoardTest, ABoardWithoutOuterCellsIsZoomed) {
