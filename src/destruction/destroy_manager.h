@@ -31,7 +31,7 @@ public:
     BlockList _deleteList;
     // Tiles with a fence that is open already but not yet shown broken.
     std::vector<Ref<TileObject>> _fenceDeleteList;
-    // The special block fired last; the chain's points show there.
+    // The last special block that the cycle tried to fire; the chain's points show there.
     Ref<HexaObject> specialblock;
     // Blocks that the boomerangs of this cycle avoid.
     BlockList FlyExceptList;

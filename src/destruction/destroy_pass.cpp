@@ -117,9 +117,10 @@ BlockList DestroyManager::Gather(const BlockList& blocks, bool isAround) {
 // True only if a follow-up pass is on its way; otherwise nothing would carry the cycle on.
 bool DestroyManager::Fire(Ref<HexaObject> block) {
     const bool isFireable = block->Attr().isSpecialBlock && block->Attr().isRemoveAble && block->IsUnlayered();
-    if (!isFireable || !GetBlockBySpecialBlock(block)) return false;
+    if (!isFireable) return false;
+    // Also when it sets nothing off, like a bomb: because of it, the caller has left the points to the chain.
     specialblock = block;
-    return true;
+    return GetBlockBySpecialBlock(block);
 }
 
 void DestroyManager::MarkGathered() {

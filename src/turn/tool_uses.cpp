@@ -11,6 +11,7 @@
 #include "core/pools.h"
 #include "destruction/block_traits.h"
 #include "destruction/destroy_manager.h"
+#include "destruction/points.h"
 #include "engine/timer.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
@@ -36,7 +37,6 @@ constexpr ToolShow kNet{"FX_NetGun", -1200, 0.8f, 2.0f};
 constexpr ToolShow kDart{"FX_Dart", -1200, 0.8f, 1.333f};
 
 constexpr float SCISSORS_SOUND_DELAY = 0.5f;
-constexpr int kPointsPerBlock = 20;
 
 // What a tool was used on. A fake block stands for the bare tile of its cell, and goes back to its pool mid-use.
 struct Target {

@@ -62,8 +62,16 @@ TEST_F(DestroyPass, FiringThatLeadsNowhereStillEndsTheCycle) {
 
     const Aftermath after = UntilDestroyed();
     EXPECT_THAT(after.emptied, ElementsAre(kAbove, kCentre));
-    EXPECT_EQ(after.score, 0);
     EXPECT_FALSE(DestroyManager::Instance()->BlockBlocker->IsActive());
+}
+
+TEST_F(DestroyPass, AMatchWithABombInItStillScores) {
+    Start({{kAbove, "Rbomb"}, {kBelow, "R"}, {kBeside, "R"}});
+    Swap(kBeside, kCentre);
+
+    const Aftermath after = UntilDestroyed();
+    EXPECT_THAT(after.emptied, ElementsAre(kAbove, kCentre, kBelow));
+    EXPECT_EQ(after.score, 3 * 20);
 }
 
 TEST_F(DestroyPass, AMatchOfFourCountsFourAndEndsOnceItsRocketIsMade) {
