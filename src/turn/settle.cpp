@@ -128,6 +128,9 @@ void GameManager::FinishTurn(bool moveBunnies) {
         if (moveBunnies && !GameGlobalData.isCheckItemTurn) CheckBunnyMove();
         GameGlobalData.isCheckItemTurn = false;
         CheckBubbleFish();
+        // A special block in a bubble combines with no other, so a shot may have taken the last move.
+        if (GameGlobalData.isCheckingTurn && !SwapAbleManager::CheckRemoveAble())
+            ShuffleManager::Instance()->InitShuffle();
     } else {
         ShuffleManager::Instance()->InitShuffle();
     }

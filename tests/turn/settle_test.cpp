@@ -1,4 +1,5 @@
 #include "services/network_manager.h"
+#include "support/column_level.h"
 #include "turn_fixture.h"
 #include "ui/ingame/ui_manager.h"
 #include "ui/popup/popup_define.h"
@@ -54,6 +55,16 @@ TEST_F(SettleTest, ThePunchGunWavesAtSeasonedPlayersWhoRunShortOfMoves) {
         Settle();
         EXPECT_EQ(UIManager::Instance()->isShowAni, reached == 25);
     }
+}
+
+using BubbleTurnTest = GameTest;
+
+TEST_F(BubbleTurnTest, AShotThatTakesTheLastMoveDoesNotLeaveADeadBoardOpen) {
+    StartLevel(ColumnLevel("B| Y| fish>5 R R G R"));
+    Swap({0, 12}, {0, 10});
+    Settle();
+    EXPECT_TRUE(BlockAt({0, 0})->IsBubble() || BlockAt({0, 2})->IsBubble());
+    EXPECT_EQ(POPUP_DEFINE.POPUP_STATE, POPUP_LEVELFAIL);
 }
 
 using RefillTest = TurnTest;
