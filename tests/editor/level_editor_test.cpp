@@ -128,7 +128,7 @@ TEST_F(LevelEditorTest, PanelsRefuseWhatCannotBeStoredAndGapsHoldBackASave) {
     EXPECT_THAT(Level().line[0].blocks, IsEmpty());
     EXPECT_THAT(Level().goalObject, IsEmpty());
     for (const char* item : {"item_79", "item_87", "item_95", "item_102", "item_117"}) Click(item, {Key::Control});
-    RightClick(*FindWidget("goal_1"));
+    TheDriver().Click("goal_1", {}, PointerButton::Right);
     EXPECT_EQ(Level().goalObject.size(), 3);
 
     Click("item_88");
@@ -143,6 +143,20 @@ TEST_F(LevelEditorTest, PanelsRefuseWhatCannotBeStoredAndGapsHoldBackASave) {
     Click("moves");
     Press(Key::Left);
     EXPECT_THAT(line->sent, IsEmpty());
+}
+
+TEST_F(LevelEditorTest, AResetDropsRandomWeightsThatWereNeverSaved) {
+    Open("level");
+    GoTo(999);
+    Click("random_boxes");
+    for (const bool isSaved : {false, true}) {
+        Enter("weight_tnt", "9");
+        Click("apply_weights");
+        if (isSaved) ClickAndSettle("save");
+        ResetLevel();
+        ClickAndSettle("save");
+        EXPECT_THAT(line->sent.back(), HasSubstr(isSaved ? "^5:9^" : R"("random_data":"")"));
+    }
 }
 
 TEST_F(LevelEditorTest, NothingIsWrittenUntilTheLevelIsShownAndFailuresAreReported) {

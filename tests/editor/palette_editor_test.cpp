@@ -142,6 +142,13 @@ TEST_F(PaletteEditorTest, ADamagedRowOpensWithWhatCanBeRead) {
     EXPECT_EQ(Editor().goals.Text(), "-1^1^-1:30");
 }
 
+TEST_F(PaletteEditorTest, EmptyTextsAreAnEmptyBoardAndNoNewLevel) {
+    line->isHolding = true;
+    Click("next_level");
+    Answer(0, {.status = 200, .body = R"({"tile_data":"","block_data":"","drop_rate":""})"});
+    EXPECT_THAT(Editor().board.Tiles(), IsEmpty());
+}
+
 TEST_F(PaletteEditorTest, ANewStageLeavesTheOpenWorkAlone) {
     Click("item_900");
     Tap({2, 8});

@@ -177,10 +177,10 @@ void Driver::Tap(DataPos cell, const Keys& held) {
     ClickAt(PositionOf(cell), held);
 }
 
-void Driver::Click(std::string_view nameOrPath, const Keys& held) {
+void Driver::Click(std::string_view nameOrPath, const Keys& held, PointerButton button) {
     const std::optional<Vec2> point = FindWidget(nameOrPath);
     if (!point) throw std::runtime_error(fmt::format("no visible widget is named \"{}\"", nameOrPath));
-    ClickAt(*point, held);
+    ClickAt(*point, held, button);
 }
 
 void Driver::ClickAt(Vec2 onCanvas, const Keys& held, PointerButton button) {

@@ -45,7 +45,7 @@ public:
     using Keys = std::vector<Key>;
     void Swap(DataPos from, DataPos to);
     void Tap(DataPos cell, const Keys& held = {});
-    void Click(std::string_view nameOrPath, const Keys& held = {});
+    void Click(std::string_view nameOrPath, const Keys& held = {}, PointerButton button = PointerButton::Left);
     void ClickAt(Vec2 onCanvas, const Keys& held = {}, PointerButton button = PointerButton::Left);
     void Drag(Vec2 from, Vec2 to, PointerButton button = PointerButton::Left);
     void Press(Key key, const Keys& held = {});

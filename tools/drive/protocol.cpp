@@ -91,7 +91,7 @@ void UntilPhase(Exchange& exchange) {
 
 void Click(Exchange& exchange) {
     if (exchange.Has("at")) return exchange.driver.ClickAt(PointOf(exchange), HeldKeys(exchange), ButtonOf(exchange));
-    exchange.driver.Click(exchange.Field<std::string>("name"), HeldKeys(exchange));
+    exchange.driver.Click(exchange.Field<std::string>("name"), HeldKeys(exchange), ButtonOf(exchange));
 }
 
 void Scroll(Exchange& exchange) {

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kDeepestField = 64;
 constexpr int kMostSubLevels = 999;
+// In the order of HttpResponse::State.
+constexpr const char* kStateNames[] = {"Finished", "Error", "Aborted", "ConnectionTimedOut", "TimedOut"};
 
 void Gather(const Json& value, int depth, EditorReply& reply) {
     if (!value.is_structured() || depth > kDeepestField) return;
@@ -39,6 +41,10 @@ std::string EditorReply::Text(const std::string& key) const {
     return found == texts.end() ? "" : found->second;
 }
 
+bool EditorReply::HasBoardData() const {
+    return texts.contains("tile_data") && texts.contains("block_data") && texts.contains("drop_rate");
+}
+
 // The setting may be a bare host, to which each editor adds its own path, or a whole address.
 std::string EditorClient::serverURL() const {
     std::string url = ThePlatform().settings.Text("editor.url");
@@ -57,6 +63,7 @@ void EditorClient::Send(Ref<Component> owner, const Json& command, Handler handl
     const bool isWrite = command.at("cmd").get<std::string>().starts_with("set_");
     ThePlatform().http->Send(CommandRequest(serverURL(), text),
                              [=, code = lastErrorCode](const HttpResponse& response) {
+                                 Log::Info("{}", kStateNames[static_cast<int>(response.state)]);
                                  std::optional<EditorReply> reply;
                                  if (response.IsSuccess()) {
                                      Log::Info("response.DataAsText : {}", response.body);

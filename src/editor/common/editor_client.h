@@ -19,6 +19,8 @@ struct EditorReply {
 
     // The field's text; empty if it is missing or is not a JSON string.
     std::string Text(const std::string& key) const;
+    // Whether the tiles, the blocks and the drops are all there. Empty texts are an empty board.
+    bool HasBoardData() const;
 
     std::string body;
     std::map<std::string, std::string> texts;  // of a repeated key, the first

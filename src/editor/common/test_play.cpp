@@ -10,14 +10,9 @@
 
 namespace frelbix {
 
-std::string HandOverText(const Json& params) {
-    std::string text = PrintJson({{"id", 0}, {"params", params}});
-    Log::Info("string : {}", text);
-    return text;
-}
-
-void StartTestPlay(std::string handOver) {
-    GameGlobalData.mapToolData = std::move(handOver);
+void StartTestPlay(const Json& handOver) {
+    GameGlobalData.mapToolData = PrintJson(handOver);
+    Log::Info("string : {}", GameGlobalData.mapToolData);
     Scene::Load(kGameScene);
 }
 

@@ -6,10 +6,8 @@
 
 namespace frelbix {
 
-// A save command without its "cmd", around those "params". It is logged.
-std::string HandOverText(const nlohmann::ordered_json& params);
-
-void StartTestPlay(std::string handOver);
+// `handOver` has the form of a save command. The game takes the row's fields from it, wherever they stand.
+void StartTestPlay(const nlohmann::ordered_json& handOver);
 
 // The text of the test play that has just ended, or else the empty text. It is gone afterwards.
 std::string TakeHandOver();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/common/cell_view.h"
+#include "editor/common/pogo_path.h"
 #include "editor/level/board_editing.h"
 #include "editor/level/maptool_manager.h"
 #include "engine/draw/image.h"
@@ -21,31 +22,6 @@ FRXLevel& Level() {
 void Fade(Image& image, bool isFaded) {
     image.color.a = isFaded ? kFadedAlpha : 1;
     for (const Ref<Text>& number : image.node->GetAllInTree<Text>()) number->node->tint.a = isFaded ? 0 : 1;
-}
-
-// The cells of the pogo stick, its path and its goal, in order; any of them may be missing.
-std::vector<int> PogoRoute(const FRXLevel& level) {
-    const auto cellOf = [&](int tile) {
-        const auto found = std::ranges::find(level.mapBoard, tile, &MapBoard::tileType);
-        return found == level.mapBoard.end() ? Numbering::kGap : static_cast<int>(found - level.mapBoard.begin());
-    };
-    std::vector<int> route = level.pathFind.cells;
-    route.insert(route.begin(), cellOf(Item::kPogoStart));
-    route.push_back(cellOf(Item::kPogoEnd));
-    return route;
-}
-
-// Where the route breaks off, the picture runs straight on.
-PathSides SidesAt(const std::vector<int>& route, int cell) {
-    const auto here = std::ranges::find(route, cell) - route.begin();
-    const auto sideTo = [&](std::ptrdiff_t step) {
-        const bool exists = here < std::ssize(route) && step >= 0 && step < std::ssize(route) && route[step] >= 0;
-        return exists ? SideTowards(CellAtIndex(cell), CellAtIndex(route[step])) : -1;
-    };
-    const int from = sideTo(here - 1);
-    const int to = sideTo(here + 1);
-    if (from < 0 && to < 0) return {};
-    return {from < 0 ? OppositeSide(to) : from, to < 0 ? OppositeSide(from) : to};
 }
 
 std::size_t DropPointCount(const FRXLevel& level) {
@@ -92,10 +68,11 @@ void BoardPanel::TopLayerHide(bool on) {
 
 void BoardPanel::Show() {
     const FRXLevel& level = Level();
-    const std::vector<int> route = PogoRoute(level);
+    const std::vector<TileDataObject> tiles = BoardRecords::Tiles(level);
     for (int cell = 0; cell < kEditorCellCount; ++cell) {
         CellView& view = *cells[cell];
-        view.Show(BoardRecords::TileAt(level, cell), BoardRecords::BlockAt(level, cell), SidesAt(route, cell));
+        const std::optional<TileDataObject> tile = BoardRecords::TileAt(level, cell);
+        view.Show(tile, BoardRecords::BlockAt(level, cell), tile ? PathSidesOf(*tile, tiles) : PathSides{});
         const bool hidesPath = isPathLit && level.pathFind.NumberOf(cell) > 0;
         Fade(*view.piece, hidesPath);
         Fade(*view.layer, hidesPath);

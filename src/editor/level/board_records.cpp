@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "editor/common/pogo_path.h"
 #include "editor/common/row_texts.h"
 
 namespace frelbix::BoardRecords {
@@ -18,13 +19,6 @@ BlockDataObject RecordOf(const BlockSlot& slot, DataPos at, int ballNumber, Obst
     record.positionY = at.y;
     record.obstacleLayerType = noLayer;
     if (Item::kBalls.Has(slot.blockType)) record.modeIndex = ballNumber;
-    return record;
-}
-
-BlockDataObject PogoRecord(int tile, DataPos at) {
-    BlockDataObject record = BlockDataObject::Plain(at, ColorType::None);
-    record.blockType = BlockType::Blank;
-    record.obstacleType = tile == Item::kPogoStart ? ObstacleType::PogoStick_Start : ObstacleType::PogoStick_End;
     return record;
 }
 
@@ -76,7 +70,7 @@ std::optional<BlockDataObject> BlockAt(const FRXLevel& level, int cell) {
     const DataPos at = CellAtIndex(cell);
     BlockDataObject record = board.HasBlock()
                                  ? RecordOf(board, at, level.poketBall.NumberOf(cell), ObstacleLayerType::None)
-                                 : PogoRecord(board.tileType, at);
+                                 : PogoStickOn(Item::TileTypeOf(board.tileType), at);
     if (board.HasOverlay()) {
         record.obstacleLayerType =
             board.obstacleType == Item::kForeign ? board.storedLayer : Item::LayerOf(board.obstacleType);
@@ -93,8 +87,12 @@ std::optional<BlockDataObject> QueuedBlockAt(const FRXLevel& level, int entry) {
                     level.poketBall.NumberOf(kEditorCellCount + entry), ObstacleLayerType::Blank);
 }
 
+std::vector<TileDataObject> Tiles(const FRXLevel& level) {
+    return EveryRecord(level, TileAt);
+}
+
 std::string TileData(const FRXLevel& level) {
-    return Codec::ConvertTileDataObjectListToText(EveryRecord(level, TileAt));
+    return Codec::ConvertTileDataObjectListToText(Tiles(level));
 }
 
 std::string BlockData(const FRXLevel& level) {

@@ -26,6 +26,7 @@ namespace BoardRecords {
 std::optional<TileDataObject> TileAt(const FRXLevel& level, int cell);
 std::optional<BlockDataObject> BlockAt(const FRXLevel& level, int cell);
 std::optional<BlockDataObject> QueuedBlockAt(const FRXLevel& level, int entry);
+std::vector<TileDataObject> Tiles(const FRXLevel& level);
 
 std::string TileData(const FRXLevel& level);
 std::string BlockData(const FRXLevel& level);

@@ -52,8 +52,9 @@ void EditBoard(const std::function<void(FRXLevel&)>& edit) {
     FRXLevel& level = editor.CurrentLevelData();
     const auto numberings = [&] { return std::pair(level.poketBall.cells, level.warpHole.cells); };
     const auto before = numberings();
+    const int tilesBefore = level.TileCount();
     edit(level);
-    editor.BoardEdited(numberings() != before);
+    editor.BoardEdited(numberings() != before || level.TileCount() < tilesBefore);
 }
 
 void EraseCell(FRXLevel& level, int cell) {

@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "editor/common/cell_index.h"
+#include "editor/common/level_numbers.h"
 #include "editor/level/numbering.h"
 #include "editor/level/palette_items.h"
 
 namespace frelbix {
-
-inline constexpr int kLevelsInStage = 15;
-inline constexpr int kMostGoals = 4;
 
 // A place for a block, on the board or in a row queued above it.
 struct BlockSlot {

@@ -41,7 +41,7 @@ void MaptoolManager::OnAllMapRequestFinished(const std::optional<EditorReply>& r
 void MaptoolManager::AddStages(int count) {
     for (int added = 0; added < count * kLevelsInStage; ++added) {
         totalLevel.emplace_back();
-        levelDropdown->AddOption(fmt::format("LEVEL {}", totalLevel.size()));
+        levelDropdown->AddOption(LevelCaption(static_cast<int>(totalLevel.size())));
     }
 }
 
@@ -110,8 +110,10 @@ void MaptoolManager::LoadMapDataToShow(const EditorReply& row, bool isHandOver) 
         if (row.texts.contains("sub_cnt")) complaints.emplace_back("Skipped sub_cnt, which is not a bare number");
         level.subLevel.resize(row.subLevelCount.value_or(0));
     }
-    if (!row.Text("random_data").empty()) randomData = row.Text("random_data");
-    randomWeights = RandomWeights::ParseRandomDataString(randomData, complaints);
+    if (!row.Text("random_data").empty()) {
+        randomData = row.Text("random_data");
+        randomWeights = RandomWeights::ParseRandomDataString(randomData, complaints);
+    }
 
     if (!row.Text("fence_data").empty()) console->Say("This level has fences. They are not shown, and are kept.");
     Report(*console, complaints);
@@ -120,7 +122,9 @@ void MaptoolManager::LoadMapDataToShow(const EditorReply& row, bool isHandOver) 
 
 void MaptoolManager::LoadLevelData() {
     poketBallAnnounceText = warpHoleAnnounceText = "";
-    stageTxt->text = fmt::format("STAGE {}", (currentLevel + kLevelsInStage - 1) / kLevelsInStage);
+    stageTxt->text = StageCaptionOf(currentLevel);
+    if (randomData.empty()) randomWeights = {};
+    randomWeights.isApply = !randomData.empty();
     console->Say(fmt::format("Loading {} Complete.", LevelName()));
     ShowSelection();
     levelShown.Emit();

@@ -48,8 +48,7 @@ void Write(Json& datas, const FRXLevel& level, const std::string& randomData, co
 void ReadBoard(FRXLevel& level, const EditorReply& row, bool defaultDropAtStart, Complaints& complaints) {
     level.ClearBoard();
     ReadNumber(level.mode, row, "game_mode", complaints, GAME_SCORE, GAME_POGOSTIC);
-    const auto has = [&](const char* key) { return row.texts.contains(key); };
-    if (!has("tile_data") || !has("block_data") || !has("drop_rate")) return;
+    if (!row.HasBoardData()) return;
 
     if (!row.Text("tile_data").empty()) {
         BoardRecords::DrawTile(level, row.Text("tile_data"), complaints);
@@ -59,7 +58,8 @@ void ReadBoard(FRXLevel& level, const EditorReply& row, bool defaultDropAtStart,
     const std::string isDrop = row.Text("is_drop");
     level.dropAtStart = isDrop == "1" || (isDrop != "0" && defaultDropAtStart);
     LevelTexts::ParseDropBlockString(level, row.Text("drop_rate"), complaints);
-    if (has("collect_data")) LevelTexts::ParseCollectObjectString(level, row.Text("collect_data"), complaints);
+    if (row.texts.contains("collect_data"))
+        LevelTexts::ParseCollectObjectString(level, row.Text("collect_data"), complaints);
 }
 
 void ReadScoresAndMoves(FRXLevel& level, const EditorReply& row, Complaints& complaints) {

@@ -79,11 +79,11 @@ void MaptoolManager::GameStart() {
     saved.savedSubLevel = selectedSubLevel;
     saved.savedMode = level.mode;
     saved.savedDropAtStart = level.dropAtStart;
-    StartTestPlay(ParseMapDataToString());
+    StartTestPlay(HandOver());
 }
 
 // A sub-level is played with the star scores and moves of its main level.
-std::string MaptoolManager::ParseMapDataToString() {
+Json MaptoolManager::HandOver() {
     Json datas = isMapExist ? Json::object() : Json{{"gid", currentLevel}};
     LevelRow::Write(datas, CurrentLevelData(), RandomDataToWrite(), &MainLevel());
     if (IsMainSelected()) datas["sub_cnt"] = MainLevel().subLevel.size();
@@ -92,7 +92,7 @@ std::string MaptoolManager::ParseMapDataToString() {
     if (isMapExist) params["where"] = Key();
     params["from"] = IsMainSelected() ? EditorCommand::MainTable(isDB) : EditorCommand::SubTable(isDB);
     params["datas"] = std::move(datas);
-    return HandOverText(params);
+    return {{"id", 0}, {"params", std::move(params)}};
 }
 
 Json MaptoolManager::Key() const {

@@ -11,7 +11,7 @@ namespace frelbix {
 
 void MaptoolManager::OnCreate() {
     versionTxt->text = fmt::format("MapTool_{:c}", 'A' + static_cast<int>(isDB));
-    stageTxt->text = "STAGE 1";
+    stageTxt->text = StageCaptionOf(currentLevel);
     testPlayed = EditorReply::Parse(TakeHandOver());
     ListLevels();
 }
@@ -40,8 +40,8 @@ void MaptoolManager::AnnounceEmptyIndex() {
 }
 
 // The notices start out empty, so that a stored level with gaps can be saved for as long as they are left alone.
-void MaptoolManager::BoardEdited(bool isRenumbered) {
-    if (isRenumbered) AnnounceEmptyIndex();
+void MaptoolManager::BoardEdited(bool checksGaps) {
+    if (checksGaps) AnnounceEmptyIndex();
     boardChanged.Emit();
 }
 

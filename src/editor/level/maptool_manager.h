@@ -54,8 +54,8 @@ public:
     void Retry();
 
     // Editing.
-    // `isRenumbered`: a pocket ball or a warp hole has come or gone.
-    void BoardEdited(bool isRenumbered = false);
+    // `checksGaps`: a pocket ball or a warp hole has come or gone, or a cell has been emptied.
+    void BoardEdited(bool checksGaps = false);
     void ClearAllLevelData();
     void ReturnDefaultState();
 
@@ -88,7 +88,7 @@ private:
     Routine FadeLoadingText();
 
     void ReopenMainLevel();
-    std::string ParseMapDataToString();
+    EditorCommand::Json HandOver();
     EditorCommand::Json Key() const;
     const std::string& RandomDataToWrite();
 

@@ -9,10 +9,6 @@
 
 namespace frelbix {
 
-bool IsReturnPressed() {
-    return Input::Pressed(Key::Return) || Input::Pressed(Key::KeypadEnter);
-}
-
 void OnNumberEntered(Ref<InputField> field, std::function<void(int)> apply, bool needsReturn) {
     const auto isChanged = std::make_shared<bool>(false);
     field->onValueChanged.Connect([=](const std::string&) { *isChanged = true; });

@@ -6,8 +6,6 @@
 
 namespace frelbix {
 
-bool IsReturnPressed();
-
 // Calls `apply` when an edit of the field ends, if a keystroke has changed it since the last time and it is not empty.
 // With `needsReturn`, leaving the field any other way applies nothing.
 void OnNumberEntered(Ref<InputField> field, std::function<void(int)> apply, bool needsReturn = false);

@@ -1,6 +1,7 @@
 // Putting palette items on the board's cells, and taking them off.
 #include <algorithm>
 
+#include "editor/common/pogo_path.h"
 #include "editor/palette/palette_board.h"
 #include "editor/palette/palette_id.h"
 
@@ -13,13 +14,6 @@ bool IsPathStep(const std::optional<TileDataObject>& tile) {
 
 bool HasWarp(const std::optional<TileDataObject>& tile) {
     return tile && PaletteId::IsWarp(static_cast<int>(tile->topLayerType));
-}
-
-BlockDataObject PogoStick(ObstacleType end, DataPos cell) {
-    BlockDataObject block = BlockDataObject::Plain(cell, ColorType::None);
-    block.blockType = BlockType::Blank;
-    block.obstacleType = end;
-    return block;
 }
 
 }  // namespace
@@ -56,8 +50,8 @@ bool PaletteBoard::PlaceTile(TileType type, DataPos cell) {
         tile->tileIndex = 0;
     }
     tile->tileType = type;
-    if (type == TileType::Pogo_Tile_Start) Edit(cell).block = PogoStick(ObstacleType::PogoStick_Start, cell);
-    if (type == TileType::Pogo_Tile_End) Edit(cell).block = PogoStick(ObstacleType::PogoStick_End, cell);
+    if (type == TileType::Pogo_Tile_Start || type == TileType::Pogo_Tile_End)
+        Edit(cell).block = PogoStickOn(type, cell);
     Renumber();
     return true;
 }

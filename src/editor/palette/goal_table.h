@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "editor/common/level_numbers.h"
 #include "goals/collect_object.h"
 
 namespace frelbix {
 
 class GoalTable {
 public:
-    static constexpr int kMostGoals = 4;
-
     // Returns the number of goals that were unreadable and are left out.
     int ParseCollectObjectString(const std::string& data);
     const std::string& Text() const { return collectString; }

@@ -31,19 +31,12 @@ constexpr NumberField kNumberFields[] = {
     {"moves", "the moves", &MapToolManager::movesInputField},
 };
 
-// The rows of a new stage have these fields too, but all empty.
-bool HasBoardData(const EditorReply& row) {
-    const auto keys = {"tile_data", "block_data", "drop_rate"};
-    return std::ranges::all_of(keys, [&](const char* key) { return row.texts.contains(key); }) &&
-           std::ranges::any_of(keys, [&](const char* key) { return !row.Text(key).empty(); });
-}
-
 }  // namespace
 
 void MapToolManager::LoadMapDataToShow(const EditorReply& gameData) {
     drops.selectedColumn = 0;
     ShowSettings(gameData);
-    if (!HasBoardData(gameData)) {
+    if (!gameData.HasBoardData()) {
         board.CreateNewLevel();
         drops.ParseDropBlockString(DropTable::NewLevelText());
         goals = {};
@@ -108,7 +101,7 @@ void MapToolManager::SaveMap() {
                 });
 }
 
-std::string MapToolManager::ParseMapDataToString() const {
+Json MapToolManager::HandOver() const {
     Json command = EditorCommand::SaveLevel(Tables(), currentLevel, RowFields());
     Json& params = command["params"];
     if (isMapExist) {
@@ -117,15 +110,15 @@ std::string MapToolManager::ParseMapDataToString() const {
         params["op"] = "insert";
         params.erase("where");
     }
-    return PrintJson(command);
+    return command;
 }
 
 void MapToolManager::GameStart() {
     if (!IsReadyTo("play")) return;
     if (board.Tiles().empty()) return LogError("Cannot play : the board has no tiles.");
     GameGlobalData.mapToolLevel = currentLevel;
-    StartTestPlay(ParseMapDataToString());
-    Log::Info("string : {}", GameGlobalData.mapToolData);
+    StartTestPlay(HandOver());
+    Log::Info("GameGlobalData.mapToolLevel : {}", currentLevel);
 }
 
 }  // namespace frelbix

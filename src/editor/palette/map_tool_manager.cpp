@@ -10,23 +10,11 @@
 #include "editor/common/test_play.h"
 #include "editor/palette/mouse_manager.h"
 #include "engine/draw/text.h"
-#include "engine/input.h"
 #include "engine/widgets/dropdown.h"
+#include "engine/widgets/input_field.h"
+#include "platform/log.h"
 
 namespace frelbix {
-namespace {
-
-constexpr int kLevelsPerStage = 15;
-
-std::string LevelOption(int level) {
-    return fmt::format("LEVEL {}", level);
-}
-
-}  // namespace
-
-int MapToolManager::GetStageNumber(int levelNumber) {
-    return (levelNumber + kLevelsPerStage - 1) / kLevelsPerStage;
-}
 
 void MapToolManager::OnFirstFrame() {
     maptoolVersionText->text = isDB_A ? "Map Tool : A" : "Map Tool : B";
@@ -45,8 +33,9 @@ void MapToolManager::GetAllMapData() {
 
 // The list reaches `level` even if that has no row yet.
 void MapToolManager::SetLevelDropDown(int level) {
+    Log::Info("maxLevel : {}", maxLevel);
     std::vector<std::string> options;
-    for (int number = 1; number <= std::max(maxLevel, level); ++number) options.push_back(LevelOption(number));
+    for (int number = 1; number <= std::max(maxLevel, level); ++number) options.push_back(LevelCaption(number));
     levelDropdown->SetOptions(std::move(options));
     levelDropdown->SetValueSilently(level - 1);
     LoadLevelWithDropDown();
@@ -54,12 +43,12 @@ void MapToolManager::SetLevelDropDown(int level) {
 
 void MapToolManager::LoadLevelWithDropDown() {
     LoadMap(levelDropdown->Value() + 1);
-    stageText->text = fmt::format("STAGE {}", GetStageNumber());
+    stageText->text = StageCaptionOf(currentLevel);
 }
 
 void MapToolManager::LoadNextLevel() {
     const int count = static_cast<int>(levelDropdown->Options().size());
-    if (levelDropdown->Value() + 2 >= count) levelDropdown->AddOption(LevelOption(count + 1));
+    if (levelDropdown->Value() + 2 >= count) levelDropdown->AddOption(LevelCaption(count + 1));
     levelDropdown->SetValueSilently(levelDropdown->Value() + 1);
     LoadLevelWithDropDown();
 }
@@ -84,7 +73,7 @@ void MapToolManager::LoadMap(int level) {
 void MapToolManager::MakeNewStage() {
     const int stage = ++maxStage;
     client.Send(this, EditorCommand::AddStage(stage, false), [this, stage](const std::optional<EditorReply>& reply) {
-        if (reply) return Log(fmt::format("Stage[{}] added, up to level {}.", stage, stage * kLevelsPerStage));
+        if (reply) return Log(fmt::format("Stage[{}] added, up to level {}.", stage, stage * kLevelsInStage));
         if (maxStage == stage) --maxStage;
         LogError(fmt::format("Adding Stage[{}] failed.", stage));
     });
@@ -102,9 +91,8 @@ void MapToolManager::ClickMapBoardDropInput(int column, int row) {
 }
 
 void MapToolManager::CalculateTotalDropRate(int row, std::string_view typed) {
-    const bool isConfirmed = Input::Pressed(Key::Return) || Input::Pressed(Key::KeypadEnter);
     const std::optional<int> rate = TryParseInt(typed);
-    if (std::exchange(inputChanged, false) && isConfirmed && rate) drops.SetRate(row, *rate);
+    if (std::exchange(inputChanged, false) && IsReturnPressed() && rate) drops.SetRate(row, *rate);
 }
 
 void MapToolManager::ToggleCanDropAll(bool isOn) {

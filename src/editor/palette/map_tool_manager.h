@@ -42,9 +42,6 @@ public:
     int maxStage = 1;
     int maxLevel = 15;
 
-    static int GetStageNumber(int levelNumber);
-    int GetStageNumber() const { return GetStageNumber(currentLevel); }
-
     void LoadLevelWithDropDown();
     // The list grows as it is walked, so that there is always a next level.
     void LoadNextLevel();
@@ -84,7 +81,7 @@ private:
     void ShowSettings(const EditorReply& gameData);
     bool IsReadyTo(std::string_view action);
     EditorCommand::Json RowFields() const;
-    std::string ParseMapDataToString() const;
+    EditorCommand::Json HandOver() const;
 
     EditorClient client;
     Reading reading = Reading::NotAsked;

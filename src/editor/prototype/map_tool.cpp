@@ -10,6 +10,7 @@
 #include "editor/common/editor_console.h"
 #include "editor/common/row_texts.h"
 #include "engine/scene.h"
+#include "platform/log.h"
 
 namespace frelbix {
 namespace {
@@ -62,6 +63,8 @@ void MapTool::ClickObstacleButton(int i) {
 
 void MapTool::ClickMapButton(int i) {
     const auto [x, y] = CellOf(i);
+    Log::Info("x : {}", x);
+    Log::Info("y : {}", y);
     if (selectedBlockType != BlockType::Blank) {
         if (!tileDataList.at(i)) return;
         mapDataList[i] = {.blockType = selectedBlockType,
@@ -86,6 +89,8 @@ void MapTool::LoadMap() {
 }
 
 void MapTool::Show(const EditorReply& gameData) {
+    Log::Info("tile!! : {}", gameData.Text("tile_data"));
+    Log::Info("block!! : {}", gameData.Text("block_data"));
     mapDataList = {};
     tileDataList = {};
     int leftOut = 0;
@@ -108,6 +113,7 @@ void MapTool::SaveMap() {
     const EditorCommand::Json datas = {
         {"block_data", DataParsingManager::ConvertBlockDataObjectListToText(Present(mapDataList))},
         {"tile_data", DataParsingManager::ConvertTileDataObjectListToText(Present(tileDataList))}};
+    for (const auto& text : datas) Log::Info("result = {}", text.get<std::string>());
     client.Send(this, EditorCommand::SavePrototypeLevel(datas), [this](const std::optional<EditorReply>& reply) {
         if (reply) return console->Say("Saved.");
         console->Complain("Saving failed.");

@@ -72,7 +72,7 @@ void InputField::ReadKeys() {
     }
 
     if (Input::Pressed(Key::Escape)) SetText(textBeforeEdit);
-    if (Input::Pressed(Key::Escape) || Input::Pressed(Key::Return) || Input::Pressed(Key::KeypadEnter)) {
+    if (Input::Pressed(Key::Escape) || IsReturnPressed()) {
         WidgetEvents::Current().SetFocus(nullptr);
     }
 }
@@ -114,6 +114,10 @@ void InputField::ShowCaret() const {
     caret->localPosition.x = showsSelection ? left : left + label->WidthOf(text.substr(0, cursor));
     caret->size.x = showsSelection ? label->WidthOf(text) : kCaretWidth;
     caret->tint.a = showsSelection ? kSelectionAlpha : 1;
+}
+
+bool IsReturnPressed() {
+    return Input::Pressed(Key::Return) || Input::Pressed(Key::KeypadEnter);
 }
 
 }  // namespace frelbix

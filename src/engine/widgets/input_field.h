@@ -58,4 +58,7 @@ private:
     bool isAllSelected = false;
 };
 
+// Either Return key, in this frame. It tells an edit that was confirmed from one that was left.
+bool IsReturnPressed();
+
 }  // namespace frelbix

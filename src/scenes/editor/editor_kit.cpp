@@ -86,6 +86,39 @@ std::vector<Ref<CellView>> Board(Ref<Node> parent, Vec2 center, float scale) {
     return cells;
 }
 
+Ref<Node> Coordinates(Ref<Node> parent, Vec2 center, float scale) {
+    const Ref<Node> labels = Kit::Hidden(Kit::Group(parent, "Coordinates", {center.x, center.y}));
+    labels->localPosition.z = -20;
+    for (int index = 0; index < kEditorCellCount; ++index) {
+        const DataPos cell = CellAtIndex(index);
+        const Vec2 at = CellPosition(cell, scale);
+        Kit::Label(labels, "TextCoordinate", fmt::format("{},{}", cell.x, cell.y), {at.x, at.y, 48, 20},
+                   {14, kWhite, Align::Center, 2.5f});
+    }
+    return labels;
+}
+
+Ref<InputField> NumberField(Ref<Node> parent, std::string name, Box box, std::size_t digits) {
+    const Ref<InputField> field = Form::Field(parent, std::move(name), box);
+    field->characterLimit = digits;
+    return field;
+}
+
+std::array<Ref<InputField>, 3> StarFields(Ref<Node> parent, std::string_view name, float y) {
+    constexpr const char* kIcons[] = {"icon/star_bronze", "icon/star_silver", "icon/star_gold"};
+    std::array<Ref<InputField>, 3> fields;
+    for (int star = 0; star < 3; ++star) {
+        const float x = 116 * float(star - 1);
+        Kit::Icon(parent, "Star", kIcons[star], {x - 42, y}, 26);
+        fields[star] = NumberField(parent, fmt::format("{}_{}", name, star + 1), {x + 14, y, 82, 28}, 9);
+    }
+    return fields;
+}
+
+Ref<Dropdown> ModeChoice(Ref<Node> parent, std::string name, Box box) {
+    return Form::Choice(parent, std::move(name), {"Score", "Collect", "Tile", "Pogo stick"}, box);
+}
+
 Ref<EditorConsole> Console(Ref<Node> parent, Box box) {
     const Ref<EditorConsole> console = Form::Card(parent, "Console", box, Form::kWell)->node->Add<EditorConsole>();
     const float pitch = (box.height - kMargin / 2) / float(console->lines.size());

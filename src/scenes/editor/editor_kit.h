@@ -1,6 +1,7 @@
 // The pieces that the screens of all three editors are made of.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "editor/common/cell_view.h"
@@ -29,6 +30,15 @@ Ref<CellView> OutlinedCell(Ref<Node> parent, std::string name, Vec2 at, float sc
 Vec2 CellPosition(DataPos cell, float scale);
 // The 77 cells in the order of cell_index.h, named "Cell_<x>_<y>". At scale 1 they take 715 x 844.
 std::vector<Ref<CellView>> Board(Ref<Node> parent, Vec2 center, float scale);
+
+// The cells' coordinates, to lie over a board of that centre and scale. They start out hidden.
+Ref<Node> Coordinates(Ref<Node> parent, Vec2 center, float scale);
+
+Ref<InputField> NumberField(Ref<Node> parent, std::string name, Box box, std::size_t digits);
+// A row of a field for each star, named "<name>_1" and so on.
+std::array<Ref<InputField>, 3> StarFields(Ref<Node> parent, std::string_view name, float y);
+// An option's index is the stored game mode.
+Ref<Dropdown> ModeChoice(Ref<Node> parent, std::string name, Box box);
 
 Ref<EditorConsole> Console(Ref<Node> parent, Box box);
 

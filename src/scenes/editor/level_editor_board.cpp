@@ -39,18 +39,6 @@ void Fit(ScrollView& view, Node& stage, Node& columnBoxes, int queuedRows) {
     for (int column = 0; const Ref<Node>& box : columnBoxes.Children()) box->localPosition.x = ColumnX(column++) * zoom;
 }
 
-Ref<Node> Coordinates(Ref<Node> stage) {
-    const Ref<Node> labels = Kit::Hidden(Kit::Group(stage, "Coordinates", {0, kBoardHeight / 2}));
-    labels->localPosition.z = -10;
-    for (int index = 0; index < kEditorCellCount; ++index) {
-        const DataPos cell = CellAtIndex(index);
-        const Vec2 at = EditorKit::CellPosition(cell, kScale);
-        Kit::Label(labels, "Coordinate", fmt::format("{},{}", cell.x, cell.y), {at.x, at.y + 6, 48, 20},
-                   {14, kWhite, Align::Center, 2.5f});
-    }
-    return labels;
-}
-
 Ref<Node> BuildDropPointBoxes(Ref<Node> card, CheckBox& boxes, Box box) {
     const float y = box.height / 2 - 46;
     const Ref<Node> columns = Kit::Group(card, "DropPoints", {0, y});
@@ -76,7 +64,9 @@ void BuildBoard(Ref<Node> canvas, Box box) {
     const Ref<ScrollView> view = Form::ScrollArea(card, "Board", window);
     view->takesDrag = false;  // a drag paints
     const Ref<Node> stage = Kit::Group(view->content, "Stage");
-    panel->cells = EditorKit::Board(stage, {0, kBoardHeight / 2 - 4}, kScale);
+    const Vec2 center{0, kBoardHeight / 2 - 4};
+    panel->cells = EditorKit::Board(stage, center, kScale);
+    const Ref<Node> labels = EditorKit::Coordinates(stage, center, kScale);
     panel->makeExtraCell = [stage](int column, int row) { return QueuedCell(stage, column, row); };
     const auto fit = [=](int queuedRows) { Fit(*view, *stage, *columnBoxes, queuedRows); };
     panel->onRowCountChanged.Connect(fit);
@@ -84,7 +74,7 @@ void BuildBoard(Ref<Node> canvas, Box box) {
 
     const float y = (kBarHeight - box.height) / 2 + 2;
     Form::CheckBox(card, "coordinates", "Coordinates", {82 - box.width / 2, y, 140, 22})
-        ->onValueChanged.Connect([labels = Coordinates(stage)](bool on) { labels->SetActive(on); });
+        ->onValueChanged.Connect([labels](bool on) { labels->SetActive(on); });
     const float right = box.width / 2 - kGap;
     Hint(card, "Rows queued above", {right - 176, y, 160, 20}, Align::Right);
     Form::PushButton(card, "remove_row", "-", {right - 66, y, 40, kControlHeight},

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kEntriesAcross = 4;
 constexpr Vec2 kEntryPitch{87, 34};
-constexpr const char* kStarIcons[] = {"icon/star_bronze", "icon/star_silver", "icon/star_gold"};
 
 // From the middle of the grid's upper edge.
 Vec2 EntryPlace(std::size_t index) {
@@ -16,15 +15,9 @@ Vec2 EntryPlace(std::size_t index) {
            kEntryPitch;
 }
 
-Ref<InputField> NumberField(Ref<Node> parent, std::string name, Box box, std::size_t digits) {
-    const Ref<InputField> field = Form::Field(parent, std::move(name), box);
-    field->characterLimit = digits;
-    return field;
-}
-
 // It goes to the right of a picture, in an entry of a grid.
 Ref<InputField> EntryField(Ref<Node> entry, std::string name) {
-    return NumberField(entry, std::move(name), {16, 0, 48, kControlHeight}, 4);
+    return EditorKit::NumberField(entry, std::move(name), {16, 0, 48, kControlHeight}, 5);
 }
 
 Ref<Node> Entry(Ref<Node> parent, std::string name, std::size_t index) {
@@ -51,25 +44,14 @@ Ref<ItemRows> EntryGrid(Ref<Node> card, std::string name, std::string inputName,
     return rows;
 }
 
-std::array<Ref<InputField>, 3> StarFields(Ref<Node> card, std::string_view name, float y) {
-    std::array<Ref<InputField>, 3> fields;
-    for (int star = 0; star < 3; ++star) {
-        const float x = 116 * float(star - 1);
-        Kit::Icon(card, "Star", kStarIcons[star], {x - 42, y}, 26);
-        fields[star] = NumberField(card, fmt::format("{}_{}", name, star + 1), {x + 14, y, 82, kControlHeight}, 8);
-    }
-    return fields;
-}
-
 void BuildLevelPanel(Ref<Node> canvas, Box box) {
     const Ref<Node> card = Form::Card(canvas, "Level", box)->node;
     LevelPanel& panel = *card->Add<LevelPanel>();
     Form::Label(card, "ModeCaption", "Mode", {-147, 18, 50, kControlHeight}, Align::Left, Kit::kGold);
-    panel.modeDropdown =
-        Form::Choice(card, "mode", {"Score", "Collect", "Tile", "Pogo stick"}, {-50, 18, 130, kControlHeight});
+    panel.modeDropdown = EditorKit::ModeChoice(card, "mode", {-50, 18, 130, kControlHeight});
     Form::Label(card, "MovesCaption", "Moves", {52, 18, 60, kControlHeight}, Align::Right, Kit::kGold);
-    panel.leftMoveInput = NumberField(card, "moves", {130, 18, 82, kControlHeight}, 4);
-    panel.goalInput = StarFields(card, "star", -18);
+    panel.leftMoveInput = EditorKit::NumberField(card, "moves", {130, 18, 82, kControlHeight}, 4);
+    panel.goalInput = EditorKit::StarFields(card, "star", -18);
 }
 
 void BuildGoalPanel(Ref<Node> canvas, Box box) {
@@ -122,7 +104,7 @@ void BuildCalculator(Ref<Node> page, float top) {
     panel->lowLevelToggle = Form::CheckBox(page, "low_level", "Early level", {-92, rowY(3), 160, 22});
     panel->tutorialToggle = Form::CheckBox(page, "has_tutorial", "Has a tutorial", {88, rowY(3), 160, 22});
     Hint(page, "Add to the results", {-72, rowY(3.85f), 200, 20});
-    panel->weightInput = StarFields(page, "star_offset", rowY(4.65f));
+    panel->weightInput = EditorKit::StarFields(page, "star_offset", rowY(4.65f));
     Form::PushButton(page, "calculate_stars", "Calculate the star scores", {0, rowY(5.75f), 344, 32},
                      Kit::Calls(panel, &CalculatorPanel::ScoreGoalCalculator));
 }

@@ -1,7 +1,7 @@
 // The cells that the palette editor paints on: the board, and the extra rows.
 #include <fmt/format.h>
 
-#include "editor/common/path_sides.h"
+#include "editor/common/pogo_path.h"
 #include "engine/input.h"
 #include "scenes/editor/palette_panels.h"
 #include "scenes/editor/watch.h"
@@ -30,15 +30,7 @@ void MakePaintable(Ref<Widget> cell, Callback paint, Callback clear) {
 }
 
 void CoordinateLabels(Ref<Node> card, Ref<MapToolManager> editor) {
-    const Ref<Node> labels = Kit::Group(card, "Coordinates", {kBoardCenter.x, kBoardCenter.y});
-    labels->localPosition.z = -20;
-    for (int index = 0; index < kEditorCellCount; ++index) {
-        const DataPos cell = CellAtIndex(index);
-        const Vec2 at = EditorKit::CellPosition(cell, kBoardScale);
-        Kit::Label(labels, "TextCoordinate", fmt::format("{},{}", cell.x, cell.y), {at.x, at.y, 48, 20},
-                   Kit::Outlined(15))
-            ->outlineWidth = 2.5f;
-    }
+    const Ref<Node> labels = EditorKit::Coordinates(card, kBoardCenter, kBoardScale);
     Watch(
         editor, [=] { return editor->isShowingCoordTexts; }, [=](bool on) { labels->SetActive(on); });
 }

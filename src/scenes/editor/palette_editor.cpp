@@ -1,5 +1,5 @@
 // The palette editor's screen: levels along the top, the items on the left, the board, and its rules on the right.
-#include <fmt/format.h>
+#include <tuple>
 
 #include "editor/palette/hot_key_manager.h"
 #include "scenes/editor/editor_scene.h"
@@ -36,32 +36,20 @@ void BuildTopBar(Ref<Node> canvas, Ref<MapToolManager> editor) {
     Form::PushButton(bar, "test_play", "Test play", InBar(574, 100), Calls(editor, &MapToolManager::GameStart));
 }
 
-Ref<InputField> NumberField(Ref<Node> parent, std::string name, Box box) {
-    const Ref<InputField> field = Form::Field(parent, std::move(name), box);
-    field->characterLimit = 9;
-    field->SetTextSilently("0");
-    return field;
-}
-
 void BuildRules(Ref<Node> canvas, Ref<MapToolManager> editor, Box box) {
     const Ref<Node> card = EditorKit::Section(canvas, "Rules", box);
     editor->toggleIsDrop = Form::CheckBox(card, "is_drop", "Start with a drop", {89, 38, 170, 22});
 
     Hint(card, "Mode", {-150, 6, 48, 26});
-    editor->dropDownGameMode =
-        Form::Choice(card, "game_mode", {"Score", "Collect", "Tiles", "Pogo stick"}, {-52, 6, 148, 28});
+    editor->dropDownGameMode = EditorKit::ModeChoice(card, "game_mode", {-52, 6, 148, 28});
     Hint(card, "Moves", {70, 6, 60, 26}, Align::Right);
-    editor->movesInputField = NumberField(card, "moves", {141, 6, 66, 28});
+    editor->movesInputField = EditorKit::NumberField(card, "moves", {141, 6, 66, 28}, 4);
+    editor->movesInputField->SetTextSilently("0");
 
-    constexpr const char* kStars[] = {"icon/star_bronze", "icon/star_silver", "icon/star_gold"};
-    const auto star = [&](int index) {
-        const float x = 119 * float(index - 1);
-        Kit::Icon(card, "Star", kStars[index], {x - 42, -29}, 28);
-        return NumberField(card, fmt::format("star_{}", index + 1), {x + 15, -29, 80, 28});
-    };
-    editor->starFirstInputField = star(0);
-    editor->starSecondInputField = star(1);
-    editor->starThirdInputField = star(2);
+    const auto stars = EditorKit::StarFields(card, "star", -29);
+    for (const Ref<InputField>& field : stars) field->SetTextSilently("0");
+    std::tie(editor->starFirstInputField, editor->starSecondInputField, editor->starThirdInputField) =
+        std::tuple_cat(stars);
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ void DropPointBoxes(Ref<Node> card, Ref<MapToolManager> editor, float y) {
 void Goals(Ref<Node> canvas, Box box) {
     const Ref<MapToolManager> editor = MapToolManager::Instance();
     const Ref<Node> card = HintedSection(canvas, "Goals", "Ctrl+click an item; right-click removes", box);
-    for (int row = 0; row < GoalTable::kMostGoals; ++row) {
+    for (int row = 0; row < kMostGoals; ++row) {
         const Box slot{kGoalPitch * (float(row) - 1.5f), -11, kGoalPitch - 3, 40};
         Form::Card(card, "Slot", slot, Form::kWell);
         const RowView view = Row(card, fmt::format("goal_{}", row + 1), "count", slot, {-24, 0}, {17, 0, 46, 28});

@@ -1,9 +1,16 @@
-#include "editor/common/path_sides.h"
+#include "editor/common/pogo_path.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace frelbix {
+
+BlockDataObject PogoStickOn(TileType end, DataPos cell) {
+    BlockDataObject block = BlockDataObject::Plain(cell, ColorType::None);
+    block.blockType = BlockType::Blank;
+    block.obstacleType = end == TileType::Pogo_Tile_Start ? ObstacleType::PogoStick_Start : ObstacleType::PogoStick_End;
+    return block;
+}
 
 PathSides PathSidesOf(const TileDataObject& tile, const std::vector<TileDataObject>& tiles) {
     const auto length = std::ranges::count_if(tiles, IsPogoPathTile, &TileDataObject::tileType);
