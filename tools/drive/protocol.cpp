@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "core/scene_names.h"
 #include "drive/bot.h"
 #include "drive/driver.h"
 #include "drive/state_report.h"
+#include "engine/scene.h"
 #include "services/records/record_json.h"
 
 namespace frelbix {
@@ -32,7 +34,10 @@ struct Exchange {
 
 DataPos CellOf(const Exchange& exchange, const char* name) {
     const auto [x, y] = exchange.Field<std::array<int, 2>>(name);
-    if (!DataPos{x, y}.IsInRange()) throw std::runtime_error(fmt::format("({}, {}) is not a cell", x, y));
+    // An editor answers for its own cells; the prototype's board is deeper than the game's.
+    if (Scene::Name() != kEditorScene && !DataPos{x, y}.IsInRange()) {
+        throw std::runtime_error(fmt::format("({}, {}) is not a cell", x, y));
+    }
     return {x, y};
 }
 
