@@ -48,8 +48,6 @@ void UiTest::Launch(Saved values) {
 
 void UiTest::ClickAndSettle(std::string_view name) {
     Click(name);
-    // Long enough for a level button to act.
-    Wait(0.15);
     Settle();
 }
 

@@ -17,6 +17,7 @@
 #include "turn/hint_manager.h"
 #include "turn/input_manager.h"
 #include "ui/ingame/tutorial_manager.h"
+#include "ui/lobby/lobby_manager.h"
 #include "ui/popup/popup_skeleton.h"
 
 namespace frelbix {
@@ -41,6 +42,12 @@ bool IsPopupMoving() {
 bool IsScreenAtRest() {
     const bool popupIsDue = !POPUP_DEFINE.IsDisplayed() && !POPUP_DEFINE.IsEmpty();
     return !popupIsDue && !IsPopupMoving() && CanPressButton();
+}
+
+// The lobby's buttons still take presses behind its loading screen.
+bool IsChangingScene() {
+    if (Scene::IsLoadPending() || Scene::Name() == kBootScene) return true;
+    return Scene::Name() == kLobbyScene && LobbyManager::Instance()->GotoLoading->IsActive();
 }
 
 bool IsBoardOpen() {
@@ -75,7 +82,7 @@ bool IsWaitingForEditorReply() {
 }
 
 bool IsWaitingForPlayer() {
-    if (Scene::IsLoadPending() || Scene::Name() == kBootScene || IsWaitingForEditorReply()) return false;
+    if (IsChangingScene() || IsWaitingForEditorReply()) return false;
     // The cards that stand in for advertisements end by themselves.
     const auto& sheets = ThePlatform().systemSheets->waiting;
     if (!sheets.empty()) return sheets.front().kind == SystemSheet::Kind::Purchase && CanPressButton();
