@@ -58,6 +58,7 @@ void PlayInWindow(Options options) {
     FramePacer pacer;
     while (!window->IsCloseRequested() && !game.runtime.IsQuitRequested()) {
         game.Draw();
+        window->DozeIfStill();
         const double seconds = pacer.WaitForNextFrame();
         for (InputEvent& event : window->PollEvents()) game.runtime.Push(std::move(event));
         game.runtime.Step(seconds);

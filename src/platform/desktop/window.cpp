@@ -12,6 +12,9 @@ namespace {
 // Leaves room for the title bar and the desktop's own panels.
 constexpr float kShareOfScreen = 0.92f;
 constexpr int kSmallestSide = 200;
+constexpr int kFramesBeforeDozing = 45;
+// Shorter than the longest frame that the engine counts in full, so that game time keeps pace.
+constexpr int kDozeMilliseconds = 80;
 constexpr PixelSize kIconSize{128, 128};
 
 // Without one, OpenGL would be emulated, which is far slower and larger than drawing in software.
@@ -87,6 +90,7 @@ void Window::Present(const DrawList& frame, Vec2 canvasSize) {
     if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED || !PreparePainter()) return;
     const std::vector<SDL_Rect> drawn = painter->Paint(frame, canvas);
     if (drawn.empty()) return;
+    stillFrames = 0;
     if (software) {
         SDL_UpdateWindowSurfaceRects(window.get(), drawn.data(), static_cast<int>(drawn.size()));
     } else {
@@ -97,7 +101,13 @@ void Window::Present(const DrawList& frame, Vec2 canvasSize) {
 std::vector<InputEvent> Window::PollEvents() {
     std::vector<InputEvent> events;
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, events);
+    if (!events.empty()) stillFrames = 0;
     return events;
+}
+
+void Window::DozeIfStill() {
+    stillFrames = std::min(stillFrames + 1, kFramesBeforeDozing);
+    if (stillFrames == kFramesBeforeDozing) SDL_WaitEventTimeout(nullptr, kDozeMilliseconds);
 }
 
 // Events come in window units, which on a dense screen are not pixels; the letterbox has the same shape in both.

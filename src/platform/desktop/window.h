@@ -18,6 +18,8 @@ public:
     ~Window() override;
 
     std::vector<InputEvent> PollEvents();
+    // While neither the picture nor the input has changed for a while, sleeps for a few frames or until an event comes.
+    void DozeIfStill();
     bool IsCloseRequested() const { return closeRequested; }
 
     Vec2 PictureSize(Picture picture) override { return drawings.SizeOf(picture); }
@@ -38,6 +40,7 @@ private:
     std::optional<Painter> painter;
     bool software;
     Vec2 canvas;
+    int stillFrames = 0;
     bool closeRequested = false;
 };
 
