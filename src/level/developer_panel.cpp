@@ -12,6 +12,15 @@
 #include "ui/popups/item_shop_popup.h"
 
 namespace frelbix {
+namespace {
+
+// A button that starts a turn's steps of its own would cross those of a running turn, and neither would end.
+bool IsBetweenTurns() {
+    return CurrentPhase() == EventType::ReadyInput && GameGlobalData.INGAME_STATE == GAME_PLAY &&
+           !GameGlobalData.isCheckingTurn && !GameGlobalData.isUseInGameItem && !GameGlobalData.isTutorial;
+}
+
+}  // namespace
 
 // The pause button brings the panel back.
 void GamePlay::ClickOff() {
@@ -42,6 +51,7 @@ void GamePlay::OpenItemShop(Tool tool) {
 }
 
 void GamePlay::MClear() {
+    if (!IsBetweenTurns()) return;
     GameManager& level = *GameManager::Instance();
     ScoreManager::Instance()->currentScore = GameGlobalData.star_point_3;
     HintManager::Instance()->StopHint();
@@ -63,6 +73,7 @@ void GamePlay::ClearBtn(int stars) {
 }
 
 void GamePlay::FailBtn() {
+    if (!IsBetweenTurns()) return;
     GameGlobalData.INGAME_STATE = GAME_FAIL;
     SetPhase(EventType::GameFailEnd);
 }
@@ -76,10 +87,12 @@ void GamePlay::Quit() {
 }
 
 void GamePlay::ShuffleTest() {
+    if (!IsBetweenTurns()) return;
     ShuffleManager::Instance()->InitShuffle();
 }
 
 void GamePlay::AllBlockRemove() {
+    if (!IsBetweenTurns()) return;
     MatchManager::Instance()->AllBlockRemve();
 }
 
