@@ -42,6 +42,16 @@ TEST_F(DeveloperTest, ThePanelSetsUpAWinWithoutTheDisplaysAndCanFailOrRestart) {
     EXPECT_EQ(POPUP_DEFINE.POPUP_STATE, POPUP_CONTINUE);
 }
 
+TEST_F(DeveloperTest, ThePanelLeavesARunningTurnAlone) {
+    StartLevel(OpenBoard("goals R:999"));
+    Click("dev_more");
+    Click("dev_clear_board");
+    for (const char* button : {"dev_shuffle", "dev_fail", "dev_win"}) Click(button);
+    Settle();
+    EXPECT_EQ(CurrentPhase(), EventType::ReadyInput);
+    EXPECT_EQ(GameGlobalData.NUMBER_OF_SHUFFLES, 0);
+}
+
 TEST_F(DeveloperTest, ThePanelWorksTheBoardAndComesBackWithThePauseButton) {
     StartLevel(OpenBoard());
     Click("dev_more");
