@@ -99,6 +99,7 @@ TEST_F(EndpointTest, AReplysFieldsAreFoundAtAnyDepthButOnlyWithTheirOwnType) {
     EXPECT_EQ(reply->Text("moves"), "9");
     EXPECT_EQ(reply->Text("game_mode"), "");
     EXPECT_EQ(reply->subLevelCount, std::nullopt);
+    EXPECT_EQ(EditorReply::Parse(R"({"sub_cnt":18446744073709551615})")->subLevelCount, std::nullopt);
     EXPECT_FALSE(EditorReply::Parse("<html>"));
 }
 

@@ -19,7 +19,7 @@ void Gather(const Json& value, int depth, EditorReply& reply) {
     if (!value.is_structured() || depth > kDeepestField) return;
     for (const auto& [key, inner] : value.items()) {
         if (key == "gid") ++reply.levelCount;
-        if (key == "sub_cnt" && inner.is_number_unsigned() && inner <= kMostSubLevels)
+        if (key == "sub_cnt" && inner.is_number_unsigned() && inner.get<std::uint64_t>() <= kMostSubLevels)
             reply.subLevelCount = inner.get<int>();
         if (value.is_object() && inner.is_string()) reply.texts.emplace(key, inner);
         Gather(inner, depth + 1, reply);

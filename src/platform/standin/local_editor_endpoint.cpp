@@ -16,8 +16,9 @@ constexpr int kLastStage = 666;
 constexpr int kLastLevel = kLastStage * kLevelsPerStage;
 constexpr int kFirstSubLevel = 2;
 
+// Compared as a real number: the library would take a huge unsigned one for a small negative one.
 int NumberIn(const Json& value, int min, int max) {
-    if (!value.is_number_integer() || value < min || value > max)
+    if (!value.is_number_integer() || value.get<double>() < min || value.get<double>() > max)
         throw std::invalid_argument("a number is out of range");
     return value;
 }
