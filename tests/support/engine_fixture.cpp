@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/utf8.h"
 
 namespace frelbix {
 namespace {
@@ -9,10 +10,7 @@ namespace {
 class BlindDisplay : public Display {
 public:
     Vec2 PictureSize(Picture) override { return Vec2(100); }
-    float TextWidth(std::string_view text, Font, float size) override {
-        const auto startsCharacter = [](char byte) { return (byte & 0xc0) != 0x80; };
-        return size / 2 * float(std::ranges::count_if(text, startsCharacter));
-    }
+    float TextWidth(std::string_view text, Font, float size) override { return size / 2 * float(Utf8::Length(text)); }
     void Present(const DrawList&, Vec2) override {}
     void KeepAwake() override {}
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/utf8.h"
+#include "platform/utf8.h"
 
 namespace frelbix {
 namespace {

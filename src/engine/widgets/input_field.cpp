@@ -4,8 +4,8 @@
 
 #include "engine/draw/text.h"
 #include "engine/input.h"
-#include "engine/utf8.h"
 #include "engine/widgets/widget_events.h"
+#include "platform/utf8.h"
 
 namespace frelbix {
 namespace {

@@ -7,13 +7,15 @@
 #include <list>
 #include <optional>
 
+#include "platform/utf8.h"
+
 namespace frelbix {
 namespace {
 
 using State = HttpResponse::State;
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr int kLongestUrlEncodedValue = 256;
+constexpr std::size_t kLongestUrlEncodedValue = 256;
 constexpr std::size_t kLargestBody = 32 << 20;
 constexpr long kMostRedirects = 5;
 // Enough for a last report to leave, too short to be felt when the server is silent.
@@ -21,8 +23,7 @@ constexpr std::chrono::milliseconds kPartingTime{150};
 constexpr int kPartingPollMilliseconds = 10;
 
 bool NeedsMultipart(const HttpField& field) {
-    const auto startsCharacter = [](char byte) { return (byte & 0xc0) != 0x80; };
-    return std::ranges::count_if(field.value, startsCharacter) > kLongestUrlEncodedValue;
+    return Utf8::Length(field.value) > kLongestUrlEncodedValue;
 }
 
 // One request. libcurl keeps pointers into it, so it never moves.

@@ -2,11 +2,10 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <algorithm>
-#include <bit>
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/utf8.h"
 
 namespace frelbix {
 namespace {
@@ -26,16 +25,6 @@ std::string FindFontFile(const char* description) {
     FcChar8* file = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return "";
     return reinterpret_cast<const char*>(file);
-}
-
-// Takes one character off the front of the text.
-char32_t PopCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const auto length = std::clamp<std::size_t>(std::countl_one(lead), 1, std::min<std::size_t>(text.size(), 4));
-    char32_t character = length == 1 ? lead : lead & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i) character = character << 6 | (text[i] & 0x3f);
-    text.remove_prefix(length);
-    return character;
 }
 
 int WidthIn(TTF_Font* font, const std::string& text) {
@@ -90,13 +79,12 @@ bool FontBook::Has(char32_t character) {
 std::vector<FontBook::Run> FontBook::SplitByFace(std::string_view text, Font preferred) {
     const Font other = preferred == Font::Latin ? Font::Wide : Font::Latin;
     std::vector<Run> runs;
-    while (!text.empty()) {
-        const std::string_view rest = text;
-        const char32_t character = PopCharacter(text);
+    for (std::size_t at = 0; at < text.size(); at = Utf8::Next(text, at)) {
+        const char32_t character = Utf8::CharacterAt(text, at);
         Face& face = Open(!Provides(preferred, character) && Provides(other, character) ? other : preferred);
         if (!face.measuring || !face.drawing) continue;
         if (runs.empty() || runs.back().face != &face) runs.push_back({&face, ""});
-        runs.back().text += rest.substr(0, rest.size() - text.size());
+        runs.back().text += text.substr(at, Utf8::Next(text, at) - at);
     }
     return runs;
 }

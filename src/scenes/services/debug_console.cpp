@@ -3,6 +3,7 @@
 #include "engine/scene.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "platform/utf8.h"
 #include "scenes/depths.h"
 #include "scenes/kit/form.h"
 #include "scenes/services/services.h"
@@ -36,9 +37,8 @@ std::string PlainLog() {
 // Cuts by count, because a text field would shrink to fit a server's reply, which is one long word.
 std::string_view TakeRow(std::string_view& text) {
     std::size_t end = 0;
-    for (int characters = 0; end < text.size() && text[end] != '\n'; ++end) {
-        const bool startsCharacter = (text[end] & 0xc0) != 0x80;
-        if (startsCharacter && ++characters > kCharactersPerRow) break;
+    for (int characters = 0; characters < kCharactersPerRow && end < text.size() && text[end] != '\n'; ++characters) {
+        end = Utf8::Next(text, end);
     }
     const std::string_view row = text.substr(0, end);
     text.remove_prefix(text.substr(end).starts_with('\n') ? end + 1 : end);

@@ -2,9 +2,9 @@
 
 #include "core/audio_manager.h"
 #include "engine/draw/text.h"
-#include "engine/utf8.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "platform/utf8.h"
 #include "services/in_app_manager.h"
 #include "services/local_data_manager.h"
 #include "services/network_manager.h"
