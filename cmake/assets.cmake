@@ -3,6 +3,9 @@
 set(FRELBIX_ASSETS ${CMAKE_BINARY_DIR}/assets)
 file(MAKE_DIRECTORY ${FRELBIX_ASSETS})
 foreach(folder art effects locale)
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${FRELBIX_ASSETS}/${folder} SYMBOLIC)
+    # Making it anew would take it away for a moment from a game that is running.
+    if(NOT EXISTS ${FRELBIX_ASSETS}/${folder})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${FRELBIX_ASSETS}/${folder} SYMBOLIC)
+    endif()
 endforeach()
 add_custom_target(frelbix_assets ALL)
