@@ -61,7 +61,6 @@ public:
 
     Runtime& TheRuntime() { return game->runtime; }
     SilentAudio& TheAudio() { return *audio; }
-    VirtualClock& TheClock() { return *clock; }
 
     // Emitted before and after every frame.
     Signal<> stepping;

@@ -20,7 +20,6 @@ public:
     // Silent; the value stays as far as the new list allows.
     void SetOptions(std::vector<std::string> newOptions);
     void AddOption(std::string option);
-    void ClearOptions() { SetOptions({}); }
 
     int Value() const { return value; }
     // Keeps the index inside the list, and fires the change event only when it differs.

@@ -32,7 +32,6 @@ public:
     void SetTextSilently(std::string newText);
 
     void Focus();
-    bool IsFocused() const { return isEditing; }
 
     std::string_view Kind() const override { return "input"; }
     std::string Caption() const override { return text; }
