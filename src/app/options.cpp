@@ -12,6 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kUsageError = 2;
+// Far more than anyone writes by hand, and few enough that a hostile file cannot exhaust the stack.
+constexpr int kDeepestSetting = 32;
 
 fs::path UserFolder(const char* variable, const char* belowHome) {
     const char* chosen = std::getenv(variable);
@@ -21,11 +23,12 @@ fs::path UserFolder(const char* variable, const char* belowHome) {
 }
 
 // {"server": {"url": "x"}} and {"server.url": "x"} say the same.
-void AddSettings(const nlohmann::json& object, const std::string& prefix, Settings& settings) {
+void AddSettings(const nlohmann::json& object, const std::string& prefix, Settings& settings, int depth = 1) {
     if (!object.is_object()) throw std::runtime_error("it must hold one JSON object");
+    if (depth > kDeepestSetting) throw std::runtime_error(fmt::format("it nests more than {} deep", kDeepestSetting));
     for (const auto& [key, value] : object.items()) {
         if (value.is_object()) {
-            AddSettings(value, prefix + key + '.', settings);
+            AddSettings(value, prefix + key + '.', settings, depth + 1);
         } else if (value.is_array() || value.is_null()) {
             throw std::runtime_error(fmt::format("\"{}{}\" must be a text, a number or true or false", prefix, key));
         } else {
@@ -73,7 +76,9 @@ std::variant<Options, int> ReadOptions(int argc, const char* const* argv, const 
             ->expected(0, 1)
             ->check(CLI::IsMember({"level", "palette", "prototype"}));
     app.add_flag("--dev", dev, "Show the debug console and the developer panel");
-    app.add_option("--data-dir", options.dataFolder, "Keep saved data in this folder")->type_name("DIR");
+    app.add_option("--data-dir", options.dataFolder, "Keep saved data in this folder")
+        ->type_name("DIR")
+        ->check([](const std::string& folder) { return folder.empty() ? "it must name a folder" : ""; });
     app.add_option("--set", assignments, "Change a setting for this run")
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false);

@@ -1,5 +1,7 @@
 #include "services/local_data_manager.h"
 
+#include <algorithm>
+
 #include "core/game_global_data.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -8,6 +10,11 @@
 
 namespace frelbix {
 namespace {
+
+int CappedSum(int value, int change) {
+    constexpr std::int64_t kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::int64_t{value} + change, kLeast, kMost));
+}
 
 struct SavedNumber {
     std::string_view key;
@@ -81,18 +88,23 @@ int LocalDataManager::GetAllSession() const     { return kSessions.Get(); }
 
 void LocalDataManager::SetMyLevelNum(int level)    { kLevel.Set(level); }
 void LocalDataManager::SetMyMyCoin()               { kCoins.Set(myCoin); }
-void LocalDataManager::SetMyPunchGun(int change)   { kPunchGuns.Set(punchGunCount += change); }
-void LocalDataManager::SetMySandShovel(int change) { kSandShovels.Set(sandShovelCount += change); }
-void LocalDataManager::SetMyDart(int change)       { kDarts.Set(dartCount += change); }
-void LocalDataManager::SetMyNetgun(int change)     { kNetGuns.Set(netGunCount += change); }
-void LocalDataManager::SetMyScissor(int change)    { kScissors.Set(scissorCount += change); }
+void LocalDataManager::SetMyPunchGun(int change)   { kPunchGuns.Set(punchGunCount = CappedSum(punchGunCount, change)); }
+void LocalDataManager::SetMySandShovel(int change) { kSandShovels.Set(sandShovelCount = CappedSum(sandShovelCount, change)); }
+void LocalDataManager::SetMyDart(int change)       { kDarts.Set(dartCount = CappedSum(dartCount, change)); }
+void LocalDataManager::SetMyNetgun(int change)     { kNetGuns.Set(netGunCount = CappedSum(netGunCount, change)); }
+void LocalDataManager::SetMyScissor(int change)    { kScissors.Set(scissorCount = CappedSum(scissorCount, change)); }
 void LocalDataManager::SetBGM(int value)           { kMusic.Set(value); }
 void LocalDataManager::SetEffect(int value)        { kEffects.Set(value); }
 void LocalDataManager::SetPP()                     { kPrivacyConsent.Set(1); }
 void LocalDataManager::SetStarterPackBuy()         { kStarterPackBought.Set(1); }
 void LocalDataManager::SetReviewpopup()            { kReviewChosen.Set(1); }
-void LocalDataManager::SetAllSession()             { kSessions.Set(kSessions.Get() + 1); }
+void LocalDataManager::SetAllSession()             { kSessions.Set(CappedSum(kSessions.Get(), 1)); }
 // clang-format on
+
+void LocalDataManager::AddCoins(int change) {
+    myCoin = CappedSum(myCoin, change);
+    SetMyMyCoin();
+}
 
 int LocalDataManager::GetUserTrophy(int level) const {
     return Saved().GetInt(TrophyKey(level), 1);
@@ -117,7 +129,7 @@ int LocalDataManager::GetDailySession() const {
 }
 
 void LocalDataManager::SetDailySession() {
-    Saved().SetInt(KeyOfToday("dailysession"), GetDailySession() + 1);
+    Saved().SetInt(KeyOfToday("dailysession"), CappedSum(GetDailySession(), 1));
 }
 
 std::string LocalDataManager::GetVSUID() const {

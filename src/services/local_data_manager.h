@@ -1,7 +1,9 @@
 // The player's progress and settings. The level, the coins and the tool stocks are cached in fields that callers read
-// and change directly; everything else goes straight to the preferences.
+// and change directly; everything else goes straight to the preferences. Coins, stocks and counters stop at the
+// ceiling of an int rather than wrap round to a debt.
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "core/singleton.h"
@@ -26,6 +28,8 @@ public:
     int GetMyMyCoin() const;
     // Stores `myCoin`.
     void SetMyMyCoin();
+    // Adds to `myCoin` and stores it.
+    void AddCoins(int change);
 
     int GetMyPunchGun() const;
     int GetMySandShovel() const;

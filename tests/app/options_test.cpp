@@ -63,7 +63,12 @@ TEST_F(OptionsTest, AMistakeGetsOneClearLine) {
     EXPECT_THAT(Refusal({"--editor=paint"}), HasSubstr("paint"));
     EXPECT_THAT(Refusal({"--seed", "many"}), HasSubstr("--seed"));
     EXPECT_THAT(Refusal({"--set", "novalue"}), HasSubstr("key=value"));
-    for (const char* text : {R"({"key": "secret)", "[1]", R"({"a": null})"}) {
+    EXPECT_THAT(Refusal({"--data-dir", ""}), HasSubstr("--data-dir"));
+    std::string nested;
+    for (int depth = 0; depth < 20'000; ++depth) nested += R"({"a":)";
+    nested += R"("secret")" + std::string(20'000, '}');
+    for (const std::string& text :
+         {std::string(R"({"key": "secret)"), std::string("[1]"), std::string(R"({"a": null})"), nested}) {
         WriteSettings(text);
         EXPECT_THAT(Refusal({}), testing::AllOf(HasSubstr("settings.json"), testing::Not(HasSubstr("secret"))));
     }

@@ -88,6 +88,27 @@ TEST_F(PreferencesTest, ACommitThatMeetsALockIsMadeLater) {
     EXPECT_EQ(SqlitePreferences(file).GetInt("coins"), 5);
 }
 
+TEST_F(PreferencesTest, NumbersAreReadWholeAndOneOutOfRangeKeepsTheFallback) {
+    SqlitePreferences(file).Commit();
+    // As another program, or a version with larger counters, may have kept them.
+    Database(file).Run(
+        "INSERT INTO preferences VALUES ('text', '12'), ('minus', '-3'), ('padded', '007'), ('words', '12 coins'), "
+        "('most', 2147483647), ('least', -2147483648), ('long', 9223372036854775807), ('below', -2147483649), "
+        "('digits', '99999999999999999999'), ('fraction', 2.5)");
+    const SqlitePreferences preferences(file);
+    const std::pair<const char*, int> expected[] = {
+        {"text", 12},           {"minus", -3}, {"padded", 5}, {"words", 5},  {"most", 2147483647},
+        {"least", -2147483648}, {"long", 5},   {"below", 5},  {"digits", 5}, {"fraction", 5},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [key, value] : expected) EXPECT_EQ(preferences.GetInt(key, 5), value) << key;
+    }
+    const auto warnings = std::ranges::count_if(Log::History(), [](const Log::Line& line) {
+        return line.level == Log::Level::Warning && line.text.find("out of range") != std::string::npos;
+    });
+    EXPECT_EQ(warnings, 3) << "once for each of long, below and digits";
+}
+
 using LocalDataTest = ServicesTest;
 
 TEST_F(LocalDataTest, StartsFromWhatIsSavedAndElseFromTheDefaults) {
@@ -128,6 +149,19 @@ TEST_F(LocalDataTest, StoresUnderTheKeysThatSavedGamesUse) {
     for (const auto& [key, value] : expected) EXPECT_EQ(Prefs().GetInt(key), value) << key;
     EXPECT_EQ(data->dartCount, 7);
     EXPECT_EQ(data->myLevel, 1);
+}
+
+TEST_F(LocalDataTest, StocksAndCountersStopAtTheCeilingInsteadOfWrapping) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (const char* key : {"MyCoin", "scissor", "allSession", "dailysession7"}) Prefs().SetInt(key, kMost);
+    const Ref<LocalDataManager> data = LocalDataManager::Instance();
+    data->AddCoins(60);
+    data->SetMyScissor(1);
+    data->SetAllSession();
+    data->SetDailySession();
+    for (const char* key : {"MyCoin", "scissor", "allSession", "dailysession7"}) EXPECT_EQ(Prefs().GetInt(key), kMost);
+    data->AddCoins(-30);
+    EXPECT_EQ(data->myCoin, kMost - 30);
 }
 
 TEST_F(LocalDataTest, TheDailyRewardComesAgainOnTheSameDayOfAnotherMonth) {

@@ -120,6 +120,16 @@ TEST_F(LobbyTest, TheCoinButtonOffersTheStarterPackUntilItIsBought) {
     EXPECT_EQ(Popup(), POPUP_COINSHOP);
 }
 
+TEST_F(LobbyTest, AFullPurseAndFullStocksStopAtTheirCeiling) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Launch({{"MyCoin", kMost - 47}, {"dart", kMost}});
+    ClickAndSettle("coins");
+    ClickAndSettle("buy");
+    ClickAndSettle("buy");
+    EXPECT_EQ(Stored("MyCoin"), kMost);
+    EXPECT_THAT(Stocks(), ElementsAre(4, 4, kMost, 4, 3));
+}
+
 TEST_F(LobbyTest, OnlyACompletedPurchaseCreditsAndASecondPressMeanwhileIsIgnored) {
     Launch({{"MyCoin", 0}, {"starterpack", 1}});
     ClickAndSettle("coins");

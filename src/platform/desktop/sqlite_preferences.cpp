@@ -1,5 +1,9 @@
 #include "platform/desktop/sqlite_preferences.h"
 
+#include <charconv>
+#include <limits>
+#include <utility>
+
 #include "platform/log.h"
 
 namespace frelbix {
@@ -7,6 +11,22 @@ namespace {
 
 // A locked file makes every attempt wait, so a failed commit is not tried again in each frame.
 constexpr int kCommitsBetweenRetries = 120;
+
+// A number that another program kept as its decimal text counts too, but "007" or "12 coins" stay texts. Digits beyond
+// 64 bits read as the largest number of their sign, which is out of range all the same.
+std::optional<std::int64_t> WholeNumber(const Database::Value& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) return *number;
+    const std::string& text = std::get<std::string>(value);
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (end != text.data() + text.size()) return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        return text.starts_with('-') ? std::numeric_limits<std::int64_t>::min()
+                                     : std::numeric_limits<std::int64_t>::max();
+    }
+    if (error != std::errc() || std::to_string(number) != text) return std::nullopt;
+    return number;
+}
 
 }  // namespace
 
@@ -39,8 +59,14 @@ const T* SqlitePreferences::Find(std::string_view key) const {
 }
 
 int SqlitePreferences::GetInt(std::string_view key, int fallback) const {
-    const auto* number = Find<std::int64_t>(key);
-    return number ? static_cast<int>(*number) : fallback;
+    const auto found = values.find(key);
+    const std::optional<std::int64_t> number = found == values.end() ? std::nullopt : WholeNumber(found->second);
+    if (!number) return fallback;
+    if (std::in_range<int>(*number)) return static_cast<int>(*number);
+    if (const auto [unused, isNew] = keysOutOfRange.emplace(key); isNew) {
+        Log::Warning("[Data] The saved {} is out of range; {} is used instead", key, fallback);
+    }
+    return fallback;
 }
 
 std::string SqlitePreferences::GetString(std::string_view key, std::string_view fallback) const {

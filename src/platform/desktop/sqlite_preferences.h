@@ -38,6 +38,7 @@ private:
     std::optional<Database> database;
     std::map<std::string, Database::Value, std::less<>> values;
     std::set<std::string> changedKeys;
+    mutable std::set<std::string, std::less<>> keysOutOfRange;  // warned of once each
     int commitsUntilRetry = 0;
     bool failing = false;
 };

@@ -99,8 +99,7 @@ void LobbyManager::onRewardResult(float reward) {
     Log::Info("reward + {}", reward);
     if (reward == 0) return;
     const Ref<LocalDataManager> saved = LocalDataManager::Instance();
-    saved->myCoin += kVideoCoins;
-    saved->SetMyMyCoin();
+    saved->AddCoins(kVideoCoins);
 }
 
 void LobbyManager::ClickStarLevel() {

@@ -66,8 +66,7 @@ void ComtinuePopup::ContinueButton() {
 void ComtinuePopup::ClickFreeMoveButton() {
     if (isTween) return;
     const Ref<LocalDataManager> saved = LocalDataManager::Instance();
-    saved->myCoin -= kPrice;
-    saved->SetMyMyCoin();
+    saved->AddCoins(-kPrice);
     Close1();
     AdmobManager::HideBanner();
 }

@@ -20,9 +20,8 @@ void InGameCoinShopPopup::BuyCoin(int idx) {
     const CoinPack pack = kCoinPacks.at(static_cast<std::size_t>(idx));
     Purchase(pack.productId, [pack, idx] {
         const Ref<LocalDataManager> saved = LocalDataManager::Instance();
-        saved->myCoin += pack.coins;
+        saved->AddCoins(pack.coins);
         NetworkManager::Instance()->BuyCoin(idx);
-        saved->SetMyMyCoin();
     });
 }
 

@@ -71,8 +71,7 @@ void ItemShopPopup::BuyItem(int offer) {
 
     if (Tools::HasSlot(CurrentItem)) {
         Tools::AddStock(CurrentItem, listCount[index]);
-        store->myCoin -= listPrice[index];
-        store->SetMyMyCoin();
+        store->AddCoins(-listPrice[index]);
     }
     OnItemBuySuccessed(index);
 }

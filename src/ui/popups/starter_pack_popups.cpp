@@ -40,8 +40,7 @@ void ShowPrices(Text& beforeField, std::string before, Text& afterField, std::st
 void GrantStarterPack() {
     const Ref<LocalDataManager> saved = LocalDataManager::Instance();
     for (const Tool tool : InGameStarterPackPopup::kTools) Tools::AddStock(tool, 1);
-    saved->myCoin += InGameStarterPackPopup::kCoins;
-    saved->SetMyMyCoin();
+    saved->AddCoins(InGameStarterPackPopup::kCoins);
     saved->SetStarterPackBuy();
     NetworkManager::Instance()->BuyPackage();
 }
