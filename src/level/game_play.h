@@ -2,6 +2,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
+#include <string_view>
 
 #include "core/singleton.h"
 #include "engine/tween.h"
@@ -83,8 +86,9 @@ protected:
     void OnFirstFrame() override;
 
 private:
-    bool LoadTestPlay();
-    bool Load(std::string_view name, const std::function<LevelPlan()>& read);
+    std::optional<LevelPlan> ReadMapDataToShow();
+    std::optional<LevelPlan> ReadTestPlay();
+    static std::optional<LevelPlan> Read(std::string_view name, const std::function<LevelPlan()>& read);
     void Build(const LevelPlan& plan);
     Routine showBackGroundAnimation();
     Routine MoveToFirstSubLevel();

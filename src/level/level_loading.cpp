@@ -1,7 +1,6 @@
 #include "board/global_data_manager.h"
 #include "core/audio_manager.h"
 #include "core/game_global_data.h"
-#include "core/scene_names.h"
 #include "core/text_parse.h"
 #include "engine/draw/text.h"
 #include "engine/game_time.h"
@@ -10,6 +9,7 @@
 #include "level/game_options.h"
 #include "level/game_play.h"
 #include "level/level_plan.h"
+#include "level/level_result.h"
 #include "level/score_manager.h"
 #include "level/sub_boards.h"
 #include "platform/log.h"
@@ -53,46 +53,54 @@ void GamePlay::OnCreate() {
 void GamePlay::OnFirstFrame() {
     ResetCounters(GameGlobalData);
     ReleaseTurnGuards(GameGlobalData);
-    if (++GameGlobalData.sessionPlayCount % 2 == 0) AdmobManager::ShowInterstitial();
-    NetworkManager::Instance()->SendGameStart(GameGlobalData.NowPlayLevel);
     AudioManager::StopAll();
     LoadingBlocker->SetActive(false);
     GameGlobalData.INGAME_STATE = GAME_START;
     SetPhase(EventType::GameStart);
     if (const auto misses = NumberOption("miss_count")) GameManager::Instance()->missCount = *misses;
 
-    if (IsTestPlay() ? LoadTestPlay() : LoadMapDataToShow()) {
-        StartRoutine(showBackGroundAnimation());
-    } else {
-        Scene::Load(IsTestPlay() ? kEditorScene : kLobbyScene);
-    }
+    // A row that cannot be played is refused before it counts as a game anywhere.
+    const std::optional<LevelPlan> plan = IsTestPlay() ? ReadTestPlay() : ReadMapDataToShow();
+    if (!plan) return LeaveLevel();
+    if (++GameGlobalData.sessionPlayCount % 2 == 0) AdmobManager::ShowInterstitial();
+    if (!IsTestPlay()) NetworkManager::Instance()->SendGameStart(GameGlobalData.NowPlayLevel);
+    Build(*plan);
+    StartRoutine(showBackGroundAnimation());
 }
 
 bool GamePlay::LoadMapDataToShow() {
-    const int number = GameGlobalData.NowPlayLevel;
-    return Load(fmt::format("level {}", number),
-                [number] { return ReadNumbered(NetworkManager::Instance()->levelInfoList, number); });
+    const std::optional<LevelPlan> plan = ReadMapDataToShow();
+    if (plan) Build(*plan);
+    return plan.has_value();
 }
 
 bool GamePlay::LoadMapDataToShowTbox() {
     const int number = GameGlobalData.NowPlayTreasureLevel;
-    return Load(fmt::format("treasure level {}", number),
-                [number] { return ReadNumbered(NetworkManager::Instance()->tBoxlevelInfoList, number); });
+    const std::optional<LevelPlan> plan = Read(fmt::format("treasure level {}", number), [number] {
+        return ReadNumbered(NetworkManager::Instance()->tBoxlevelInfoList, number);
+    });
+    if (plan) Build(*plan);
+    return plan.has_value();
 }
 
-bool GamePlay::LoadTestPlay() {
+std::optional<LevelPlan> GamePlay::ReadMapDataToShow() {
+    const int number = GameGlobalData.NowPlayLevel;
+    return Read(fmt::format("level {}", number),
+                [number] { return ReadNumbered(NetworkManager::Instance()->levelInfoList, number); });
+}
+
+std::optional<LevelPlan> GamePlay::ReadTestPlay() {
     if (GameGlobalData.isChallenge) ScoreManager::Instance()->scoreText->node->SetActive(false);
-    return Load("the editor's level",
+    return Read("the editor's level",
                 [] { return ReadLevel(ReadHandOver(GameGlobalData.mapToolData, GameGlobalData.isChallenge)); });
 }
 
-bool GamePlay::Load(std::string_view name, const std::function<LevelPlan()>& read) {
+std::optional<LevelPlan> GamePlay::Read(std::string_view name, const std::function<LevelPlan()>& read) {
     try {
-        Build(read());
-        return true;
+        return read();
     } catch (const ParseError& error) {
         Log::Error("[GamePlay] Cannot play {}: {}", name, error.what());
-        return false;
+        return std::nullopt;
     }
 }
 

@@ -17,16 +17,20 @@ void RecordLevelClear() {
         if (level == saved.myLevel) saved.SetMyLevelNum(++saved.myLevel);
         // A replay replaces the trophy, even by a lesser one.
         if (score.TrophyIndex > 0) saved.SetUserTrophy(level, score.TrophyIndex);
+        NetworkManager::Instance()->GameResult(true, score.currentScore, level);
     }
-    NetworkManager::Instance()->GameResult(true, score.currentScore, level);
 }
 
 void LoadNextLevelOrLobby() {
-    if (GameGlobalData.NowPlayLevel >= std::ssize(NetworkManager::Instance()->levelInfoList)) {
-        return Scene::Load(kLobbyScene);
+    if (IsTestPlay() || GameGlobalData.NowPlayLevel >= std::ssize(NetworkManager::Instance()->levelInfoList)) {
+        return LeaveLevel();
     }
     ++GameGlobalData.NowPlayLevel;
     Scene::Load(kGameScene);
+}
+
+void LeaveLevel() {
+    Scene::Load(IsTestPlay() ? kEditorScene : kLobbyScene);
 }
 
 }  // namespace frelbix

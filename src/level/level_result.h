@@ -6,7 +6,10 @@ namespace frelbix {
 // Unlocks the next level, stores the trophy and reports the win. A test play stores nothing.
 void RecordLevelClear();
 
-// The lobby follows the last level.
+// The lobby follows the last level. A test play has no next level.
 void LoadNextLevelOrLobby();
+
+// Back to the lobby, or to the editor that a test play came from.
+void LeaveLevel();
 
 }  // namespace frelbix

@@ -9,6 +9,7 @@
 #include "editor/tapped_editor_fixture.h"
 #include "engine/draw/text.h"
 #include "engine/widgets/dropdown.h"
+#include "level/game_play.h"
 #include "levels/level_drawing.h"
 #include "levels/level_export.h"
 #include "platform/resources.h"
@@ -103,6 +104,40 @@ TEST_F(LevelEditorTest, ALevelIsBuiltSavedReopenedPlayedAndReturnedTo) {
     EXPECT_EQ(Level().mode, GAME_COLLECT);
     EXPECT_FALSE(Level().dropAtStart);
     EXPECT_EQ(GameGlobalData.mapToolData, "");
+}
+
+TEST_F(LevelEditorTest, EveryWayOutOfATestPlayComesBackToTheEditsAndTellsTheServerNothing) {
+    const auto win = [this] {
+        GamePlay::MClear();
+        Settle();
+    };
+    const auto fail = [this] {
+        GamePlay::FailBtn();
+        Settle();
+        ClickAndSettle("give_up");
+    };
+    const std::pair<const char*, Callback> ways[] = {
+        {"back to the editor", [this] { ClickAndSettle("back_to_editor"); }},
+        {"next after a win", [&] { win(), ClickAndSettle("next"); }},
+        {"close after a win", [&] { win(), ClickAndSettle("close"); }},
+        {"close after giving up", [&] { fail(), ClickAndSettle("close"); }},
+        {"quit from the options", [this] { ClickAndSettle("pause"), ClickAndSettle("quit"); }},
+    };
+    Open("level");
+    GoTo(999);
+    ResetLevel();
+    Enter("moves", "7");
+    for (const auto& [way, leave] : ways) {
+        ClickAndSettle("test_play");
+        ASSERT_EQ(Scene::Name(), kGameScene) << way;
+        leave();
+        ASSERT_EQ(Scene::Name(), kEditorScene) << way;
+        EXPECT_EQ(Level().leftMove, 7) << way;
+        EXPECT_EQ(Level().TileCount(), kEditorCellCount) << way;
+    }
+    for (const std::string& command : line->passedOn) {
+        EXPECT_THAT(command, testing::Not(testing::AnyOf(HasSubstr("game_start"), HasSubstr("game_end"))));
+    }
 }
 
 TEST_F(LevelEditorTest, SavingLeavesEveryShippedLevelTheSame) {

@@ -12,7 +12,10 @@ class TappedEditorTest : public GameTest {
 protected:
     struct Line : Http {
         void Send(HttpRequest request, Completion done) override {
-            if (request.url != kLocalEditorUrl) return endpoint->Send(std::move(request), std::move(done));
+            if (request.url != kLocalEditorUrl) {
+                passedOn.emplace_back(request.FormValue("commands"));
+                return endpoint->Send(std::move(request), std::move(done));
+            }
             sent.emplace_back(request.FormValue("commands"));
             if (isHolding) return held.push_back(std::move(done));
             endpoint->Send(std::move(request), std::move(done));
@@ -20,6 +23,8 @@ protected:
 
         std::shared_ptr<Http> endpoint;
         std::vector<std::string> sent;
+        // What went elsewhere, such as to the game server.
+        std::vector<std::string> passedOn;
         // While it holds, requests do not reach the endpoint, and the test answers them.
         bool isHolding = false;
         std::vector<Completion> held;

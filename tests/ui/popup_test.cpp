@@ -127,6 +127,19 @@ TEST_F(PopupTest, AClearUnlocksOnlyFromTheNewestLevelAndCountsUpToTheFullScore) 
     EXPECT_EQ(Scene::Name(), kLobbyScene) << "after the last level";
 }
 
+TEST_F(PopupTest, ARowThatCannotBePlayedIsRefusedBeforeItCountsAsAGame) {
+    Ship(1, {}, std::string(kOneSwapLevel) + "raw tile_data \"\"\n");
+    Launch();
+    const int played = GameGlobalData.sessionPlayCount;
+    GameGlobalData.NowPlayLevel = 1;
+    TheDriver().TheRuntime().LoadSceneNow(kGameScene);
+    Settle();
+    ExpectError("Cannot play level 1");
+    EXPECT_EQ(Scene::Name(), kLobbyScene);
+    EXPECT_THAT(Reports("game_start"), testing::IsEmpty());
+    EXPECT_EQ(GameGlobalData.sessionPlayCount, played);
+}
+
 TEST_F(PopupTest, FromLevel20OnTheReviewIsAskedUntilItIsPressed) {
     Ship(22);
     Play(19, {{"LevelNum", 19}});

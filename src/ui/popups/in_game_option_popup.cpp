@@ -4,6 +4,7 @@
 #include "core/game_global_data.h"
 #include "core/game_utils.h"
 #include "core/scene_names.h"
+#include "level/level_result.h"
 #include "services/admob_manager.h"
 #include "services/local_data_manager.h"
 #include "ui/popups/level_in_play.h"
@@ -11,10 +12,10 @@
 namespace frelbix {
 namespace {
 
-void AbandonLevelFor(const char* scene) {
+void AbandonLevel(const Callback& then) {
     POPUP_DEFINE.POPUP_STATE = 0;
     ReportLevelFailed();
-    Scene::Load(scene);
+    then();
 }
 
 }  // namespace
@@ -50,11 +51,11 @@ void InGameOptionPopup::SwitchEffects(bool on) {
 void InGameOptionPopup::QuitButton() {
     if (GameUtils::IsLobbyScene()) return Scene::RequestQuit();
     AdmobManager::ShowInterstitial();
-    AbandonLevelFor(kLobbyScene);
+    AbandonLevel(LeaveLevel);
 }
 
 void InGameOptionPopup::RetryButton() {
-    AbandonLevelFor(kGameScene);
+    AbandonLevel([] { Scene::Load(kGameScene); });
 }
 
 }  // namespace frelbix

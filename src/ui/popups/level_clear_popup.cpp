@@ -1,9 +1,9 @@
 #include "ui/popups/level_clear_popup.h"
 
 #include "core/game_utils.h"
-#include "core/scene_names.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "level/game_options.h"
 #include "level/level_result.h"
 #include "level/score_manager.h"
 #include "services/admob_manager.h"
@@ -18,6 +18,7 @@ constexpr int kScoreSteps = 40;
 constexpr float kScoreStepTime = 0.05f;
 
 bool IsReviewDue() {
+    if (IsTestPlay()) return false;
     const Ref<LocalDataManager> saved = LocalDataManager::Instance();
     return saved->myLevel >= kFirstReviewLevel && saved->GetReviewpopup() == 0;
 }
@@ -41,7 +42,7 @@ void LevelClearPopup::NextButton() {
 }
 
 void LevelClearPopup::Close() {
-    CloseThen(Lift::IfNoneWaits, [] { Scene::Load(kLobbyScene); });
+    CloseThen(Lift::IfNoneWaits, LeaveLevel);
 }
 
 Routine LevelClearPopup::ShowScore() {

@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "core/scene_names.h"
+#include "level/level_result.h"
 #include "services/admob_manager.h"
 #include "ui/popups/level_in_play.h"
 #include "ui/reward/goods_earn_manager.h"
@@ -25,7 +26,7 @@ void LevelFailPopup::RetryButton() {
 void LevelFailPopup::Close() {
     if (isTween) return;
     GoodsEarnManager::Instance()->CancelEarnEffect();
-    CloseThen(Lift::Always, [] { Scene::Load(kLobbyScene); });
+    CloseThen(Lift::Always, LeaveLevel);
 }
 
 }  // namespace frelbix

@@ -2,6 +2,7 @@
 
 #include "core/game_global_data.h"
 #include "engine/draw/text.h"
+#include "level/game_options.h"
 #include "level/score_manager.h"
 #include "services/locale_manager.h"
 #include "services/network_manager.h"
@@ -15,6 +16,7 @@ void ShowLevelTitle(Ref<Text> field) {
 }
 
 void ReportLevelFailed() {
+    if (IsTestPlay()) return;
     NetworkManager::Instance()->GameResult(false, ScoreManager::Instance()->currentScore, GameGlobalData.NowPlayLevel);
 }
 

@@ -9,7 +9,7 @@ class Text;
 
 // Writes "Level 7".
 void ShowLevelTitle(Ref<Text> field);
-// Tells the server, with the score so far.
+// Tells the server, with the score so far. A test play tells nobody.
 void ReportLevelFailed();
 
 }  // namespace frelbix
