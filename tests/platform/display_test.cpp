@@ -44,6 +44,17 @@ TEST_F(DisplayTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingAfresh) {
     }
 }
 
+TEST_F(DisplayTest, APictureShrunkBelowAPixelDrawsNothingAtAnyTurn) {
+    OffscreenDisplay blank(resources);
+    blank.Present({}, kCanvas);
+    for (const float rotation : {0.0f, 20.0f, 160.0f}) {
+        DrawCommand light = Show("block/plain@red", Vec2(0), Vec2(0.2f), rotation);
+        std::get<PictureShape>(light.shape).additive = true;
+        display.Present({Show("block/plain@blue", Vec2(0), Vec2(0.2f), rotation), light}, kCanvas);
+        EXPECT_EQ(CountDifferences(display, blank), 0) << rotation;
+    }
+}
+
 TEST_F(DisplayTest, APaletteColoursItsDrawingAndAClipCutsIt) {
     DrawCommand block = Show("block/plain@blue", Vec2(0), Vec2(180));
     block.clip = Rect{{0, -100}, {100, 100}};

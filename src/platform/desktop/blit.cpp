@@ -42,6 +42,8 @@ std::vector<Mark> Common(const std::vector<Mark>& marks, std::vector<Mark> other
 }  // namespace
 
 SDL_Rect Blit::Bounds() const {
+    // A turned blit's margin would otherwise give a picture shrunk below a pixel an area to draw in.
+    if (SDL_RectEmpty(&target)) return {};
     SDL_Rect bounds = target;
     if (angle != 0) {
         constexpr int kRoundingMargin = 3;

@@ -113,7 +113,9 @@ void Resample(const Blit& blit, SDL_Surface& target, const SDL_Rect& area) {
     void* pixels = nullptr;
     int pitch = 0;
     // The software renderer hands out the texture's own pixels.
-    if (SDL_RectEmpty(&blit.source) || SDL_LockTexture(blit.texture, nullptr, &pixels, &pitch) != 0) return;
+    // An empty target or a turn that is no number would make the steps through the texture infinite.
+    if (SDL_RectEmpty(&blit.source) || SDL_RectEmpty(&blit.target) || !std::isfinite(blit.angle)) return;
+    if (SDL_LockTexture(blit.texture, nullptr, &pixels, &pitch) != 0) return;
     const Texels texels{static_cast<const std::uint32_t*>(pixels), pitch / 4, blit.source.w - 1, blit.source.h - 1};
 
     const Vec2 sourceSize(blit.source.w, blit.source.h), targetSize(blit.target.w, blit.target.h);
