@@ -188,6 +188,22 @@ TEST_F(PaletteEditorTest, ARateCountsOnlyWithReturnAndARightClickRemovesItsRow) 
     EXPECT_EQ(TextOf("drop_1_rate"), "20");
 }
 
+// The rows' views are redrawn at the end of the frame in which another level arrives, so a click in that frame can
+// reach a row that is gone.
+TEST_F(PaletteEditorTest, AClickOnARowThatIsGoneTakesNothing) {
+    OpenNewLevel();
+    Click("add_extra_row");
+    Click("item_13");
+    line->isHolding = true;
+    Click("next_level");
+    Runtime& runtime = TheDriver().TheRuntime();
+    runtime.Push(PointerMoved{FindWidget("extra_4_0").value()});
+    for (const bool down : {true, false}) runtime.Push(ButtonChanged{PointerButton::Left, down});
+    Answer(1, {.status = 200, .body = "[]"});
+    Frames(2);
+    EXPECT_THAT(Editor().board.ExtraRows(), IsEmpty());
+}
+
 TEST_F(PaletteEditorTest, TheSelectionAlternatesBetweenWarpEndsAndASecondClickPutsItDown) {
     OpenNewLevel();
     Click("item_202");

@@ -114,7 +114,8 @@ void PaletteBoard::RemoveExtraLine() {
 
 void PaletteBoard::PlaceExtra(int paletteId, int column, int row) {
     if (paletteId == PaletteId::kNothing || PaletteId::IsTile(paletteId)) return;
-    std::optional<BlockDataObject>& slot = mapBlockExtraDataList.at(row).at(column);
+    if (row < 0 || row >= std::ssize(mapBlockExtraDataList) || column < 0 || column >= kVisualColumns) return;
+    std::optional<BlockDataObject>& slot = mapBlockExtraDataList[row][column];
     slot = PaletteId::ExtraBlock(paletteId, column, row);
     if (IsPocketBall(slot)) slot->modeIndex = kAfterTheLast;
     Renumber();

@@ -49,7 +49,8 @@ public:
     void AddExtraLine() { LoadExtraLine({}); }
     void LoadExtraLine(ExtraBlockRows::value_type row);
     void RemoveExtraLine();
-    // A tile leaves the slot alone; any other item that cannot be queued clears it.
+    // A tile leaves the slot alone; any other item that cannot be queued clears it. A row that is gone takes
+    // nothing: its view lives on until the end of the frame that removed it, or that opened another level.
     void PlaceExtra(int paletteId, int column, int row);
 
 private:
