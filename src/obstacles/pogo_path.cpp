@@ -9,6 +9,7 @@
 #include "core/image_manager.h"
 #include "core/pools.h"
 #include "level/game_manager.h"
+#include "level/game_options.h"
 #include "platform/log.h"
 
 namespace frelbix {
@@ -67,7 +68,10 @@ void GameManager::SettingPogoTile() {
         const int before = FindBeforTile(tile);
         SetPogoTileImage(tile, before, FindAfterTile(tile, tile->Attr().tileIndex == pogoTileCount));
     }
-    if (!HasPogoCourse()) Log::Error("[Pogo] The level lacks its path, stick, goal or end tile; the stick stays put");
+    if (HasPogoCourse()) return;
+    // A designer tries a level out long before its path is finished; a level that ships is checked for one.
+    constexpr const char* kLacking = "[Pogo] The level lacks its path, stick, goal or end tile; the stick stays put";
+    IsTestPlay() ? Log::Warning(kLacking) : Log::Error(kLacking);
 }
 
 bool GameManager::HasPogoCourse() const {

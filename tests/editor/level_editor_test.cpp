@@ -12,6 +12,7 @@
 #include "level/game_play.h"
 #include "levels/level_drawing.h"
 #include "levels/level_export.h"
+#include "platform/log.h"
 #include "platform/resources.h"
 #include "support/loopback_server.h"
 
@@ -138,6 +139,19 @@ TEST_F(LevelEditorTest, EveryWayOutOfATestPlayComesBackToTheEditsAndTellsTheServ
     for (const std::string& command : line->passedOn) {
         EXPECT_THAT(command, testing::Not(testing::AnyOf(HasSubstr("game_start"), HasSubstr("game_end"))));
     }
+}
+
+TEST_F(LevelEditorTest, APogoLevelWithoutItsPathCanBeTriedOut) {
+    Open("level");
+    GoTo(999);
+    ResetLevel();
+    Click("mode");
+    Click("Pogo stick");
+    ClickAndSettle("test_play");
+    ASSERT_EQ(Scene::Name(), kGameScene);
+    EXPECT_EQ(CurrentPhase(), EventType::ReadyInput);
+    EXPECT_THAT(Log::History(),
+                testing::Contains(testing::Field(&Log::Line::text, HasSubstr("[Pogo] The level lacks"))));
 }
 
 TEST_F(LevelEditorTest, SavingLeavesEveryShippedLevelTheSame) {
