@@ -235,6 +235,23 @@ TEST_F(LevelEditorTest, NothingIsWrittenUntilTheLevelIsShownAndFailuresAreReport
     EXPECT_THAT(Editor().subLevelDropdown->Options(), ElementsAre("2 - 1"));
 }
 
+TEST_F(LevelEditorTest, ASaveCountsOnlyWhenItsReplySaysItSucceeded) {
+    Open("level");
+    line->isHolding = true;
+    const std::pair<const char*, const char*> replies[] = {
+        {R"({"success":false,"error":"the table is locked"})", "the table is locked"},
+        {R"({"result":[]})", "the reply does not say that it succeeded"},
+        {"<html>", "the reply does not say that it succeeded"},
+        {R"([{"success":true,"result":[]}])", nullptr},
+    };
+    for (const auto& [body, reason] : replies) {
+        Click("save");
+        Answer(line->held.size() - 1, {.status = 200, .body = body});
+        EXPECT_EQ(LastLine(), reason ? fmt::format("Saving Level[1] failed: {}. It is not saved.", reason)
+                                     : "Saved Level[1] Data!");
+    }
+}
+
 TEST_F(LevelEditorTest, ASubLevelComesBackFromItsTestPlayAndLeavesTheOthersAlone) {
     Open("level");
     const int mainMode = Level().mode;
@@ -262,6 +279,7 @@ TEST_F(LevelEditorTest, SpeaksToAServerOverHttp) {
     const LoopbackServer server([](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
         const std::string& command = request.form.at("commands");
         if (command.find("get_game_all_b") != command.npos) return {200, R"({"rows":[{"gid":1},{"gid":"2"}]})"};
+        if (command.find("set_data") != command.npos) return {200, R"({"success":true})"};
         return {200, R"([{"moves":"23","star_point_1":"many","sub_cnt":1}])"};
     });
     options.settings.Set("editor.kind", "level");

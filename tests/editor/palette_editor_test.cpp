@@ -116,14 +116,17 @@ TEST_F(PaletteEditorTest, FailedAndRefusedSavesSayWhy) {
     line->isHolding = true;
     Click("save");
     Click("save");
+    Click("save");
     Enter("moves", "-");
     Click("save");
+    EXPECT_THAT(VisibleTexts(), testing::Contains("Cannot save : enter 0 or more for the moves."));
     Click("next_level");
     Answer(0, {.state = HttpResponse::State::TimedOut});
     Answer(1, {.status = 500});
-    EXPECT_THAT(VisibleTexts(),
-                IsSupersetOf({"Cannot save : enter 0 or more for the moves.", "Level[1] save failed : error code 1",
-                              "Level[1] save failed : error code -1"}));
+    Answer(2, {.status = 200, .body = R"({"success":false,"error":"the table is locked"})"});
+    EXPECT_THAT(VisibleTexts(), IsSupersetOf({"Level[1] save failed : error code 1 (TimedOut)",
+                                              "Level[1] save failed : error code -1 (HTTP status 500)",
+                                              "Level[1] save failed : error code -1 (the table is locked)"}));
 }
 
 TEST_F(PaletteEditorTest, ADamagedRowOpensWithWhatCanBeRead) {

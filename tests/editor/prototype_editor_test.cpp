@@ -1,6 +1,8 @@
 #include "core/scene_names.h"
 #include "editor/common/editor_commands.h"
+#include "editor/common/editor_console.h"
 #include "editor/prototype/map_tool.h"
+#include "engine/draw/text.h"
 #include "tapped_editor_fixture.h"
 
 namespace frelbix {
@@ -56,6 +58,13 @@ TEST_F(PrototypeEditorTest, AFailedLoadKeepsTheBoardAndForeignTilesAreSkipped) {
     Click("load");
     Answer(1, {.status = 200, .body = Json{{"tile_data", tiles}}.dump()});
     EXPECT_THAT(Editor().tileDataList, Each(std::nullopt));
+}
+
+TEST_F(PrototypeEditorTest, ASaveThatTheReplyDoesNotConfirmHasFailed) {
+    line->isHolding = true;
+    Click("save");
+    Answer(0, {.status = 200, .body = "[]"});
+    EXPECT_EQ(Editor().console->lines.back()->text, "Saving failed: the reply does not say that it succeeded.");
 }
 
 TEST_F(PrototypeEditorTest, PlayStartsTheGame) {

@@ -26,6 +26,39 @@ void Gather(const Json& value, int depth, EditorReply& reply) {
     }
 }
 
+// A write counts only when its reply says that it succeeded, alone or as the one item of a list.
+std::optional<std::string> RefusalIn(std::string_view body) {
+    Json reply = ParseJson(body);
+    if (reply.is_array() && reply.size() == 1) reply = Json(reply[0]);
+    if (Member(reply, "success") == true) return std::nullopt;
+    for (const char* key : {"error", "message", "reason"}) {
+        const Json& reason = Member(reply, key);
+        if (reason.is_string() && !reason.get<std::string>().empty()) return reason.get<std::string>();
+    }
+    return "the reply does not say that it succeeded";
+}
+
+std::string FailureOf(const HttpResponse& response) {
+    if (response.state != HttpResponse::State::Finished) return kStateNames[static_cast<int>(response.state)];
+    return fmt::format("HTTP status {}", response.status);
+}
+
+// None, and why in `failure`, unless the request went through and its reply says what the caller needs.
+std::optional<EditorReply> ReplyTo(const HttpResponse& response, bool isWrite, std::string& failure) {
+    failure.clear();
+    if (!response.IsSuccess()) {
+        failure = FailureOf(response);
+        return std::nullopt;
+    }
+    if (isWrite) {
+        failure = RefusalIn(response.body).value_or("");
+        return failure.empty() ? std::optional(EditorReply{response.body}) : std::nullopt;
+    }
+    std::optional<EditorReply> reply = EditorReply::Parse(response.body);
+    if (!reply) failure = "the reply is no JSON";
+    return reply;
+}
+
 }  // namespace
 
 std::optional<EditorReply> EditorReply::Parse(std::string_view text) {
@@ -59,21 +92,17 @@ std::string EditorClient::serverURL() const {
 void EditorClient::Send(Ref<Component> owner, const Json& command, Handler handler) const {
     const std::string text = PrintJson(command);
     Log::Info("string : {}", text);
-    // What a write is answered with does not matter, only that it was accepted.
     const bool isWrite = command.at("cmd").get<std::string>().starts_with("set_");
-    ThePlatform().http->Send(CommandRequest(serverURL(), text),
-                             [=, code = lastErrorCode](const HttpResponse& response) {
-                                 Log::Info("{}", kStateNames[static_cast<int>(response.state)]);
-                                 std::optional<EditorReply> reply;
-                                 if (response.IsSuccess()) {
-                                     Log::Info("response.DataAsText : {}", response.body);
-                                     reply = isWrite ? EditorReply{response.body} : EditorReply::Parse(response.body);
-                                 }
-                                 if (!reply) Log::Warning("error");
-                                 using enum HttpResponse::State;
-                                 *code = response.state == TimedOut || response.state == ConnectionTimedOut ? 1 : -1;
-                                 if (owner) handler(reply);
-                             });
+    const auto done = [=, code = lastErrorCode, failure = lastFailure](const HttpResponse& response) {
+        Log::Info("{}", kStateNames[static_cast<int>(response.state)]);
+        if (response.IsSuccess()) Log::Info("response.DataAsText : {}", response.body);
+        const std::optional<EditorReply> reply = ReplyTo(response, isWrite, *failure);
+        if (!reply) Log::Warning("error: {}", *failure);
+        using enum HttpResponse::State;
+        *code = response.state == TimedOut || response.state == ConnectionTimedOut ? 1 : -1;
+        if (owner) handler(reply);
+    };
+    ThePlatform().http->Send(CommandRequest(serverURL(), text), done);
 }
 
 void EditorClient::Read(Ref<Component> owner, const Json& command, Handler handler) {

@@ -33,7 +33,7 @@ public:
     static constexpr char kLevelPath[] = "/gambolin/api.php";
     static constexpr char kPrototypePath[] = "/project/api.php";
 
-    // None when the request failed, or its reply is no JSON.
+    // None when the request failed, its reply is no JSON, or a write's reply does not say that it succeeded.
     using Handler = std::function<void(const std::optional<EditorReply>&)>;
 
     explicit EditorClient(std::string path = kLevelPath) : path(std::move(path)) {}
@@ -47,6 +47,8 @@ public:
 
     // For the handler of a request that failed: 1 after a time-out, else -1.
     int LastErrorCode() const { return *lastErrorCode; }
+    // And why it failed, in words: the endpoint's own where it gives them.
+    const std::string& LastFailure() const { return *lastFailure; }
 
     std::string serverURL() const;
 
@@ -54,6 +56,7 @@ private:
     std::string path;
     int latestRead = 0;
     std::shared_ptr<int> lastErrorCode = std::make_shared<int>();
+    std::shared_ptr<std::string> lastFailure = std::make_shared<std::string>();
 };
 
 }  // namespace frelbix

@@ -18,7 +18,8 @@ void MaptoolManager::SaveMap() {
     const Json command = isMain ? EditorCommand::SaveLevel(isDB, currentLevel, datas)
                                 : EditorCommand::SaveSubLevel(isDB, currentLevel, selectedSubLevel, datas);
     client.Send(this, command, [this, isMain, name = LevelName()](const auto& reply) {
-        if (!reply) return console->Complain(fmt::format("Saving {} failed. It is not saved.", name));
+        if (!reply)
+            return console->Complain(fmt::format("Saving {} failed: {}. It is not saved.", name, client.LastFailure()));
         if (isMain) console->Say(fmt::format("Saved {} Data!", name));
     });
 }

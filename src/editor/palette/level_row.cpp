@@ -97,7 +97,8 @@ void MapToolManager::SaveMap() {
     client.Send(this, EditorCommand::SaveLevel(Tables(), level, RowFields()),
                 [this, level](const std::optional<EditorReply>& reply) {
                     if (reply) return Log(fmt::format("Level[{}] successfully saved.", level));
-                    LogError(fmt::format("Level[{}] save failed : error code {}", level, client.LastErrorCode()));
+                    LogError(fmt::format("Level[{}] save failed : error code {} ({})", level, client.LastErrorCode(),
+                                         client.LastFailure()));
                 });
 }
 

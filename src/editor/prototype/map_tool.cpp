@@ -116,7 +116,7 @@ void MapTool::SaveMap() {
     for (const auto& text : datas) Log::Info("result = {}", text.get<std::string>());
     client.Send(this, EditorCommand::SavePrototypeLevel(datas), [this](const std::optional<EditorReply>& reply) {
         if (reply) return console->Say("Saved.");
-        console->Complain("Saving failed.");
+        console->Complain(fmt::format("Saving failed: {}.", client.LastFailure()));
     });
 }
 
