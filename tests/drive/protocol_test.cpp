@@ -63,6 +63,7 @@ TEST_F(ProtocolTest, ABadRequestIsAnsweredAndTheGameGoesOn) {
         {R"({"do":"swap","from":[9,9],"to":[1,1]})", "cell"},
         {R"({"do":"click","name":"ghost"})", "ghost"},
         {R"({"do":"key","key":"Hyper"})", "Hyper"},
+        {R"({"do":"autoplay","player":"expert"})", "no player \"expert\""},
         {R"({"do":"until","phase":"Drop_End"})", "120"},
         {R"({"do":"screenshot","path":"/no/such/folder/a.png"})", "cannot write"},
     };

@@ -1,5 +1,7 @@
 #include "drive/bot.h"
 
+#include <algorithm>
+
 #include "board/hexa_object.h"
 #include "core/game_global_data.h"
 #include "core/scene_names.h"
@@ -25,23 +27,35 @@ std::optional<Outcome> OutcomeOnScreen() {
     }
 }
 
-void MakeMove(Driver& driver, Random& tieBreak) {
+void MakeMove(Driver& driver, Player player, Random& choices) {
     const Ref<HintManager> hints = HintManager::Instance();
-    if (hints->isForceHint && hints->nowHintList) {
+    if (player == Player::Bot && hints->isForceHint && hints->nowHintList) {
         return driver.Swap(hints->nowHintList->moveBlock->Cell(), hints->nowHintList->targetBlock->Cell());
     }
 
     std::vector<Move> moves = AvailableMoves();
     if (moves.empty()) throw std::runtime_error("the board takes input, but there is no move");
-    const Move move = ChooseMove(std::move(moves), tieBreak);
+    const Move move = player == Player::Bot ? ChooseMove(std::move(moves), choices) : choices.Pick(moves);
     driver.Swap(move.from, move.to);
 }
+
+constexpr std::string_view kPlayerNames[] = {"bot", "casual"};
 
 }  // namespace
 
 std::string_view OutcomeName(Outcome outcome) {
     constexpr std::string_view kNames[] = {"clear", "out_of_moves", "no_more_matches"};
     return kNames[static_cast<int>(outcome)];
+}
+
+std::string_view PlayerName(Player player) {
+    return kPlayerNames[static_cast<int>(player)];
+}
+
+std::optional<Player> PlayerNamed(std::string_view name) {
+    const auto found = std::ranges::find(kPlayerNames, name);
+    if (found == std::end(kPlayerNames)) return std::nullopt;
+    return static_cast<Player>(found - std::begin(kPlayerNames));
 }
 
 void FollowTutorial(Driver& driver) {
@@ -62,9 +76,9 @@ void FollowTutorial(Driver& driver) {
     driver.Tap(cells[1]);
 }
 
-Outcome Autoplay(Driver& driver, const std::function<void()>& beforeEachAction) {
-    // A stream of its own, so that thinking about a move never changes what falls next.
-    Random tieBreak(1);
+Outcome Autoplay(Driver& driver, Player player, const std::function<void()>& beforeEachAction) {
+    // A stream of its own, so that choosing a move never changes what falls next.
+    Random choices(1);
     int movesUsed = -1;
     for (int actions = 0; actions < kMostActionsPerMove; ++actions) {
         if (beforeEachAction) beforeEachAction();
@@ -79,7 +93,7 @@ Outcome Autoplay(Driver& driver, const std::function<void()>& beforeEachAction) 
         } else if (GameGlobalData.isTutorial) {
             FollowTutorial(driver);
         } else {
-            MakeMove(driver, tieBreak);
+            MakeMove(driver, player, choices);
         }
     }
     throw std::runtime_error("the bot's moves have no effect; " + DescribeScreen());

@@ -104,6 +104,13 @@ void Scroll(Exchange& exchange) {
     exchange.driver.Send(WheelTurned{exchange.Field<float>("notches")});
 }
 
+void AutoplayLevel(Exchange& exchange) {
+    const std::string name = exchange.Has("player") ? exchange.Field<std::string>("player") : "bot";
+    const std::optional<Player> player = PlayerNamed(name);
+    if (!player) throw std::runtime_error(fmt::format("there is no player \"{}\"", name));
+    exchange.extra["result"] = OutcomeName(Autoplay(exchange.driver, *player));
+}
+
 constexpr std::pair<std::string_view, void (*)(Exchange&)> kRequests[] = {
     {"state", [](Exchange&) {}},
     {"level", Level},
@@ -117,7 +124,7 @@ constexpr std::pair<std::string_view, void (*)(Exchange&)> kRequests[] = {
     {"key", [](Exchange& e) { e.driver.Press(KeyNamed(e.Field<std::string>("key")), HeldKeys(e)); }},
     {"type", [](Exchange& e) { e.driver.Type(e.Field<std::string>("text")); }},
     {"focus", [](Exchange& e) { e.driver.Send(FocusChanged{e.Field<bool>("on")}); }},
-    {"autoplay", [](Exchange& e) { e.extra["result"] = OutcomeName(Autoplay(e.driver)); }},
+    {"autoplay", AutoplayLevel},
     {"widgets", [](Exchange& e) { e.extra["widgets"] = ReportWidgets(); }},
     {"screenshot", [](Exchange& e) { e.driver.Screenshot(e.Field<std::string>("path")); }},
 };

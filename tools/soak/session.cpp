@@ -79,7 +79,7 @@ private:
 
     void PlayAsBot() {
         StartLevel();
-        Autoplay(driver, [this] {
+        Autoplay(driver, Player::Bot, [this] {
             ++result.actions;
             if (dice.Percent(25)) Rest();
         });

@@ -50,6 +50,7 @@ void Play(const Trial& trial, TrialResult& result) {
 
     int& moves = MoveManager::Instance()->moveCount;
     result.movesGiven = moves = trial.moves.value_or(moves);
+    result.isScoreMode = GameGlobalData.GAME_MODE == GAME_SCORE;
     result.stars = {GameGlobalData.star_point_1, GameGlobalData.star_point_2, GameGlobalData.star_point_3};
 
     const Subscription watch = driver.stepped.Subscribe([&, framesInTurn = 0]() mutable {
@@ -57,7 +58,7 @@ void Play(const Trial& trial, TrialResult& result) {
         result.longestTurn = std::max(result.longestTurn, framesInTurn / Driver::kFramesPerSecond);
         WatchPlay(result);
     });
-    result.isWon = Autoplay(driver) == Outcome::Clear;
+    result.isWon = Autoplay(driver, trial.player) == Outcome::Clear;
     result.finalScore = ScoreManager::Instance()->currentScore;
     result.shuffles = GameGlobalData.NUMBER_OF_SHUFFLES;
 }

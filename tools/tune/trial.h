@@ -1,4 +1,4 @@
-// One game of one level, played by the driver's bot on fresh data, with no tools and no continues.
+// One game of one level, played by the bot or the casual player on fresh data, with no tools and no continues.
 #pragma once
 
 #include <array>
@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include "drive/bot.h"
 
 namespace frelbix {
 
@@ -15,6 +17,7 @@ struct Trial {
     int seed = 1;
     // In place of the level's own.
     std::optional<int> moves;
+    Player player = Player::Bot;
 };
 
 // Plain data, because it comes back from another process.
@@ -22,6 +25,8 @@ struct TrialResult {
     bool isWon = false;
     // The goals were met, but the score was still short of the first star.
     bool wasHeldBack = false;
+    // The first star is then the goal itself.
+    bool isScoreMode = false;
     int movesGiven = 0;
     int movesUsed = 0;
     int movesLeft = 0;
