@@ -7,6 +7,7 @@
 #include "levels/level_check.h"
 #include "levels/level_export.h"
 #include "levels/level_pack.h"
+#include "levels/star_rule.h"
 #include "services/records/record_json.h"
 
 int main(int argc, char** argv) {
@@ -27,7 +28,9 @@ int main(int argc, char** argv) {
     CLI::App* check = app.add_subcommand("check", "Refuse levels that cannot be played or won");
     check->add_option("folder", folder, "The drawings")->check(CLI::ExistingDirectory)->capture_default_str();
     check->callback([&] {
-        const std::vector<std::string> faults = CheckLevels(PackLevels(folder));
+        const Json document = PackLevels(folder);
+        std::vector<std::string> faults = CheckLevels(document);
+        std::ranges::move(CheckStarRule(folder, document), std::back_inserter(faults));
         for (const std::string& fault : faults) fmt::print(stderr, "{}\n", fault);
         if (!faults.empty()) throw std::runtime_error("the levels are refused");
         fmt::print("The levels are sound.\n");
