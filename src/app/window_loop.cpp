@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/resources.h"
+#include "platform/standin/service_backends.h"
 
 namespace frelbix {
 namespace {
@@ -46,6 +47,10 @@ void PlayInWindow(Options options) {
     if (!options.dataFolder) options.dataFolder = DefaultDataFolder();
 
     Platform platform;
+    platform.settings = options.settings;
+    platform.dataFolder = *options.dataFolder;
+    // Before the window opens, so that a second copy only says why it cannot start.
+    LockDataFolder(platform);
     platform.resources = std::make_shared<Resources>(Resources::DefaultRoot());
     const auto window =
         std::make_shared<Window>(platform.resources, options.OpensEditor() ? kLandscapeCanvas : kPortraitCanvas,

@@ -14,6 +14,7 @@ class Audio;
 class Clock;
 class Device;
 class Display;
+class FolderLock;
 class Http;
 class Notifications;
 class Preferences;
@@ -26,6 +27,7 @@ struct SystemSheets;
 struct Platform {
     Settings settings;
     std::filesystem::path dataFolder;
+    std::shared_ptr<FolderLock> dataFolderLock;
     CallbackQueue callbacks;
 
     std::shared_ptr<Resources> resources;

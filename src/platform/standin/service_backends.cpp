@@ -2,6 +2,7 @@
 
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/folder_lock.h"
 #include "platform/desktop/sqlite_preferences.h"
 #include "platform/platform.h"
 #include "platform/standin/level_store.h"
@@ -29,7 +30,15 @@ std::shared_ptr<Http> MakeHttp(Platform& platform) {
 
 }  // namespace
 
+void LockDataFolder(Platform& platform) {
+    if (platform.dataFolderLock || platform.dataFolder.empty()) return;
+    const bool isEditor = !platform.settings.Text("editor.kind").empty();
+    platform.dataFolderLock =
+        std::make_shared<FolderLock>(platform.dataFolder, isEditor ? FolderLock::Use::Shared : FolderLock::Use::Alone);
+}
+
 void AttachServiceBackends(Platform& platform, bool headless) {
+    LockDataFolder(platform);
     platform.preferences = std::make_shared<SqlitePreferences>(DataFile(platform, "preferences.db"));
     platform.device = std::make_shared<DesktopDevice>(platform, headless);
     platform.http = MakeHttp(platform);
