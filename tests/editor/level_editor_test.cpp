@@ -5,7 +5,9 @@
 #include "core/scene_names.h"
 #include "drive/screen_state.h"
 #include "editor/common/editor_console.h"
+#include "editor/level/level_row.h"
 #include "editor/level/maptool_manager.h"
+#include "editor/level/side_panels.h"
 #include "editor/tapped_editor_fixture.h"
 #include "engine/draw/text.h"
 #include "engine/widgets/dropdown.h"
@@ -192,6 +194,28 @@ TEST_F(LevelEditorTest, PanelsRefuseWhatCannotBeStoredAndGapsHoldBackASave) {
     Click("moves");
     Press(Key::Left);
     EXPECT_THAT(line->sent, IsEmpty());
+}
+
+TEST_F(LevelEditorTest, NegativeMovesAndStarScoresAreRefused) {
+    Open("level");
+    const FRXLevel before = Level();
+    for (const char* field : {"moves", "star_1", "star_3"}) {
+        Enter(field, "-5");
+        EXPECT_THAT(LastLine(), StartsWith("Enter 0 or more for ")) << field;
+    }
+    EXPECT_EQ(Level().leftMove, before.leftMove);
+    EXPECT_EQ(Level().scoreGoal, before.scoreGoal);
+    EXPECT_EQ(LevelPanel::Instance()->leftMoveInput->Value(), std::to_string(before.leftMove));
+
+    Enter("moves", "0");
+    ClickAndSettle("save");
+    EXPECT_EQ(Stored(ReadLevel(B, 1))["moves"], "0");
+
+    FRXLevel read = before;
+    Complaints complaints;
+    LevelRow::ReadScoresAndMoves(read, *EditorReply::Parse(R"({"moves":"-5","star_point_2":"-100"})"), complaints);
+    EXPECT_EQ(read.leftMove, before.leftMove);
+    EXPECT_THAT(complaints, ElementsAre(R"(Skipped star_point_2 "-100")", R"(Skipped moves "-5")"));
 }
 
 TEST_F(LevelEditorTest, AResetDropsRandomWeightsThatWereNeverSaved) {

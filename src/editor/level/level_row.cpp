@@ -64,9 +64,9 @@ void ReadBoard(FRXLevel& level, const EditorReply& row, bool defaultDropAtStart,
 
 void ReadScoresAndMoves(FRXLevel& level, const EditorReply& row, Complaints& complaints) {
     for (std::size_t star = 0; star < kStarKeys.size(); ++star) {
-        ReadNumber(level.scoreGoal[star], row, kStarKeys[star], complaints);
+        ReadNumber(level.scoreGoal[star], row, kStarKeys[star], complaints, 0);
     }
-    ReadNumber(level.leftMove, row, "moves", complaints);
+    ReadNumber(level.leftMove, row, "moves", complaints, 0);
 }
 
 }  // namespace frelbix::LevelRow

@@ -38,12 +38,22 @@ int ChosenOf(const auto& buttons) {
 
 }  // namespace
 
+// The game would play a negative count as it stands, so such a number is refused and the field shows the level again.
+std::function<void(int)> LevelPanel::CountOf(std::string label, std::function<int&()> count) {
+    return [this, label = std::move(label), count = std::move(count)](int number) {
+        if (number >= 0) return void(count() = number);
+        Editor().console->Complain(fmt::format("Enter 0 or more for {}.", label));
+        LoadLevelGoal();
+    };
+}
+
 void LevelPanel::OnCreate() {
     Editor().levelShown.Connect([this] { LoadLevelGoal(); });
     modeDropdown->onValueChanged.Connect([](int mode) { Level().mode = mode; });
-    OnNumberEntered(leftMoveInput, [](int moves) { Editor().MainLevel().leftMove = moves; });
+    OnNumberEntered(leftMoveInput, CountOf("the moves", []() -> int& { return Editor().MainLevel().leftMove; }));
     for (std::size_t star = 0; star < goalInput.size(); ++star) {
-        OnNumberEntered(goalInput[star], [star](int score) { Level().scoreGoal[star] = score; });
+        OnNumberEntered(goalInput[star], CountOf(fmt::format("star {}", star + 1),
+                                                 [star]() -> int& { return Level().scoreGoal[star]; }));
     }
 }
 

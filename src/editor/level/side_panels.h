@@ -1,6 +1,9 @@
 // The panels beside the board, which edit everything else that a level has.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "core/singleton.h"
 #include "editor/level/item_rows.h"
 #include "editor/level/random_weights.h"
@@ -26,6 +29,7 @@ protected:
 
 private:
     void LoadLevelGoal();
+    std::function<void(int)> CountOf(std::string label, std::function<int&()> count);
 };
 
 class GoalPanel : public Singleton<GoalPanel> {
