@@ -41,6 +41,18 @@ const Language& LanguageOf(LOCALE_CODE code) {
     return found == std::end(kLanguages) ? kLanguages[0] : *found;
 }
 
+// The player's own choice, "language" in the settings, is stored, and counts from then on like the first run's.
+void StoreChosenLanguage() {
+    const std::string chosen = ThePlatform().settings.Text("language");
+    if (chosen.empty()) return;
+    const std::optional<LOCALE_CODE> code = LocaleManager::CodeNamed(chosen);
+    if (!code || *code == UNKNOWN) {
+        Log::Warning("[LOCALE] There is no language \"{}\"; keeping the one chosen before", chosen);
+        return;
+    }
+    Saved().SetString(GameConstant::LOCALE_CODE, chosen);
+}
+
 LOCALE_CODE SavedOrDeviceLanguage() {
     const LOCALE_CODE saved = LocaleManager::LoadLocaleCode();
     return saved == UNKNOWN ? LocaleManager::GetSystemLanguageCode() : saved;
@@ -96,6 +108,7 @@ void LocaleManager::SetLocaleCode(LOCALE_CODE code) {
 
 // The code, and with it the font, is chosen here already: without a server no login reply ever comes to do it.
 void LocaleManager::OnCreate() {
+    StoreChosenLanguage();
     localeCode = SavedOrDeviceLanguage();
     LoadEmbededLocale(dicEmbededLocale, en);
     LoadEmbededLocale(dicLocale, localeCode);

@@ -56,6 +56,28 @@ TEST_F(LocaleTest, TheSavedLanguageBeatsTheDevicesWhichIsSavedOnTheFirstLoad) {
     }
 }
 
+TEST_F(LocaleTest, TheLanguageSettingIsStoredAndOutlivesIt) {
+    files["locale/de.json"] = R"([[1, "Play", "Spielen"]])";
+    SetDeviceLanguage("ko");
+    Prefs().SetString("locale_code_str", "ko");
+    platform.settings.Set("language", "de");
+    Boot();
+    EXPECT_EQ(Manager().GetStr("Play"), "Spielen");
+
+    platform.settings.Set("language", "");
+    Manager().Initialize({});
+    EXPECT_EQ(LocaleManager::NameOf(Manager().LocaleCode()), "de") << "the choice stays without the setting";
+    EXPECT_EQ(Prefs().GetString("locale_code_str"), "de");
+}
+
+TEST_F(LocaleTest, AnUnknownLanguageSettingKeepsTheStoredChoice) {
+    Prefs().SetString("locale_code_str", "ko");
+    platform.settings.Set("language", "klingon");
+    Boot();
+    EXPECT_EQ(LocaleManager::NameOf(Manager().LocaleCode()), "ko");
+    EXPECT_NE(WholeLog().find("There is no language \"klingon\""), std::string::npos) << WholeLog();
+}
+
 TEST_F(LocaleTest, FaultyPacksAreReportedAndPlayGoesOn) {
     Manager().ParsingLocaleJson(R"([[1, "Play", "first"], [2, "Play", "second"]])");
     ExpectError(R"(Duplicated key found - id:2 key:"Play" value:"second")");

@@ -22,6 +22,8 @@ build() {
     (
         cd "$root"
         cmake --preset "$1" --log-level=WARNING >/dev/null
-        cmake --build --preset "$1" --target "$2" >&2
+        # An up-to-date build still re-checks the source folders and says so: keep those two lines back.
+        cmake --build --preset "$1" --target "$2" |
+            awk '/Re-checking globbed directories|^ninja: no work to do/ { next } { print; fflush() }' >&2
     )
 }
