@@ -38,7 +38,7 @@ void AddSettings(const nlohmann::json& object, const std::string& prefix, Settin
 }
 
 Settings ReadSettingsFile() {
-    const fs::path path = UserFolder("XDG_CONFIG_HOME", ".config") / "settings.json";
+    const fs::path path = SettingsFolder() / "settings.json";
     Settings settings;
     if (std::error_code error; !fs::exists(path, error)) return settings;
     try {
@@ -101,6 +101,10 @@ std::variant<Options, int> ReadOptions(int argc, const char* const* argv, const 
 
 fs::path DefaultDataFolder() {
     return UserFolder("XDG_DATA_HOME", ".local/share");
+}
+
+fs::path SettingsFolder() {
+    return UserFolder("XDG_CONFIG_HOME", ".config");
 }
 
 }  // namespace frelbix

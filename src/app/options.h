@@ -26,5 +26,7 @@ std::variant<Options, int> ReadOptions(int argc, const char* const* argv, const 
 
 // Where saved data lives unless --data-dir says otherwise.
 std::filesystem::path DefaultDataFolder();
+// Where settings.json lives, and what the window keeps of itself.
+std::filesystem::path SettingsFolder();
 
 }  // namespace frelbix

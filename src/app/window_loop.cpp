@@ -35,6 +35,24 @@ private:
     SteadyClock::time_point frameStart = SteadyClock::now();
 };
 
+// Names the editor that is open, so that it can be told from the game among the desktop's windows.
+Window::Setup WindowSetup(const Options& options) {
+    constexpr std::pair<std::string_view, const char*> kEditorTitles[] = {
+        {"level", "Frelbix Level Editor"},
+        {"palette", "Frelbix Palette Editor"},
+        {"prototype", "Frelbix Prototype Editor"},
+    };
+    Window::Setup setup{.title = "Frelbix",
+                        .canvas = options.OpensEditor() ? kLandscapeCanvas : kPortraitCanvas,
+                        .forceSoftware = options.settings.Flag("video.software"),
+                        .placementFile = SettingsFolder() / "window.json",
+                        .placementKind = options.OpensEditor() ? "editor" : "game"};
+    for (const auto& [kind, title] : kEditorTitles) {
+        if (options.settings.Text("editor.kind") == kind) setup.title = title;
+    }
+    return setup;
+}
+
 std::shared_ptr<Audio> OpenAudio(const std::shared_ptr<Resources>& resources) {
     if (auto audio = MixerAudio::Open(resources)) return audio;
     Log::Info("[Audio] There is no sound device; playing without sound");
@@ -52,9 +70,7 @@ void PlayInWindow(Options options) {
     // Before the window opens, so that a second copy only says why it cannot start.
     LockDataFolder(platform);
     platform.resources = std::make_shared<Resources>(Resources::DefaultRoot());
-    const auto window =
-        std::make_shared<Window>(platform.resources, options.OpensEditor() ? kLandscapeCanvas : kPortraitCanvas,
-                                 options.settings.Flag("video.software"));
+    const auto window = std::make_shared<Window>(platform.resources, WindowSetup(options));
     platform.display = window;
     platform.audio = OpenAudio(platform.resources);
     platform.clock = std::make_shared<SystemClock>();

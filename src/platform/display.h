@@ -23,6 +23,7 @@ struct PictureShape {
     Rect area;
     float fill = 1;  // the share that is shown, from the left
     bool additive = false;
+    bool fillsWindow = false;  // also shown in the window's room beside the canvas
 
     bool operator==(const PictureShape&) const = default;
 };

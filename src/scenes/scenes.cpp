@@ -15,7 +15,7 @@ namespace {
 
 // It shows the lobby's own background, so that the hand-over does not flicker.
 void BuildBootScene() {
-    AddSprite(nullptr, "Background", "background/lobby", {0, 0, Depth::kBackground});
+    AddSprite(nullptr, "Background", "background/lobby", {0, 0, Depth::kBackground})->fillsWindow = true;
     AddSprite(nullptr, "Logo", "ui/logo");
     Node::Create("GameStart")->Add<GameStart>()->addDebugConsole = AddDebugConsole;
 }

@@ -19,6 +19,8 @@ struct Appearance {
 class Graphic : public Component {
 public:
     Color color;
+    // A backdrop or a shade: the window's room beside the canvas shows it too.
+    bool fillsWindow = false;
 
     virtual void Draw(const Appearance& appearance, DrawList& frame) const = 0;
 };

@@ -20,7 +20,8 @@ void Image::Draw(const Appearance& appearance, DrawList& frame) const {
         const Vec2 fit = area.Size() / native;
         area = Rect::Centered(area.Center(), native * std::min(fit.x, fit.y));
     }
-    const PictureShape shape{.picture = picture, .area = area, .fill = std::min(fillAmount, 1.0f)};
+    const PictureShape shape{
+        .picture = picture, .area = area, .fill = std::min(fillAmount, 1.0f), .fillsWindow = fillsWindow};
     frame.push_back({shape, appearance.placement, appearance.tint * color, appearance.clip});
 }
 

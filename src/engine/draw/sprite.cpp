@@ -16,6 +16,7 @@ void Sprite::Draw(const Appearance& appearance, DrawList& frame) const {
     if (!picture) return;
     frame.push_back(SpriteCommand(picture, additive, appearance.placement, appearance.tint * color));
     frame.back().clip = appearance.clip;
+    std::get<PictureShape>(frame.back().shape).fillsWindow = fillsWindow;
 }
 
 Ref<Sprite> AddSprite(Ref<Node> parent, std::string name, Picture picture, Vec3 localPosition) {

@@ -6,6 +6,7 @@
 #include "platform/desktop/drawings.h"
 #include "platform/desktop/font_book.h"
 #include "platform/desktop/resample.h"
+#include "platform/desktop/window_fill.h"
 
 namespace frelbix {
 namespace {
@@ -170,7 +171,11 @@ void Painter::Resolve(const DrawCommand& command, const PictureShape& shape) {
     }
     blit.source.w = Round(float(blit.source.w) * shape.fill);
     blit.target.w = Round(float(blit.target.w) * shape.fill);
-    blits.push_back(blit);
+    if (shape.fillsWindow) {
+        AddFillingWindow(blit, {0, 0, size.width, size.height}, blits);
+    } else {
+        blits.push_back(blit);
+    }
 }
 
 void Painter::Resolve(const DrawCommand& command, const TextShape& shape) {

@@ -5,13 +5,13 @@
 
 #include "platform/desktop/key_map.h"
 #include "platform/desktop/muted_stderr.h"
+#include "platform/log.h"
 
 namespace frelbix {
 namespace {
 
-// Leaves room for the title bar and the desktop's own panels.
-constexpr float kShareOfScreen = 0.92f;
 constexpr int kSmallestSide = 200;
+constexpr Uint32 kFilled = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED;
 constexpr int kFramesBeforeDozing = 45;
 // Shorter than the longest frame that the engine counts in full, so that game time keeps pace.
 constexpr int kDozeMilliseconds = 80;
@@ -33,11 +33,18 @@ void StartVideo() {
     if (!started || invisible) throw std::runtime_error("there is no display to open a window on");
 }
 
-Vec2 SizeThatFitsScreen(Vec2 canvas) {
-    SDL_Rect screen{};
-    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return canvas;
-    const float fit = std::min(float(screen.w) / canvas.x, float(screen.h) / canvas.y);
-    return fit >= 1 ? canvas : canvas * fit * kShareOfScreen;
+std::vector<SDL_Rect> UsableAreas() {
+    std::vector<SDL_Rect> areas(std::max(0, SDL_GetNumVideoDisplays()));
+    for (int index = 0; index < std::ssize(areas); ++index) SDL_GetDisplayUsableBounds(index, &areas[index]);
+    return areas;
+}
+
+// Where it was left, unless that screen is gone; else as large as fits the first screen.
+WindowPlacement OpeningPlacement(Vec2 canvas, const std::optional<WindowPlacement>& saved) {
+    const std::vector<SDL_Rect> areas = UsableAreas();
+    if (saved && IsReachable(saved->frame, areas.data(), std::ssize(areas))) return *saved;
+    const SDL_Rect usable = areas.empty() ? SDL_Rect{0, 0, int(canvas.x), int(canvas.y)} : areas.front();
+    return {FirstPlacement(canvas, usable), false};
 }
 
 std::optional<PointerButton> ButtonOf(Uint8 button) {
@@ -49,16 +56,23 @@ std::optional<PointerButton> ButtonOf(Uint8 button) {
 
 }  // namespace
 
-Window::Window(std::shared_ptr<const Resources> resources, Vec2 canvasSize, bool forceSoftware)
-    : drawings(std::move(resources)), software(forceSoftware || !HasGpu()), canvas(canvasSize) {
+Window::Window(std::shared_ptr<const Resources> resources, Setup setup)
+    : drawings(std::move(resources)),
+      software(setup.forceSoftware || !HasGpu()),
+      canvas(setup.canvas),
+      placementFile(std::move(setup.placementFile)),
+      placementKind(std::move(setup.placementKind)) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     StartVideo();
 
-    const Vec2 size = SizeThatFitsScreen(canvas);
-    window.reset(SDL_CreateWindow("Frelbix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                                  static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const bool keepsPlacement = !placementFile.empty();
+    placement = OpeningPlacement(canvas, keepsPlacement ? LoadPlacement(placementFile, placementKind) : std::nullopt);
+    const SDL_Rect& frame = placement.frame;
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (placement.maximised ? SDL_WINDOW_MAXIMIZED : 0);
+    window.reset(SDL_CreateWindow(setup.title.c_str(), frame.x, frame.y, frame.w, frame.h, flags));
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window.get(), kSmallestSide, kSmallestSide);
     if (const SurfacePtr icon = drawings.Rasterise("app/icon", drawings.SizeOf("app/icon"), kIconSize)) {
@@ -70,6 +84,7 @@ Window::Window(std::shared_ptr<const Resources> resources, Vec2 canvasSize, bool
 }
 
 Window::~Window() {
+    SavePlacement();
     painter.reset();
     renderer.reset();
     window.reset();
@@ -133,6 +148,11 @@ void Window::Handle(const SDL_Event& event, std::vector<InputEvent>& events) {
             }
             break;
         case SDL_KEYDOWN:
+            if (IsFullScreenToggle(event.key)) {
+                if (!event.key.repeat) ToggleFullScreen();
+                break;
+            }
+            [[fallthrough]];
         case SDL_KEYUP:
             if (const auto key = KeyOf(event.key.keysym.sym)) {
                 events.push_back(KeyChanged{*key, event.type == SDL_KEYDOWN});
@@ -148,11 +168,55 @@ void Window::Handle(const SDL_WindowEvent& event, std::vector<InputEvent>& event
         case SDL_WINDOWEVENT_EXPOSED:
             if (painter) painter->Invalidate();
             break;
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: NoteFrame(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            NoteFrame();
             // Every raster is of the wrong size now, and the window's pixels are about to be replaced.
             painter.reset();
             if (software) renderer.reset();
             break;
+    }
+}
+
+// The game has no use for either key, and Alt+Enter must not also end a field's edit.
+bool Window::IsFullScreenToggle(const SDL_KeyboardEvent& event) const {
+    const SDL_Keycode code = event.keysym.sym;
+    return code == SDLK_F11 || ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (event.keysym.mod & KMOD_ALT));
+}
+
+// Fills the screen without changing its mode, and gives the window back as it was.
+void Window::ToggleFullScreen() {
+    const bool isFull = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning("[Window] Cannot {} full screen: {}", isFull ? "leave" : "enter", SDL_GetError());
+    }
+}
+
+// Only a window that is neither maximised nor full-screen has a frame worth opening at.
+void Window::NoteFrame() {
+    const Uint32 flags = SDL_GetWindowFlags(window.get());
+    if (!(flags & SDL_WINDOW_FULLSCREEN_DESKTOP)) placement.maximised = flags & SDL_WINDOW_MAXIMIZED;
+    if (flags & (kFilled | SDL_WINDOW_MINIMIZED)) return;
+    SDL_Rect& frame = placement.frame;
+    SDL_GetWindowPosition(window.get(), &frame.x, &frame.y);
+    SDL_GetWindowSize(window.get(), &frame.w, &frame.h);
+    // The position is the inside's, but a window is placed by its outside: without this it would creep down a title
+    // bar's height at every start.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window.get(), &top, &left, nullptr, nullptr) == 0) {
+        frame.x -= left;
+        frame.y -= top;
+    }
+}
+
+void Window::SavePlacement() const {
+    if (placementFile.empty()) return;
+    try {
+        frelbix::SavePlacement(placementFile, placementKind, placement);
+    } catch (const std::exception& error) {
+        Log::Warning("[Window] The window's place is not kept for next time: {}", error.what());
     }
 }
 

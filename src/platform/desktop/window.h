@@ -1,20 +1,32 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/desktop/drawings.h"
 #include "platform/desktop/font_book.h"
 #include "platform/desktop/painter.h"
+#include "platform/desktop/window_placement.h"
 #include "platform/input_event.h"
 
 namespace frelbix {
 
-// The game's resizable, letterboxed window.
+// The game's resizable, letterboxed window. It opens where it was left, and F11 or Alt+Enter fills the screen.
 class Window : public Display {
 public:
+    struct Setup {
+        std::string title;
+        Vec2 canvas;
+        bool forceSoftware = false;
+        // Where the window's placement is kept, and under which kind; none keeps nothing.
+        std::filesystem::path placementFile;
+        std::string placementKind;
+    };
+
     // Throws if there is no display.
-    Window(std::shared_ptr<const Resources> resources, Vec2 canvasSize, bool forceSoftware);
+    Window(std::shared_ptr<const Resources> resources, Setup setup);
     ~Window() override;
 
     std::vector<InputEvent> PollEvents();
@@ -32,6 +44,10 @@ private:
     void Handle(const SDL_WindowEvent& event, std::vector<InputEvent>& events);
     PointerMoved PointerAt(int x, int y) const;
     bool PreparePainter();
+    bool IsFullScreenToggle(const SDL_KeyboardEvent& event) const;
+    void ToggleFullScreen();
+    void NoteFrame();
+    void SavePlacement() const;
 
     Drawings drawings;
     FontBook fonts;
@@ -40,6 +56,9 @@ private:
     std::optional<Painter> painter;
     bool software;
     Vec2 canvas;
+    std::filesystem::path placementFile;
+    std::string placementKind;
+    WindowPlacement placement;
     int stillFrames = 0;
     bool closeRequested = false;
 };

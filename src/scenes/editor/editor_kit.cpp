@@ -32,7 +32,9 @@ Ref<Text> Number(Ref<Image> owner, Vec2 at, Color color, float depth = 0) {
 Ref<Node> Canvas() {
     const Ref<Node> canvas = CreateCanvas("Editor");
     const Box whole{0, 0, kLandscapeCanvas.x, kLandscapeCanvas.y};
-    Kit::Fill(canvas, "Backdrop", whole, Form::kBackdrop)->node->localPosition.z = Depth::kBackground;
+    const Ref<Image> backdrop = Kit::Fill(canvas, "Backdrop", whole, Form::kBackdrop);
+    backdrop->fillsWindow = true;
+    backdrop->node->localPosition.z = Depth::kBackground;
     return canvas;
 }
 

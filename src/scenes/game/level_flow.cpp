@@ -22,7 +22,9 @@ Ref<Node> BuildBackground(Ref<Node> canvas) {
     constexpr Vec2 kBleed{2, 2};
     const Vec2 size = (kPortraitCanvas + kBleed) / GamePlay::kBackdropScale;
     const Ref<Node> layer = Kit::Layer(canvas, "Background", Depth::kBackground);
-    const Ref<Node> picture = Kit::Panel(layer, "BackImage", {0, 0, size.x, size.y}, "background/game")->node;
+    const Ref<Image> image = Kit::Panel(layer, "BackImage", {0, 0, size.x, size.y}, "background/game");
+    image->fillsWindow = true;
+    const Ref<Node> picture = image->node;
     picture->localScale = GamePlay::kBackdropScale;
     return picture;
 }

@@ -74,7 +74,9 @@ Ref<Image> Rays(Ref<Node> parent, Vec2 at, float size, Color color) {
 
 Ref<Node> Shade(Ref<Node> parent, std::string name, float depth, Color color) {
     const Vec2 screen = Scene::CanvasSize();
-    const Ref<Node> shade = Fill(parent, std::move(name), {0, 0, screen.x, screen.y}, color)->node;
+    const Ref<Image> image = Fill(parent, std::move(name), {0, 0, screen.x, screen.y}, color);
+    image->fillsWindow = true;
+    const Ref<Node> shade = image->node;
     shade->localPosition.z = depth;
     shade->Add<Blocker>();
     return shade;

@@ -39,7 +39,7 @@ void BuildTopBar(Ref<Node> bar, Ref<LobbyManager> lobby) {
 
 void BuildLoadingScreen(Ref<Node> canvas, LobbyManager& lobby) {
     lobby.GotoLoading = Hidden(Layer(canvas, "GotoLoading", Depth::kLoading));
-    lobby.GotoLoading->Add<Image>("background/game");
+    lobby.GotoLoading->Add<Image>("background/game")->fillsWindow = true;
     for (const char* picture : {"character/guide", "character/guide_happy", "character/friend"}) {
         lobby.loadingidx.push_back(Hidden(Icon(lobby.GotoLoading, "Character", picture, {0, 80}, 340)->node));
     }
@@ -53,7 +53,7 @@ void BuildLobbyScene() {
     const Ref<Node> canvas = CreateCanvas("Canvas");
     const Ref<LobbyManager> lobby = managers->Add<LobbyManager>();
 
-    Layer(canvas, "Background", Depth::kBackground)->Add<Image>("background/lobby");
+    Layer(canvas, "Background", Depth::kBackground)->Add<Image>("background/lobby")->fillsWindow = true;
     BuildLevelList(managers, canvas);
     Icon(canvas, "Logo", "ui/logo", {0, 436}, 440);
     BuildTopBar(Layer(canvas, "TopBar", Depth::kHud), lobby);
