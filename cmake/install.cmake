@@ -4,4 +4,6 @@ install(DIRECTORY assets/art assets/effects assets/locale ${FRELBIX_ASSETS}/audi
     DESTINATION share/frelbix
     PATTERN README.md EXCLUDE)
 install(FILES packaging/frelbix.desktop DESTINATION share/applications)
+install(FILES packaging/org.frelbix.frelbix.metainfo.xml DESTINATION share/metainfo)
+install(FILES packaging/frelbix.6 DESTINATION share/man/man6)
 install(FILES assets/art/app/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME frelbix.svg)
