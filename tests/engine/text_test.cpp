@@ -37,9 +37,17 @@ TEST_F(TextTest, BreaksLinesWhereTheScriptAllows) {
         {"Oui non !", {"Oui", "non !"}},
         {"あいうえおかき", {"あいうえお", "かき"}},
         {"あいうえお。か", {"あいうえ", "お。か"}},
+        {"あいうえ「お」", {"あいうえ", "「お」"}},
         {"가나다 라마바", {"가나다", "라마바"}},
+        // A last line is never one character, but a last word in a spaced script may stand alone.
+        {"あいうえおか", {"あいうえ", "おか"}},
+        {"あいうえおか。", {"あいうえ", "おか。"}},
+        {"ab cd e", {"ab cd", "e"}},
+        // A number stays with its counter, and a coloured phrase stays whole.
+        {"あいうえ1つ", {"あいうえ", "1つ"}},
+        {"あいう<color=#ff0000>えおか</color>き", {"あいう", "えおか", "き"}},
     };
-    for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, {50, 500}), lines);
+    for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, {50, 500}), lines) << text;
 }
 
 TEST_F(TextTest, ShrinksToItsBoxInsteadOfSplittingAWordOrOverflowing) {

@@ -12,10 +12,13 @@ constexpr float kShrinkStep = 0.94f;
 constexpr float kSmallestShare = 0.2f;
 constexpr std::string_view kColorTag = "<color=";
 constexpr std::string_view kColorEndTag = "</color>";
+// Marks that never open a line, and marks that never close one.
 constexpr std::u32string_view kNeverFirst =
-    U"、。，．！？：；）」』】〉》・ー…〜ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)";
-constexpr std::u32string_view kNeverLast = U"（「『【〈《(";
-
+    U"、。，．！？：；）」』】〉》〕］｝〙〟・ー…‥〜ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々ゝゞヽヾ％!?,.:;)"
+    U"]}%";
+constexpr std::u32string_view kNeverLast = U"（「『【〈《〔［｛〘〝(［";
+// A last line of one character and its marks looks like a mistake, so the line above gives it company.
+constexpr int kFewestOnLastLine = 2;
 struct Glyph {
     std::string_view bytes;
     char32_t character;
@@ -49,10 +52,30 @@ bool IsUnspaced(char32_t c) {
     return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0xff00 && c <= 0xffef);
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
-    if (after == U' ' || kNeverFirst.find(after) != std::u32string_view::npos) return false;
-    if (kNeverLast.find(before) != std::u32string_view::npos) return false;
-    return before == U' ' || IsUnspaced(before) || IsUnspaced(after);
+bool IsDigit(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９');
+}
+
+bool IsMark(char32_t c) {
+    return c == U' ' || kNeverFirst.find(c) != std::u32string_view::npos;
+}
+
+// Between characters of an unspaced script, except next to a mark that holds on, after a number that its counter
+// follows, and inside a coloured phrase, which reads as one word.
+bool MayBreakBetween(const Glyph& before, const Glyph& after) {
+    const char32_t a = before.character, b = after.character;
+    if (b == U' ' || kNeverFirst.find(b) != std::u32string_view::npos) return false;
+    if (kNeverLast.find(a) != std::u32string_view::npos) return false;
+    if (a == U' ') return true;
+    if (!IsUnspaced(a) && !IsUnspaced(b)) return false;
+    if (IsDigit(a)) return false;
+    return !(before.color && before.color == after.color);
+}
+
+// A last line of an unspaced script that holds a single character, marks aside.
+bool IsLonely(Glyphs line) {
+    if (line.empty() || !IsUnspaced(line.front().character)) return false;
+    return std::ranges::count_if(line, [](const Glyph& glyph) { return !IsMark(glyph.character); }) < kFewestOnLastLine;
 }
 
 Glyphs WithoutTrailingSpaces(Glyphs glyphs) {
@@ -72,9 +95,10 @@ public:
         for (Glyphs rest = glyphs; !rest.empty();) {
             const auto lineBreak = std::ranges::find(rest, U'\n', &Glyph::character);
             const Glyphs paragraph(rest.begin(), lineBreak);
-            const std::size_t length = wraps ? LongestFit(paragraph, scale) : paragraph.size();
-            layout.lines.push_back(SetLine(WithoutTrailingSpaces(rest.first(length)), scale));
-            rest = rest.subspan(length == paragraph.size() && lineBreak != rest.end() ? length + 1 : length);
+            for (const Glyphs line : wraps ? Broken(paragraph, scale) : std::vector{paragraph}) {
+                layout.lines.push_back(SetLine(WithoutTrailingSpaces(line), scale));
+            }
+            rest = rest.subspan(std::min(paragraph.size() + 1, rest.size()));
         }
         return layout;
     }
@@ -91,13 +115,35 @@ private:
         return text;
     }
 
-    // At least one word, even if that is too wide.
-    std::size_t LongestFit(Glyphs paragraph, float scale) const {
+    std::vector<Glyphs> Broken(Glyphs paragraph, float scale) const {
+        std::vector<Glyphs> lines;
+        for (Glyphs rest = paragraph; !rest.empty() || lines.empty();) {
+            lines.push_back(rest.first(LongestFit(rest, scale, rest.size())));
+            rest = rest.subspan(lines.back().size());
+        }
+        if (lines.size() > 1 && IsLonely(lines.back())) GiveCompany(lines, scale);
+        return lines;
+    }
+
+    // The line before the last one ends a break earlier, if the rest still fits on one line.
+    void GiveCompany(std::vector<Glyphs>& lines, float scale) const {
+        Glyphs& before = lines[lines.size() - 2];
+        const std::size_t shorter = LongestFit(before, scale, before.size() - 1);
+        if (shorter == 0 || shorter >= before.size()) return;
+        const Glyphs last(before.begin() + std::ptrdiff_t(shorter), lines.back().end());
+        if (Width(WithoutTrailingSpaces(last), scale) > request.box.x) return;
+        before = before.first(shorter);
+        lines.back() = last;
+    }
+
+    // At least one word, even if that is too wide; at most `most` glyphs where it can break that early.
+    std::size_t LongestFit(Glyphs paragraph, float scale, std::size_t most) const {
         std::size_t fit = 0;
         for (std::size_t end = 1; end <= paragraph.size(); ++end) {
             const bool isLast = end == paragraph.size();
-            if (!isLast && !MayBreakBetween(paragraph[end - 1].character, paragraph[end].character)) continue;
-            if (fit > 0 && Width(WithoutTrailingSpaces(paragraph.first(end)), scale) > request.box.x) break;
+            if (!isLast && !MayBreakBetween(paragraph[end - 1], paragraph[end])) continue;
+            if (fit > 0 && (end > most || Width(WithoutTrailingSpaces(paragraph.first(end)), scale) > request.box.x))
+                break;
             fit = end;
         }
         return fit;
