@@ -198,10 +198,12 @@ void Driver::Type(std::string text) {
     Send(TextTyped{std::move(text)});
 }
 
-void Driver::Screenshot(const std::filesystem::path& file) {
+void Driver::Screenshot(const std::filesystem::path& file, float scale) {
     if (!display) throw std::runtime_error("this display cannot take screenshots");
+    display->SetPixelsPerUnit(scale);
     Draw();
     display->SavePng(file);
+    display->SetPixelsPerUnit(1);
 }
 
 }  // namespace frelbix

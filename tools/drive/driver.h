@@ -57,7 +57,8 @@ public:
     static Vec2 PositionOf(DataPos cell);
 
     void Draw() { game->Draw(); }
-    void Screenshot(const std::filesystem::path& file);
+    // At a scale, as a window of that many pixels to a canvas unit shows it.
+    void Screenshot(const std::filesystem::path& file, float scale = 1);
 
     Runtime& TheRuntime() { return game->runtime; }
     SilentAudio& TheAudio() { return *audio; }

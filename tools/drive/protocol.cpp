@@ -111,6 +111,12 @@ void AutoplayLevel(Exchange& exchange) {
     exchange.extra["result"] = OutcomeName(Autoplay(exchange.driver, *player));
 }
 
+void Screenshot(Exchange& exchange) {
+    const float scale = exchange.Has("scale") ? exchange.Field<float>("scale") : 1;
+    if (!(scale >= 0.1f && scale <= 4)) throw std::runtime_error("\"scale\" is from 0.1 to 4");
+    exchange.driver.Screenshot(exchange.Field<std::string>("path"), scale);
+}
+
 constexpr std::pair<std::string_view, void (*)(Exchange&)> kRequests[] = {
     {"state", [](Exchange&) {}},
     {"level", Level},
@@ -126,7 +132,7 @@ constexpr std::pair<std::string_view, void (*)(Exchange&)> kRequests[] = {
     {"focus", [](Exchange& e) { e.driver.Send(FocusChanged{e.Field<bool>("on")}); }},
     {"autoplay", AutoplayLevel},
     {"widgets", [](Exchange& e) { e.extra["widgets"] = ReportWidgets(); }},
-    {"screenshot", [](Exchange& e) { e.driver.Screenshot(e.Field<std::string>("path")); }},
+    {"screenshot", Screenshot},
 };
 
 void CarryOut(Exchange& exchange) {

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
+
 #include "platform/desktop/drawings.h"
 #include "platform/desktop/font_book.h"
 #include "platform/desktop/painter.h"
@@ -36,7 +38,8 @@ bool OffscreenDisplay::HasGlyph(char32_t character) {
 
 void OffscreenDisplay::Present(const DrawList& frame, Vec2 canvasSize) {
     auto& [drawings, sharp, fonts, surface, renderer, painter] = *insides;
-    const PixelSize size{static_cast<int>(canvasSize.x), static_cast<int>(canvasSize.y)};
+    const PixelSize size{static_cast<int>(std::lround(canvasSize.x * pixelsPerUnit)),
+                         static_cast<int>(std::lround(canvasSize.y * pixelsPerUnit))};
     if (!surface || PixelSize{surface->w, surface->h} != size) {
         painter.reset();
         renderer.reset();
@@ -55,8 +58,9 @@ void OffscreenDisplay::SavePng(const std::filesystem::path& file) const {
 
 Color OffscreenDisplay::PixelAt(Vec2 onCanvas) const {
     const SDL_Surface& surface = *insides->surface;
-    const int x = std::clamp(surface.w / 2 + static_cast<int>(onCanvas.x), 0, surface.w - 1);
-    const int y = std::clamp(surface.h / 2 - static_cast<int>(onCanvas.y), 0, surface.h - 1);
+    const Vec2 pixel = onCanvas * pixelsPerUnit;
+    const int x = std::clamp(surface.w / 2 + static_cast<int>(pixel.x), 0, surface.w - 1);
+    const int y = std::clamp(surface.h / 2 - static_cast<int>(pixel.y), 0, surface.h - 1);
     return Color::Hex(static_cast<const std::uint32_t*>(surface.pixels)[y * surface.w + x]);
 }
 

@@ -9,7 +9,7 @@ namespace frelbix {
 
 class Resources;
 
-// The real renderer, drawing into memory at one pixel to a canvas unit. It needs no screen.
+// The real renderer, drawing into memory, by default at one pixel to a canvas unit. It needs no screen.
 class OffscreenDisplay : public Display {
 public:
     // `sharp` draws every frame as if it had been standing still; without it, frames cost what they do in a window.
@@ -21,6 +21,9 @@ public:
     void Present(const DrawList& frame, Vec2 canvasSize) override;
     void KeepAwake() override {}
 
+    // As a window of another size draws; the next frame is drawn whole.
+    void SetPixelsPerUnit(float pixels) { pixelsPerUnit = pixels; }
+
     // These two look at the frame that was presented last. Saving throws if the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
     Color PixelAt(Vec2 onCanvas) const;
@@ -30,6 +33,7 @@ public:
 private:
     struct Insides;
     std::unique_ptr<Insides> insides;
+    float pixelsPerUnit = 1;
 };
 
 }  // namespace frelbix
