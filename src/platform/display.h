@@ -14,8 +14,10 @@
 
 namespace frelbix {
 
-// The face to try first. A glyph that it lacks is taken from the other one.
-enum class Font { Latin, Wide };
+// The face to try first, one for each script. A glyph that it lacks is taken from another face. Chinese, Japanese
+// and Korean share their characters but not their shapes, so each has its own.
+enum class Font { Latin, Cyrillic, Japanese, Korean, Chinese };
+inline constexpr int kFontCount = 5;
 
 // Stretched over `area`, or nine-sliced if its drawing has a "data-slice". Without a picture, a solid rectangle.
 struct PictureShape {

@@ -29,11 +29,11 @@ constexpr Language kLanguages[] = {
     {it, "it"},
     {fr, "fr"},
     {pt, "pt"},
-    {ru, "ru", Font::Wide},
+    {ru, "ru", Font::Cyrillic},
     {es, "es"},
-    {ja, "ja", Font::Wide},
-    {ko, "ko", Font::Wide},
-    {zh, "zh", Font::Wide},
+    {ja, "ja", Font::Japanese},
+    {ko, "ko", Font::Korean},
+    {zh, "zh", Font::Chinese},
 };
 
 const Language& LanguageOf(LOCALE_CODE code) {

@@ -72,5 +72,31 @@ TEST_F(DisplayTest, AMissingPictureOrPaletteIsReportedAndDrawsNothing) {
     }
 }
 
+// Coloured stretches are drawn one by one, each where the layout measured it to start, so each must come out as wide
+// as it was measured, whatever the window's scale.
+TEST_F(DisplayTest, ALineDrawnInRunsIsAsWideAsWhenDrawnWhole) {
+    constexpr Vec2 kWide{600, 60};
+    const std::string first = "Drag this block to line up ", second = "three of one colour.";
+    const float left = -290, size = 31, split = display.TextWidth(first, Font::Latin, size);
+    const auto word = [&](const std::string& text, float x) {
+        return DrawCommand{TextShape{text, {x, 0}, Font::Latin, size}, {}, kWhite};
+    };
+    const auto rightEnd = [&](float scale) {
+        for (float x = kWide.x / 2 - 1; x > -kWide.x / 2; x -= 1 / scale) {
+            for (float y = -20; y < 20; y += 1 / scale) {
+                if (display.PixelAt({x, y}).r > 0.5f) return x;
+            }
+        }
+        return -kWide.x;
+    };
+    for (const float scale : {1.0f, 0.63f, 0.75f, 1.37f}) {
+        display.SetPixelsPerUnit(scale);
+        display.Present({word(first + second, left)}, kWide);
+        const float whole = rightEnd(scale);
+        display.Present({word(first, left), word(second, left + split)}, kWide);
+        EXPECT_NEAR(rightEnd(scale), whole, 1.5f / scale) << "at scale " << scale;
+    }
+}
+
 }  // namespace
 }  // namespace frelbix

@@ -40,7 +40,7 @@ TEST_F(LocaleTest, TextsFallBackToEnglishAndThenToTheKey) {
     EXPECT_EQ(Manager().GetStringLocalPush("play"), "");
     EXPECT_EQ(Manager().GetStringLocalPush("Two"), R"(one\\ntwo)");
     EXPECT_EQ(Manager().GetStr("Level", {"{1}", "b"}), "b: {1} {2} {x");
-    EXPECT_EQ(Manager().CurrentFont(), Font::Wide) << "also without a login";
+    EXPECT_EQ(Manager().CurrentFont(), Font::Korean) << "also without a login";
 }
 
 TEST_F(LocaleTest, TheSavedLanguageBeatsTheDevicesWhichIsSavedOnTheFirstLoad) {
@@ -101,7 +101,7 @@ TEST_F(LocaleTest, TextComponentsFollowTheLanguageUntilTheyAreDestroyed) {
     Frames();
 
     Manager().ChangeLocale(ko, true);
-    EXPECT_EQ(std::tuple(single->text, single->font, single->lineSpacing), std::tuple("놀기", Font::Wide, 1.5f));
+    EXPECT_EQ(std::tuple(single->text, single->font, single->lineSpacing), std::tuple("놀기", Font::Korean, 1.5f));
     EXPECT_EQ(listed->font, Font::Latin);
     Manager().GetAllLangVersionFromServer();
     EXPECT_FALSE(Manager().InProgress());

@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cmath>
 #include <utility>
 
 #include "platform/log.h"
@@ -10,12 +11,32 @@
 namespace frelbix {
 namespace {
 
-constexpr const char* kFacePatterns[] = {"M PLUS 2:style=Black", "WenQuanYi Micro Hei"};
+struct FaceSpec {
+    const char* pattern;
+    // A thin outline added to the strokes, in the ems of the face, where the heaviest weight is lighter than ours.
+    float thickening = 0;
+};
+
+// In the order of `Font`, which is also the order in which the faces stand in for one another.
+constexpr FaceSpec kFaces[] = {
+    {"M PLUS 2:style=Black"},
+    {"Noto Sans:style=Black"},
+    {"Noto Sans CJK JP:style=Bold", 0.02f},
+    {"Noto Sans CJK KR:style=Bold", 0.02f},
+    {"Noto Sans CJK SC:style=Bold", 0.02f},
+};
+static_assert(std::size(kFaces) == kFontCount);
+
 constexpr int kMeasuringSize = 200;
-constexpr int kPixelsPerWeight = 52;
+constexpr float kAccentRoom = 0.02f;     // of the em, on every side, for strokes that reach past their box
 constexpr float kCapitalHeight = 0.73f;  // of the em
 
-std::string FindFontFile(const char* description) {
+struct FontFile {
+    std::string path;
+    int index = 0;  // within a collection
+};
+
+FontFile FindFontFile(const char* description) {
     using PatternPtr = std::unique_ptr<FcPattern, FreeWith<FcPatternDestroy>>;
     const PatternPtr pattern(FcNameParse(reinterpret_cast<const FcChar8*>(description)));
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
@@ -23,14 +44,22 @@ std::string FindFontFile(const char* description) {
     FcResult result{};
     const PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
     FcChar8* file = nullptr;
-    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return "";
-    return reinterpret_cast<const char*>(file);
+    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return {};
+    int index = 0;
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+    return {reinterpret_cast<const char*>(file), index};
 }
 
 int WidthIn(TTF_Font* font, const std::string& text) {
     int width = 0;
     TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
     return width;
+}
+
+// One point at N dots per inch is N / 72 pixels, which gives a size that is not a whole number of pixels.
+void SetEm(TTF_Font* font, int emSteps) {
+    static_assert(FontBook::kStepsPerPixel == 72);
+    TTF_SetFontSizeDPI(font, 1, static_cast<unsigned>(emSteps), static_cast<unsigned>(emSteps));
 }
 
 void Stamp(TTF_Font* font, const std::string& text, int outline, SDL_Point corner, SDL_Surface& target) {
@@ -57,13 +86,13 @@ FontBook::Face& FontBook::Open(Font font) {
     Face& face = faces[index];
     if (std::exchange(face.searched, true)) return face;
 
-    const std::string file = FindFontFile(kFacePatterns[index]);
+    const FontFile file = FindFontFile(kFaces[index].pattern);
     for (FontPtr* opened : {&face.measuring, &face.drawing}) {
-        opened->reset(TTF_OpenFont(file.c_str(), kMeasuringSize));
+        opened->reset(TTF_OpenFontIndex(file.path.c_str(), kMeasuringSize, file.index));
         // Hinting would make a text's width depend on the window's size.
         if (*opened) TTF_SetFontHinting(opened->get(), TTF_HINTING_NONE);
     }
-    if (!face.drawing) Log::Error("[Font] Cannot open \"{}\": {}", kFacePatterns[index], TTF_GetError());
+    if (!face.drawing) Log::Error("[Font] Cannot open \"{}\": {}", kFaces[index].pattern, TTF_GetError());
     return face;
 }
 
@@ -72,18 +101,28 @@ bool FontBook::Provides(Font font, char32_t character) {
     return face.measuring && face.drawing && TTF_GlyphIsProvided32(face.measuring.get(), character);
 }
 
+FontBook::Face* FontBook::FaceFor(char32_t character, Font preferred) {
+    if (Provides(preferred, character)) return &faces[static_cast<std::size_t>(preferred)];
+    for (int other = 0; other < kFontCount; ++other) {
+        if (Provides(Font(other), character)) return &faces[static_cast<std::size_t>(other)];
+    }
+    const Face& fallback = Open(preferred);
+    return fallback.measuring && fallback.drawing ? &faces[static_cast<std::size_t>(preferred)] : nullptr;
+}
+
 bool FontBook::Has(char32_t character) {
-    return Provides(Font::Latin, character) || Provides(Font::Wide, character);
+    for (int font = 0; font < kFontCount; ++font) {
+        if (Provides(Font(font), character)) return true;
+    }
+    return false;
 }
 
 std::vector<FontBook::Run> FontBook::SplitByFace(std::string_view text, Font preferred) {
-    const Font other = preferred == Font::Latin ? Font::Wide : Font::Latin;
     std::vector<Run> runs;
     for (std::size_t at = 0; at < text.size(); at = Utf8::Next(text, at)) {
-        const char32_t character = Utf8::CharacterAt(text, at);
-        Face& face = Open(!Provides(preferred, character) && Provides(other, character) ? other : preferred);
-        if (!face.measuring || !face.drawing) continue;
-        if (runs.empty() || runs.back().face != &face) runs.push_back({&face, ""});
+        Face* const face = FaceFor(Utf8::CharacterAt(text, at), preferred);
+        if (!face) continue;
+        if (runs.empty() || runs.back().face != face) runs.push_back({face, ""});
         runs.back().text += text.substr(at, Utf8::Next(text, at) - at);
     }
     return runs;
@@ -95,21 +134,27 @@ float FontBook::Width(std::string_view text, Font font, float size) {
     return float(width) * size / kMeasuringSize;
 }
 
-FontBook::Line FontBook::Render(std::string_view text, Font font, int pixelSize, int outlinePixels) {
+FontBook::Line FontBook::Render(std::string_view text, Font font, int emSteps, int outlinePixels) {
     const std::vector<Run> runs = SplitByFace(text, font);
+    const float em = float(emSteps) / kStepsPerPixel;
     int width = 0;
     for (const Run& run : runs) {
-        TTF_SetFontSize(run.face->drawing.get(), pixelSize);
+        SetEm(run.face->drawing.get(), emSteps);
         width += WidthIn(run.face->drawing.get(), run.text);
     }
     if (width == 0) return {};
 
     // Room for accents above and descenders below, whichever face they come from.
-    const int weight = (pixelSize + kPixelsPerWeight / 2) / kPixelsPerWeight;
-    const int margin = outlinePixels + weight;
-    const int baseline = margin + pixelSize * 11 / 10;
-    Line line{NewSurface({width + 2 * margin + 2, baseline + pixelSize * 3 / 10 + margin + 1}),
-              {margin, float(baseline) - kCapitalHeight * float(pixelSize) / 2}};
+    const auto thickeningOf = [&](const Face* face) {
+        const float share = kFaces[static_cast<std::size_t>(face - faces.data())].thickening;
+        return share > 0 ? std::max(1, static_cast<int>(std::lround(share * em))) : 0;
+    };
+    int thickest = 0;
+    for (const Run& run : runs) thickest = std::max(thickest, thickeningOf(run.face));
+    const int margin = outlinePixels + thickest + static_cast<int>(std::ceil(kAccentRoom * em)) + 1;
+    const int baseline = margin + static_cast<int>(std::ceil(em * 1.1f));
+    Line line{NewSurface({width + 2 * margin + 2, baseline + static_cast<int>(std::ceil(em * 0.3f)) + margin + 1}),
+              {float(margin), float(baseline) - kCapitalHeight * em / 2}};
     if (!line.surface) return {};
     SDL_FillRect(line.surface.get(), nullptr, 0x00ffffff);
 
@@ -118,8 +163,7 @@ FontBook::Line FontBook::Render(std::string_view text, Font font, int pixelSize,
         TTF_Font* const face = run.face->drawing.get();
         const SDL_Point corner{x, baseline - TTF_FontAscent(face)};
         x += WidthIn(face, run.text);
-        // The wide face only comes in a light weight, so a thin outline is added to its strokes.
-        const int thickening = run.face == &faces[static_cast<std::size_t>(Font::Wide)] ? weight : 0;
+        const int thickening = thickeningOf(run.face);
         Stamp(face, run.text, outlinePixels + thickening, corner, *line.surface);
         if (outlinePixels == 0 && thickening > 0) Stamp(face, run.text, 0, corner, *line.surface);
     }

@@ -1,3 +1,5 @@
+// The installed faces, one heavy one for each script, found through fontconfig and opened on first use. A glyph that
+// the preferred face lacks comes from the first other face that has it.
 #pragma once
 
 #include <SDL_ttf.h>
@@ -12,9 +14,12 @@
 
 namespace frelbix {
 
-// The two installed faces, found through fontconfig and opened on first use.
 class FontBook {
 public:
+    // Text is drawn at any fraction of a pixel, so that a line drawn in several runs is as wide as when it is drawn
+    // whole, and as wide as it was measured.
+    static constexpr int kStepsPerPixel = 72;
+
     struct Line {
         SurfacePtr surface;  // white on transparent; null for a line with nothing to show
         Vec2 origin{0};      // in the surface's pixels: the text's left end, half-way up the capitals
@@ -24,9 +29,9 @@ public:
     ~FontBook();
 
     float Width(std::string_view text, Font font, float size);
-    // With an outline width, only the outline.
-    Line Render(std::string_view text, Font font, int pixelSize, int outlinePixels);
-    // Whether either face can show the character.
+    // The em in steps of a pixel. With an outline width, only the outline.
+    Line Render(std::string_view text, Font font, int emSteps, int outlinePixels);
+    // Whether any face can show the character.
     bool Has(char32_t character);
 
 private:
@@ -44,9 +49,10 @@ private:
 
     Face& Open(Font font);
     bool Provides(Font font, char32_t character);
+    Face* FaceFor(char32_t character, Font preferred);
     std::vector<Run> SplitByFace(std::string_view text, Font preferred);
 
-    std::array<Face, 2> faces;
+    std::array<Face, kFontCount> faces;
 };
 
 }  // namespace frelbix

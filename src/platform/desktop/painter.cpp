@@ -190,7 +190,7 @@ void Painter::ResolveTextLayer(const DrawCommand& command, const TextShape& shap
     if (scale.x * shape.size * box.scale < 1 || color.a <= 0) return;
     const auto keyAt = [&](float pixelsPerUnit) {
         const int outline = outlineWidth > 0 ? std::max(1, Round(outlineWidth * pixelsPerUnit)) : 0;
-        const PixelSize pixels{std::max(1, Round(shape.size * pixelsPerUnit)), outline};
+        const PixelSize pixels{std::max(1, Round(shape.size * pixelsPerUnit * FontBook::kStepsPerPixel)), outline};
         return RasterKey{.pixels = pixels, .font = static_cast<int>(shape.font), .text = shape.text};
     };
 

@@ -13,7 +13,7 @@ namespace frelbix {
 struct RasterKey {
     std::uint32_t picture = 0;
     PixelSize area;    // of a picture, in canvas units: it decides how a sliced one is cut
-    PixelSize pixels;  // for text: the em, and the outline
+    PixelSize pixels;  // for text: the em in steps of a pixel, and the outline
     int font = 0;
     std::string text;
 
