@@ -218,6 +218,18 @@ TEST_F(LevelEditorTest, NegativeMovesAndStarScoresAreRefused) {
     EXPECT_THAT(complaints, ElementsAre(R"(Skipped star_point_2 "-100")", R"(Skipped moves "-5")"));
 }
 
+TEST_F(LevelEditorTest, RandomWeightsThatCannotBeReadAreSavedAsTheyWere) {
+    Open("level");
+    line->endpoint->Send(
+        {.url = kLocalEditorUrl, .form = {{"commands", SaveLevel(B, 1, {{"random_data", "junk^1"}}).dump()}}},
+        [](const HttpResponse&) {});
+    Restart();
+    Open("level");
+    EXPECT_THAT(VisibleTexts(), testing::Contains(HasSubstr("random weights cannot all be read")));
+    ClickAndSettle("save");
+    EXPECT_EQ(Stored(ReadLevel(B, 1))["random_data"], "junk^1");
+}
+
 TEST_F(LevelEditorTest, AResetDropsRandomWeightsThatWereNeverSaved) {
     Open("level");
     GoTo(999);

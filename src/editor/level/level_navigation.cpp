@@ -113,6 +113,8 @@ void MaptoolManager::LoadMapDataToShow(const EditorReply& row, bool isHandOver) 
     if (!row.Text("random_data").empty()) {
         randomData = row.Text("random_data");
         randomWeights = RandomWeights::ParseRandomDataString(randomData, complaints);
+        if (randomWeights.IsUnreadable())
+            console->Say("Its random weights cannot all be read. They are saved as they were until one is changed.");
     }
 
     if (!row.Text("fence_data").empty()) console->Say("This level has fences. They are not shown, and are kept.");

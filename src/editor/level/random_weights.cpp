@@ -17,7 +17,8 @@ RandomWeights RandomWeights::ParseRandomDataString(std::string_view text, Compla
     }
     read.isApply = !text.empty();
     read.storedWeights = read.weights;
-    if (complaints.size() == earlierComplaints) read.storedText = text;
+    read.storedText = text;
+    read.isUnreadable = complaints.size() > earlierComplaints;
     return read;
 }
 

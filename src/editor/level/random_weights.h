@@ -39,13 +39,17 @@ public:
 
     // The empty text gives weights of 0, not applied.
     static RandomWeights ParseRandomDataString(std::string_view text, Complaints& complaints);
-    // The text that was read, for as long as no weight has been changed.
+    // The text that was read, for as long as no weight has been changed: also one that could not all be read, which
+    // the game would read otherwise than the weights that were made of it.
     std::string ConvertRandomDataToText() const;
+    // Some of the text that was read is not shown by the weights.
+    bool IsUnreadable() const { return isUnreadable; }
 
 private:
     void ReadItem(std::size_t group, std::string_view item, Complaints& complaints);
 
     std::string storedText;
+    bool isUnreadable = false;
     Weights storedWeights{};
     std::array<std::vector<std::string>, 3> foreignItems;  // by group: outcomes that have no input
 };
