@@ -97,6 +97,26 @@ TEST(LevelModelTest, AForeignPieceLastsUntilItIsPaintedOverAndBadRecordsAreSkipp
     EXPECT_EQ(BoardRecords::BlockAt(level, 0)->obstacleType, ObstacleType::None);
 }
 
+// The game reads a queued block's column from its slot, and so must the editor, whatever position the record names.
+TEST(LevelModelTest, QueuedBlocksArePlacedByTheirSlot) {
+    const auto record = [](ColorType color, DataPos at) {
+        return BlockDataObject::Serialize(BlockDataObject::Plain(at, color));
+    };
+    const std::string stored = record(ColorType::Red, {0, 0}) + "_" + record(ColorType::Blue, {0, 0}) + "&" +
+                               record(ColorType::Green, {7, 5}) + "_________" + record(ColorType::Pink, {1, 1});
+    FRXLevel level;
+    Complaints complaints;
+    BoardRecords::DrawExtraBlock(level, stored, complaints);
+    EXPECT_THAT(complaints, ElementsAre("Skipped a queued block past the last column at (1, 1)"));
+    ASSERT_EQ(level.extraLine.size(), 2 * kVisualColumns);
+    const std::pair<int, ColorType> placed[] = {{0, ColorType::Red}, {1, ColorType::Blue}, {9, ColorType::Green}};
+    for (const auto& [entry, color] : placed) EXPECT_EQ(BoardRecords::QueuedBlockAt(level, entry)->colorType, color);
+    EXPECT_EQ(BoardRecords::ExtraBlockData(level), record(ColorType::Red, {0, 0}) + "_" +
+                                                       record(ColorType::Blue, {0, 0}) + "_______&" +
+                                                       record(ColorType::Green, {7, 5}) + "________")
+        << "the records as they were read";
+}
+
 // Unlike a record's, the colour of a drop or a goal may be any number at all.
 TEST(LevelModelTest, AColourFarOutOfRangeIsForeign) {
     EXPECT_EQ(Item::OfDrop({BlockType::Fly, ColorType(std::numeric_limits<int>::max())}), Item::kForeign);
@@ -157,7 +177,7 @@ TEST(LevelModelTest, AnEmptyDropLineKeepsItsPlace) {
     EXPECT_EQ(read.line[2].blocks.at(0).item, Item::kHoney);
 }
 
-TEST(LevelModelTest, ChangedRandomWeightsAreWrittenInFullWithWhatHasNoInput) {
+TEST(LevelModelTest, ChangedRandomWeightsAreWrittenInFullAndOthersAsTheyWereRead) {
     Complaints complaints;
     RandomWeights random = RandomWeights::ParseRandomDataString("-1:60^3:5_0-1:20_8:9", complaints);
     EXPECT_EQ(random.ConvertRandomDataToText(), "-1:60^3:5_0-1:20_8:9");
@@ -167,6 +187,13 @@ TEST(LevelModelTest, ChangedRandomWeightsAreWrittenInFullWithWhatHasNoInput) {
               "1:0^7:0^2:0^3:0^4:0^5:0^6:7^8:9");
     random.isApply = false;
     EXPECT_EQ(random.ConvertRandomDataToText(), "");
+    EXPECT_FALSE(random.IsUnreadable());
+
+    for (const std::string_view unreadable : {"junk", "-1:60^x_0-1:20", "-1:99999999999"}) {
+        const RandomWeights read = RandomWeights::ParseRandomDataString(unreadable, complaints);
+        EXPECT_TRUE(read.IsUnreadable()) << unreadable;
+        EXPECT_EQ(read.ConvertRandomDataToText(), unreadable);
+    }
 }
 
 TEST(LevelModelTest, TheCalculatorWeighsMovesGoalsAndBoards) {

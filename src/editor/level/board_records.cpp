@@ -146,15 +146,18 @@ void DrawBlock(FRXLevel& level, std::string_view blockData, Complaints& complain
 void DrawExtraBlock(FRXLevel& level, std::string_view extraBlockData, Complaints& complaints) {
     const ExtraBlockRows rows = ReadOrComplain(ReadExtraRows, extraBlockData, "queued blocks", complaints);
     level.extraLine.resize(rows.size() * kVisualColumns);
-    for (const std::optional<BlockDataObject>& record : std::views::join(rows)) {
-        if (!record) continue;
-        const auto [column, row] = record->Cell();
-        if (column < 0 || column >= kVisualColumns || row < 0 || row >= std::ssize(rows)) {
-            Skip("a queued block", record->Cell(), complaints);
-            continue;
+    // The game takes a record's column from its slot, whatever position it names, and has nine columns.
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        for (int column = 0; column < std::ssize(rows[row]); ++column) {
+            const std::optional<BlockDataObject>& record = rows[row][column];
+            if (!record) continue;
+            if (column >= kVisualColumns) {
+                Skip("a queued block past the last column", record->Cell(), complaints);
+                continue;
+            }
+            const int entry = column + row * kVisualColumns;
+            ReadBlock(level, level.extraLine[entry], kEditorCellCount + entry, *record, complaints);
         }
-        const int entry = column + row * kVisualColumns;
-        ReadBlock(level, level.extraLine[entry], kEditorCellCount + entry, *record, complaints);
     }
 }
 
