@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/install_check.h"
 #include "core/game_global_data.h"
 #include "core/scene_names.h"
 #include "platform/platform.h"
@@ -17,6 +18,7 @@ Game::Game(Platform& platform, const Options& options, bool headless)
     : runtime(platform, options.seed ? *options.seed : std::random_device()()) {
     GameGlobalData = {};
     POPUP_DEFINE = {};
+    CheckInstalledEffects();
 
     platform.settings = options.settings;
     platform.dataFolder = options.dataFolder.value_or("");

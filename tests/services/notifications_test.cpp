@@ -41,7 +41,7 @@ TEST_F(NotificationsTest, FourRemindersWaitOnlyWhileThePlayerIsAway) {
 }
 
 TEST_F(NotificationsTest, OtherTypesTakeTheirTitleAndThePlayersName) {
-    std::string& pack = files["locale/en.json"] = R"([[0, "Push_Title_Free_Gacha_Forget", "Capsule"])";
+    std::string& pack = *(files["locale/en.json"] = R"([[0, "Push_Title_Free_Gacha_Forget", "Capsule"])");
     for (int n = 1; n <= 5; ++n)
         pack += fmt::format(R"(,[0, "Push_Description_VIP_Local_Facebook_{}", "Hi {{0}}"])", n);
     pack += ']';

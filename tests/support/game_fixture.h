@@ -10,6 +10,7 @@
 #include "drive/driver.h"
 #include "drive/temporary_folder.h"
 #include "support/engine_fixture.h"
+#include "support/patched_resources.h"
 
 namespace frelbix {
 
@@ -46,7 +47,7 @@ protected:
 
     Options options;
     // Resources to use in place of the shipped ones, by name.
-    std::map<std::string, std::string, std::less<>> files;
+    PatchedResources::Files files;
 
 private:
     TemporaryFolder dataFolder;

@@ -6,10 +6,10 @@
 
 namespace frelbix {
 
-// The shipped resources, with some replaced by name.
+// The shipped resources, with some replaced by name, or taken away by a replacement of none.
 class PatchedResources : public Resources {
 public:
-    using Files = std::map<std::string, std::string, std::less<>>;
+    using Files = std::map<std::string, std::optional<std::string>, std::less<>>;
 
     explicit PatchedResources(const Files& files) : Resources(DefaultRoot()), files(files) {}
 

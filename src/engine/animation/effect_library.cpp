@@ -32,6 +32,18 @@ std::vector<std::string> Names() {
     return Engine().effects.Names();
 }
 
+std::vector<std::string> Faults() {
+    std::vector<std::string> faults;
+    for (const std::string& name : Names()) {
+        try {
+            Engine().effects.Find(name);
+        } catch (const std::exception& error) {
+            faults.emplace_back(error.what());
+        }
+    }
+    return faults;
+}
+
 void Build(std::string_view name, Ref<Node> root) {
     const EffectRecipe* const recipe = Engine().effects.Find(name);
     if (!recipe) throw std::invalid_argument("there is no effect named \"" + std::string(name) + '"');

@@ -12,6 +12,8 @@ namespace frelbix::Effects {
 
 bool Exists(std::string_view name);
 std::vector<std::string> Names();
+// Reads every effect, and says what is wrong with each one that cannot be built.
+std::vector<std::string> Faults();
 
 // Gives `root` the effect's sprites, bursts and children, and an Animator if it has clips. An effect that is only
 // clips animates what the caller has built, by path. Throws if there is no such effect.
