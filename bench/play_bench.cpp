@@ -42,6 +42,25 @@ constexpr char kHeaviestLevel[] = R"(
     ? ? ? ? ?
 )";
 
+constexpr char kOrdinaryLevel[] = R"(
+    moves 20
+    goals R:30
+    board
+    ? ? ? ? ?
+     ? ? ? ?
+    ? ? ? ? ?
+     ? ? ? ?
+    ? ? ? ? ?
+     ? ? ? ?
+    ? ? ? ? ?
+     ? ? ? ?
+    ? ? ? ? ?
+)";
+// Seconds after the board settles by which the hint shows.
+constexpr double kHintShown = 8;
+// What a player sees while thinking: the hint's pulse, which loops each second.
+constexpr double kWaitingSeconds = 4;
+
 // Draws the way a window without a GPU does.
 Driver Boot() {
     Log::SetPrintLevel(Log::Level::Warning);
@@ -70,10 +89,24 @@ void OrdinaryPlay(Driver& driver) {
     PlayShippedLevels(driver, 12);
 }
 
+// A board of ordinary blocks, long after the hint began to pulse.
+void WaitForAMove(Driver& driver) {
+    driver.StartLevel(ParseLevelDrawing(kOrdinaryLevel));
+    driver.Settle();
+    driver.Wait(kHintShown);
+}
+
 void WholeLevelsWithoutDrawing(benchmark::State& state) {
     Driver driver = Boot();
     for (auto _ : state) PlayShippedLevels(driver, 1);
     state.counters["times_real_time"] = benchmark::Counter(Time::RealNow(), benchmark::Counter::kIsRate);
+}
+
+void Summarise(benchmark::State& state, std::vector<double> milliseconds) {
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["worst_ms"] = milliseconds.back();
 }
 
 // Times each frame: the game's step and then `finish`.
@@ -91,10 +124,27 @@ void MeasureFrames(benchmark::State& state, Scenario scenario, void (*finish)(Dr
         });
         scenario(driver);
     }
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters["worst_ms"] = milliseconds.back();
+    Summarise(state, milliseconds);
+}
+
+// Times each frame of a waiting level, after the hint showed.
+void WaitingLevel(benchmark::State& state) {
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        Driver driver = Boot();
+        bool isTiming = false;
+        SteadyClock::time_point start;
+        driver.stepping.Connect([&] { start = SteadyClock::now(); });
+        driver.stepped.Connect([&] {
+            driver.Draw();
+            const std::chrono::duration<double, std::milli> work = SteadyClock::now() - start;
+            if (isTiming) milliseconds.push_back(work.count());
+        });
+        WaitForAMove(driver);
+        isTiming = true;
+        driver.Wait(kWaitingSeconds);
+    }
+    Summarise(state, milliseconds);
 }
 
 void LogicAndDrawList(benchmark::State& state, Scenario scenario) {
@@ -118,6 +168,7 @@ BENCHMARK(WholeLevelsWithoutDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LogicAndDrawList, WildPairAndFinale, WildPairAndFinale)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoftwareRenderer, OrdinaryPlay, OrdinaryPlay)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoftwareRenderer, WildPairAndFinale, WildPairAndFinale)->Unit(benchmark::kMillisecond);
+BENCHMARK(WaitingLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BootToDrawnLobby)->Unit(benchmark::kMillisecond);
 
 }  // namespace

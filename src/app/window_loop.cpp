@@ -7,6 +7,7 @@
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/window.h"
+#include "platform/frame_log.h"
 #include "platform/headless/silent_audio.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -76,11 +77,14 @@ void PlayInWindow(Options options) {
     platform.clock = std::make_shared<SystemClock>();
 
     Game game(platform, options, /*headless=*/false);
+    FrameLog frameLog(options.settings.Text("video.frame_log"));
     FramePacer pacer;
     while (!window->IsCloseRequested() && !game.runtime.IsQuitRequested()) {
         game.Draw();
+        frameLog.EndWork(window->DrewLastFrame());
         window->DozeIfStill();
         const double seconds = pacer.WaitForNextFrame();
+        frameLog.StartWork();
         for (InputEvent& event : window->PollEvents()) game.runtime.Push(std::move(event));
         game.runtime.Step(seconds);
     }

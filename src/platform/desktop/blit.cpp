@@ -10,6 +10,10 @@ namespace {
 
 using Mark = DamageTracker::Mark;
 
+std::uint64_t Mix(std::uint64_t hash, int value) {
+    return std::rotl((hash ^ static_cast<std::uint32_t>(value)) * 0xbf58476d1ce4e5b9, 29);
+}
+
 void AddDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect) {
     if (SDL_RectEmpty(&rect)) return;
     for (std::size_t i = 0; i < damage.size();) {
@@ -39,6 +43,19 @@ std::vector<Mark> Common(const std::vector<Mark>& marks, std::vector<Mark> other
     return common;
 }
 
+// Compares the frames blit by blit.
+std::optional<int> StepBetween(const std::vector<Mark>& before, const std::vector<Mark>& after) {
+    if (before.size() != after.size()) return std::nullopt;
+    int longest = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i].look != after[i].look) return std::nullopt;
+        const int step =
+            std::max(std::abs(before[i].place.x - after[i].place.x), std::abs(before[i].place.y - after[i].place.y));
+        longest = std::max(longest, step);
+    }
+    return longest;
+}
+
 }  // namespace
 
 SDL_Rect Blit::Bounds() const {
@@ -58,10 +75,16 @@ SDL_Rect Blit::Bounds() const {
 }
 
 std::uint64_t Blit::Fingerprint() const {
+    std::uint64_t hash = LookFingerprint();
+    for (const int value : {target.x, target.y, std::bit_cast<int>(color)}) hash = Mix(hash, value);
+    return hash;
+}
+
+std::uint64_t Blit::LookFingerprint() const {
     std::uint64_t hash = textureSerial * 0x9e3779b97f4a7c15;
-    for (const int value : {source.w, target.x, target.y, target.w, target.h, clip.x, clip.y, clip.w, clip.h,
-                            std::bit_cast<int>(angle), std::bit_cast<int>(color), int(flip), int(blend)}) {
-        hash = std::rotl((hash ^ static_cast<std::uint32_t>(value)) * 0xbf58476d1ce4e5b9, 29);
+    for (const int value : {source.w, target.w, target.h, clip.x, clip.y, clip.w, clip.h, std::bit_cast<int>(angle),
+                            int(flip), int(blend)}) {
+        hash = Mix(hash, value);
     }
     return hash;
 }
@@ -82,7 +105,10 @@ void Blit::Draw(SDL_Renderer* renderer, const SDL_Rect& visible) const {
 
 std::vector<SDL_Rect> DamageTracker::Compare(const std::vector<Blit>& frame) {
     std::vector<Mark> current;
-    for (const Blit& blit : frame) current.push_back({blit.Fingerprint(), blit.Bounds()});
+    for (const Blit& blit : frame) {
+        current.push_back({blit.Fingerprint(), blit.LookFingerprint(), {blit.target.x, blit.target.y}, blit.Bounds()});
+    }
+    longestStep = StepBetween(previous, current);
 
     std::vector<SDL_Rect> damage;
     const std::vector<Mark> before = Common(previous, current, damage);

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/desktop/sdl.h"
 
 namespace frelbix {
+
+// The columns [first, end) of one row of a texture outside which every pixel is wholly transparent.
+struct RowExtent {
+    std::int16_t first = 0, end = 0;
+};
 
 // One draw command, worked out down to a texture and whole pixels.
 struct Blit {
@@ -13,6 +20,8 @@ struct Blit {
     SDL_Rect Bounds() const;
     // Equal for two blits that draw the same.
     std::uint64_t Fingerprint() const;
+    // Equal for two blits that draw the same but for their colour and place.
+    std::uint64_t LookFingerprint() const;
     // Through the renderer; `visible` lies within the bounds.
     void Draw(SDL_Renderer* renderer, const SDL_Rect& visible) const;
 
@@ -25,6 +34,8 @@ struct Blit {
     SDL_Color color{};
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_Rect clip{};
+    // One for each row of the texture, or none if they are not known.
+    std::span<const RowExtent> rows;
 };
 
 // Finds the parts of the screen that differ from one frame to the next.
@@ -32,14 +43,19 @@ class DamageTracker {
 public:
     // Rectangles that do not overlap; none if the frame looks like the one before.
     std::vector<SDL_Rect> Compare(const std::vector<Blit>& frame);
+    // If the last frame compared changed nothing but colours and places, the farthest that anything moved, in pixels.
+    std::optional<int> LongestStep() const { return longestStep; }
 
     struct Mark {
         std::uint64_t fingerprint;
+        std::uint64_t look;
+        SDL_Point place;
         SDL_Rect bounds;
     };
 
 private:
     std::vector<Mark> previous;
+    std::optional<int> longestStep;
 };
 
 }  // namespace frelbix

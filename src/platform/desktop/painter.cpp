@@ -36,6 +36,7 @@ void Use(const Raster& raster, Blit& blit) {
     blit.texture = raster.texture.get();
     blit.textureSerial = raster.serial;
     blit.source = {0, 0, raster.size.width, raster.size.height};
+    blit.rows = raster.rows;
     if (raster.opaque && blit.color.a == 255 && blit.angle == 0 && blit.blend == SDL_BLENDMODE_BLEND) {
         blit.blend = SDL_BLENDMODE_NONE;
     }
@@ -63,6 +64,7 @@ Painter::Painter(Target target, Drawings& drawings, FontBook& fonts)
 std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
     const bool isSameCanvas = std::exchange(shownCanvas, canvasSize) == canvasSize;
     const bool isFinal = !std::exchange(ranOutOfTime, false) && askedNow.empty() && inTheMaking.empty();
+    longestStep.reset();
     if (isSameCanvas && isFinal && frame == shownFrame) return {};
     frameStart = std::chrono::steady_clock::now();
     shownFrame = frame;
@@ -77,6 +79,7 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
     }
 
     std::vector<SDL_Rect> damage = damageTracker.Compare(blits);
+    if (isSameCanvas) longestStep = damageTracker.LongestStep();
     if (!isSameCanvas || (!target.surface && !damage.empty())) damage = {{0, 0, size.width, size.height}};
     for (const SDL_Rect& area : damage) Redraw(area);
     SDL_RenderFlush(target.renderer);

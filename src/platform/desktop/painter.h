@@ -32,6 +32,9 @@ public:
     std::vector<SDL_Rect> Paint(const DrawList& frame, Vec2 canvasSize);
     // The next frame is drawn whole.
     void Invalidate() { shownCanvas = Vec2(0); }
+    // If the last frame drawn differed from the one before in nothing but colours and places, the farthest that
+    // anything moved, in pixels: a pulse, a fade or a slow drift, which fewer frames a second show as well.
+    std::optional<int> LongestStep() const { return longestStep; }
 
 private:
     void Redraw(const SDL_Rect& area);
@@ -61,6 +64,7 @@ private:
     std::map<RasterKey, std::future<SurfacePtr>> inTheMaking;
     std::chrono::steady_clock::time_point frameStart;
     bool ranOutOfTime = false;
+    std::optional<int> longestStep;
 };
 
 }  // namespace frelbix

@@ -98,6 +98,59 @@ int Fixed(float value) {
     return static_cast<int>(value * (1 << kFixedBits));
 }
 
+std::int64_t FloorDivide(std::int64_t dividend, std::int64_t divisor) {
+    return dividend / divisor - (dividend % divisor != 0 && (dividend < 0) != (divisor < 0));
+}
+
+// Narrows a span that stays on one row of the texture to the steps at which u lies within [low, high). The steps it
+// drops are exactly those that would read only wholly transparent texels.
+void KeepWithin(std::int64_t low, std::int64_t high, Span& span) {
+    std::int64_t from = 0, to = span.length;
+    if (span.stepU == 0) {
+        if (span.u < low || span.u >= high) to = 0;
+    } else if (span.stepU > 0) {
+        from = std::max(from, -FloorDivide(span.u - low, span.stepU));
+        to = std::min(to, -FloorDivide(span.u - high, span.stepU));
+    } else {
+        from = std::max(from, FloorDivide(span.u - high, -span.stepU) + 1);
+        to = std::min(to, FloorDivide(span.u - low, -span.stepU) + 1);
+    }
+    if (from >= to) {
+        span.length = 0;
+        return;
+    }
+    span.pixels += from;
+    span.u += static_cast<int>(from) * span.stepU;
+    span.length = static_cast<int>(to - from);
+}
+
+// Leaves out the stretches of a level span where the texture is wholly transparent, which for a thin outline is nearly
+// all of it. Smoothing reads the neighbouring texels too, so it keeps a texel more on each side and looks at the rows
+// above and below.
+void SkipTransparent(std::span<const RowExtent> rows, const Texels& texels, bool smooth, Span& span) {
+    if (std::ssize(rows) <= texels.lastY || span.stepV != 0 || span.length == 0) return;
+    const int row = std::clamp(span.v >> kFixedBits, 0, texels.lastY);
+    const int margin = smooth ? 1 : 0;
+    int first = rows[row].first, end = rows[row].end;
+    for (int near = std::max(row - margin, 0); near <= std::min(row + margin, texels.lastY); ++near) {
+        if (rows[near].first < rows[near].end) {
+            first = first < end ? std::min<int>(first, rows[near].first) : rows[near].first;
+            end = std::max<int>(end, rows[near].end);
+        }
+    }
+    if (first >= end) {
+        span.length = 0;
+        return;
+    }
+    constexpr std::int64_t kUnbounded = std::int64_t{1} << 40;
+    first -= 2 * margin;
+    end += 2 * margin;
+    // Coordinates beyond the edge read the edge's texel, so an extent that reaches it reaches beyond it too.
+    const std::int64_t low = first <= 0 ? -kUnbounded : std::int64_t{first} << kFixedBits;
+    const std::int64_t high = end > texels.lastX ? kUnbounded : std::int64_t{end} << kFixedBits;
+    KeepWithin(low, high, span);
+}
+
 }  // namespace
 
 bool IsWorthResampling(const Blit& blit, const SDL_Surface& target) {
@@ -140,9 +193,11 @@ void Resample(const Blit& blit, SDL_Surface& target, const SDL_Rect& area) {
         const int first = static_cast<int>(std::ceil(from));
         const Vec2 at = start + perColumn * float(first);
         auto* const line = static_cast<std::uint32_t*>(target.pixels) + (area.y + row) * (target.pitch / 4) + area.x;
-        drawSpan({line + first, static_cast<int>(std::ceil(to)) - first, Fixed(at.x), Fixed(at.y), Fixed(perColumn.x),
-                  Fixed(perColumn.y)},
-                 texels, blit.color, isLight);
+        Span span{line + first,       static_cast<int>(std::ceil(to)) - first,
+                  Fixed(at.x),        Fixed(at.y),
+                  Fixed(perColumn.x), Fixed(perColumn.y)};
+        SkipTransparent(blit.rows, texels, drawSpan == DrawSpan<true>, span);
+        drawSpan(span, texels, blit.color, isLight);
     }
     SDL_UnlockTexture(blit.texture);
 }

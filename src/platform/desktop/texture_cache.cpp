@@ -20,6 +20,19 @@ bool IsOpaque(const SDL_Surface& surface) {
     return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 >= 0xf8; });
 }
 
+std::vector<RowExtent> RowExtentsOf(const SDL_Surface& surface) {
+    std::vector<RowExtent> rows(surface.h);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* const line = static_cast<const std::uint32_t*>(surface.pixels) + y * (surface.pitch / 4);
+        const auto isSeen = [](std::uint32_t pixel) { return pixel >> 24 != 0; };
+        const auto* const first = std::find_if(line, line + surface.w, isSeen);
+        if (first == line + surface.w) continue;
+        const auto last = std::find_if(std::reverse_iterator(line + surface.w), std::reverse_iterator(first), isSeen);
+        rows[y] = {static_cast<std::int16_t>(first - line), static_cast<std::int16_t>(last.base() - line)};
+    }
+    return rows;
+}
+
 }  // namespace
 
 const Raster* TextureCache::Find(const RasterKey& key) {
@@ -34,6 +47,7 @@ const Raster* TextureCache::Add(RasterKey key, SurfacePtr surface, Vec2 origin) 
     if (surface) {
         raster.size = {surface->w, surface->h};
         raster.opaque = IsOpaque(*surface);
+        if (!raster.opaque) raster.rows = RowExtentsOf(*surface);
         // Streaming, because the software renderer run-length encodes static ones and undoes that for every turn.
         raster.texture.reset(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h));

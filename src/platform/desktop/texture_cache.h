@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/desktop/sdl.h"
+#include "platform/desktop/blit.h"
 #include "platform/geometry.h"
 
 namespace frelbix {
@@ -25,6 +25,7 @@ struct Raster {
     PixelSize size;
     Vec2 origin{0};  // of a text
     bool opaque = false;
+    std::vector<RowExtent> rows;
     std::uint64_t serial = 0;  // never used twice, unlike an address
     std::uint64_t lastUse = 0;
 };

@@ -15,6 +15,13 @@ constexpr Uint32 kFilled = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP
 constexpr int kFramesBeforeDozing = 45;
 // Shorter than the longest frame that the engine counts in full, so that game time keeps pace.
 constexpr int kDozeMilliseconds = 80;
+// A pulse, a fade or a drift of up to a pixel a frame looks as smooth at about 20 frames a second, counting the frame's
+// own work; a faster motion steps further from one of those frames to the next, and wakes the window.
+constexpr int kLittleChangeDozeMilliseconds = 45;
+constexpr int kLittleStep = 1;
+constexpr int kLittleStepWhileDozing = 3;
+// A pulse can hold one colour and place for a frame or two, and is still going on.
+constexpr int kFramesThatALittleChangeHolds = 3;
 constexpr PixelSize kIconSize{128, 128};
 
 // Without one, OpenGL would be emulated, which is far slower and larger than drawing in software.
@@ -102,10 +109,16 @@ bool Window::PreparePainter() {
 
 void Window::Present(const DrawList& frame, Vec2 canvasSize) {
     canvas = canvasSize;
+    drewLastFrame = false;
     if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED || !PreparePainter()) return;
     const std::vector<SDL_Rect> drawn = painter->Paint(frame, canvas);
+    const std::optional<int> step = painter->LongestStep();
+    const bool isLittle =
+        !drawn.empty() && step && *step <= (stillFrames == kFramesBeforeDozing ? kLittleStepWhileDozing : kLittleStep);
+    framesSinceLittleChange = isLittle ? 0 : std::min(framesSinceLittleChange + 1, kFramesThatALittleChangeHolds);
     if (drawn.empty()) return;
-    stillFrames = 0;
+    drewLastFrame = true;
+    if (!isLittle) stillFrames = 0;
     if (software) {
         SDL_UpdateWindowSurfaceRects(window.get(), drawn.data(), static_cast<int>(drawn.size()));
     } else {
@@ -122,7 +135,9 @@ std::vector<InputEvent> Window::PollEvents() {
 
 void Window::DozeIfStill() {
     stillFrames = std::min(stillFrames + 1, kFramesBeforeDozing);
-    if (stillFrames == kFramesBeforeDozing) SDL_WaitEventTimeout(nullptr, kDozeMilliseconds);
+    if (stillFrames < kFramesBeforeDozing) return;
+    const bool isChanging = framesSinceLittleChange < kFramesThatALittleChangeHolds;
+    SDL_WaitEventTimeout(nullptr, isChanging ? kLittleChangeDozeMilliseconds : kDozeMilliseconds);
 }
 
 // Events come in window units, which on a dense screen are not pixels; the letterbox has the same shape in both.

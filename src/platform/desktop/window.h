@@ -31,8 +31,10 @@ public:
 
     std::vector<InputEvent> PollEvents();
     // While neither the picture nor the input has changed for a while, sleeps for a few frames or until an event comes.
+    // A picture that only pulses or drifts by a pixel at a time counts as still, and keeps being drawn, less often.
     void DozeIfStill();
     bool IsCloseRequested() const { return closeRequested; }
+    bool DrewLastFrame() const { return drewLastFrame; }
 
     Vec2 PictureSize(Picture picture) override { return drawings.SizeOf(picture); }
     float TextWidth(std::string_view text, Font font, float size) override { return fonts.Width(text, font, size); }
@@ -60,7 +62,9 @@ private:
     std::string placementKind;
     WindowPlacement placement;
     int stillFrames = 0;
+    int framesSinceLittleChange = 0;
     bool closeRequested = false;
+    bool drewLastFrame = false;
 };
 
 }  // namespace frelbix

@@ -1,0 +1,29 @@
+// Writes down how long each frame of the window loop worked, so that speed can be measured in a real window from
+// outside the program. Each line holds the wall clock at the end of the frame's work, in seconds since the epoch so
+// that it compares with the launch, the milliseconds of work, and whether the frame drew anything.
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace frelbix {
+
+class FrameLog {
+public:
+    // Writes nothing without a file. Throws if the file cannot be made.
+    explicit FrameLog(const std::filesystem::path& file);
+
+    void StartWork() { workStart = std::chrono::steady_clock::now(); }
+    void EndWork(bool drew);
+
+private:
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, Closer> file;
+    std::chrono::steady_clock::time_point workStart = std::chrono::steady_clock::now();
+};
+
+}  // namespace frelbix

@@ -1,0 +1,108 @@
+#include "platform/desktop/resample.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/desktop/texture_cache.h"
+
+namespace frelbix {
+namespace {
+
+constexpr PixelSize kPicture{40, 30};
+constexpr PixelSize kScreen{150, 120};
+
+// A thin slanting line and a round spot in a picture that is otherwise transparent, some of it in colour.
+SurfacePtr Outline() {
+    SurfacePtr surface = NewSurface(kPicture);
+    auto* const pixels = static_cast<std::uint32_t*>(surface->pixels);
+    for (int y = 0; y < kPicture.height; ++y) {
+        for (int x = 0; x < kPicture.width; ++x) {
+            const bool onLine = std::abs(x - y - 5) <= 1;
+            const bool inSpot = (x - 30) * (x - 30) + (y - 8) * (y - 8) < 16;
+            pixels[y * kPicture.width + x] = onLine ? 0xff20c040 : inSpot ? 0x80e02020 : 0x00ffffff;
+        }
+    }
+    return surface;
+}
+
+int Differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) count += a[i] != b[i];
+    return count;
+}
+
+class ResampleTest : public testing::Test {
+protected:
+    ResampleTest() {
+        auto* const pixels = static_cast<std::uint32_t*>(screen->pixels);
+        for (int i = 0; i < kScreen.width * kScreen.height; ++i) pixels[i] = 0x102030 + std::uint32_t(i) * 2654435761u;
+    }
+
+    std::vector<std::uint32_t> Pixels() const {
+        const auto* const pixels = static_cast<const std::uint32_t*>(screen->pixels);
+        return {pixels, pixels + kScreen.width * kScreen.height};
+    }
+
+    void Restore(const std::vector<std::uint32_t>& pixels) {
+        std::memcpy(screen->pixels, pixels.data(), pixels.size() * sizeof(std::uint32_t));
+    }
+
+    SurfacePtr screen{SDL_CreateRGBSurfaceWithFormat(0, kScreen.width, kScreen.height, 32, SDL_PIXELFORMAT_RGB888)};
+    RendererPtr renderer{SDL_CreateSoftwareRenderer(screen.get())};
+    TextureCache cache{renderer.get()};
+    const Raster& raster = *cache.Add({.picture = 1}, Outline());
+};
+
+// Skipping what is transparent must never change a pixel, however the picture is scaled, turned, mirrored or tinted.
+TEST_F(ResampleTest, SkippingTransparentTexelsLeavesThePixelsAsTheyWouldBe) {
+    ASSERT_EQ(std::ssize(raster.rows), kPicture.height);
+    const SDL_Color half{255, 255, 255, 128}, tint{200, 120, 255, 255};
+    const struct {
+        const char* name;
+        SDL_Rect target;
+        float angle;
+        SDL_RendererFlip flip;
+        SDL_Color color;
+        SDL_BlendMode blend;
+        int sourceWidth;
+    } cases[] = {
+        {"translucent", {10, 10, 40, 30}, 0, SDL_FLIP_NONE, half, SDL_BLENDMODE_BLEND, 40},
+        {"enlarged", {-7, 3, 123, 91}, 0, SDL_FLIP_NONE, tint, SDL_BLENDMODE_BLEND, 40},
+        {"shrunk", {20, 30, 27, 19}, 0, SDL_FLIP_NONE, half, SDL_BLENDMODE_BLEND, 40},
+        {"mirrored", {5, 5, 80, 60}, 0, SDL_FLIP_HORIZONTAL, tint, SDL_BLENDMODE_BLEND, 40},
+        {"upside down", {5, 5, 80, 61}, 0, SDL_FLIP_VERTICAL, half, SDL_BLENDMODE_BLEND, 40},
+        {"a light", {30, 20, 90, 70}, 0, SDL_FLIP_NONE, tint, SDL_BLENDMODE_ADD, 40},
+        {"turned", {30, 20, 80, 60}, 33, SDL_FLIP_NONE, half, SDL_BLENDMODE_BLEND, 40},
+        {"cut short", {10, 10, 50, 30}, 0, SDL_FLIP_NONE, half, SDL_BLENDMODE_BLEND, 25},
+        {"partly off the screen", {110, -12, 80, 60}, 0, SDL_FLIP_HORIZONTAL, tint, SDL_BLENDMODE_BLEND, 40},
+    };
+    const std::vector<std::uint32_t> before = Pixels();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Blit blit{.texture = raster.texture.get(),
+                  .source = {0, 0, test.sourceWidth, kPicture.height},
+                  .target = test.target,
+                  .angle = test.angle,
+                  .flip = test.flip,
+                  .color = test.color,
+                  .blend = test.blend,
+                  .clip = {0, 0, kScreen.width, kScreen.height},
+                  .rows = raster.rows};
+        SDL_Rect area{};
+        const SDL_Rect bounds = blit.Bounds();
+        ASSERT_TRUE(SDL_IntersectRect(&bounds, &blit.clip, &area));
+
+        Restore(before);
+        Resample(blit, *screen, area);
+        const std::vector<std::uint32_t> skipping = Pixels();
+        blit.rows = {};
+        Restore(before);
+        Resample(blit, *screen, area);
+        EXPECT_EQ(Differences(skipping, Pixels()), 0);
+        EXPECT_GT(Differences(skipping, before), 0);
+    }
+}
+
+}  // namespace
+}  // namespace frelbix
