@@ -87,6 +87,33 @@ TEST(LevelCheck, NamesTheLevelAndTheReason) {
     EXPECT_THAT(CheckLevels(Pack("out1 out2 \n . \n in2 in1")), ElementsAre(HasSubstr("loop"), HasSubstr("loop")));
 }
 
+// That many half-rows of the board, every cell a random block.
+std::string FullBoard(int halfRows) {
+    std::string board = "board\n";
+    for (int y = 0; y < halfRows; ++y) board += y % 2 ? "? ? ? ?\n" : "? ? ? ? ?\n";
+    return board;
+}
+
+TEST(LevelCheck, RefusesARefillThatMayNeverLetTheBoardRest) {
+    const std::string column = "board \n . \n . ? \n . \n . ? \n . \n . ? \n";
+    const std::pair<std::string, const char*> refused[] = {
+        {"drops 3: R \n" + column, "column 3 drops only red into 3 cells in a line"},
+        {"drops 3: R|:3 R! \n" + column, "column 3 drops only red"},
+        {"drops R O Y \n" + FullBoard(13), "every column refills its 59 cells of 3 colours"},
+        {"drops R:20 O:20 Y:20 G:20 B:20 ?|:42 \n" + FullBoard(17),
+         "0, 1, 2, 3, 4, 5, 6, 7, 8 drop 29% special blocks"},
+    };
+    for (const auto& [drawing, reason] : refused) {
+        EXPECT_THAT(CheckLevels(Pack(drawing)), IsOnlyFault(reason)) << drawing;
+    }
+    // Something that does not match breaks the line; two cells make none; five colours rest.
+    const std::string rest[] = {"drops 3: R cushion \n" + column, "drops 3: R \n board \n . \n . ? \n . \n . ?",
+                                "drops R O Y G B \n" + FullBoard(17)};
+    for (const std::string& drawing : rest) {
+        EXPECT_THAT(CheckLevels(Pack(drawing)), IsEmpty()) << drawing;
+    }
+}
+
 TEST(LevelCheck, RefusesCellsThatNoDrawingCanHold) {
     Json document = Pack("?");
     Json& row = document[0]["result"]["gameRankList"][1];

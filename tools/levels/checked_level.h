@@ -35,6 +35,8 @@ void CheckDrops(CheckedLevel& level);
 void CheckBalls(CheckedLevel& level);
 void CheckPogoPath(CheckedLevel& level);
 void CheckWarps(CheckedLevel& level);
+// A drop table that can keep the board matching for ever.
+void CheckRefill(CheckedLevel& level);
 
 void CheckStars(CheckedLevel& level);
 void CheckGoals(CheckedLevel& level);

@@ -16,7 +16,10 @@ std::vector<std::string> FaultsOf(const GameInfo_Json& row, const std::vector<Tu
         // The other rules walk the board, which takes sound cells.
         if (!level.faults.empty()) return level.faults;
 
-        for (const auto rule : {CheckDrops, CheckStars, CheckGoals, CheckBalls, CheckPogoPath, CheckWarps}) rule(level);
+        for (const auto rule :
+             {CheckDrops, CheckRefill, CheckStars, CheckGoals, CheckBalls, CheckPogoPath, CheckWarps}) {
+            rule(level);
+        }
         CheckTutorial(level, tutorial);
         return level.faults;
     } catch (const ParseError& error) {

@@ -1,0 +1,328 @@
+#include "level/endless_refill.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "engine/random.h"
+#include "level/level_plan.h"
+
+namespace frelbix {
+namespace {
+
+constexpr int kLineLength = 3;
+// Enough for a board that sticks once in twenty plays to show, and few enough to run at every save. One such try
+// may be chance; boards that the game plays to an end have none.
+constexpr int kTries = 48;
+constexpr int kEndlessTries = 2;
+// A board that settles at all does so in a handful.
+constexpr int kMostRefills = 60;
+constexpr std::uint64_t kSeed = 20'261'229;
+constexpr int kCellCount = kBoardColumns * kBoardHalfRows;
+
+// The three axes along which a line is made, each walked downwards.
+constexpr PositionType kLineAxes[] = {PositionType::Down, PositionType::RightDown, PositionType::LeftDown};
+// Each rocket clears the line of the axis that it is named for.
+constexpr std::pair<BlockType, PositionType> kRocketAxes[] = {{BlockType::Stripe1, PositionType::Down},
+                                                              {BlockType::Stripe2, PositionType::LeftDown},
+                                                              {BlockType::Stripe3, PositionType::RightDown}};
+// How far from itself the special block of that kind clears; the boomerang also hits one cell anywhere.
+constexpr std::pair<BlockType, int> kBlastRadii[] = {
+    {BlockType::Fly, 1}, {BlockType::Star, 1}, {BlockType::Triangle, 2}};
+// The order in which an empty cell pulls a block down.
+constexpr PositionType kSuppliers[] = {PositionType::Top, PositionType::LeftTop, PositionType::RightTop};
+
+// A block as far as lines are concerned. Only a real colour matches.
+struct Piece {
+    ColorType color = ColorType::None;
+    BlockType kind = BlockType::Blank;
+
+    bool Matches() const { return IsRealColor(color); }
+};
+
+Piece PieceOf(const DropObjectType& drop) {
+    if (drop.obstacleType == ObstacleType::Bubble) return {ColorType::Random, BlockType::Normal};
+    if (drop.blockType == BlockType::Rainbow) return {ColorType::None, BlockType::Rainbow};
+    if (drop.blockType == BlockType::Normal || IsSpecial(drop.blockType)) return {drop.colorType, drop.blockType};
+    return {};  // an obstacle, which falls but never matches
+}
+
+// One column's drop table, by weight.
+struct Bag {
+    std::vector<std::pair<Piece, int>> pieces;
+    int total = 0;
+
+    Piece Draw(Random& dice, const std::vector<ColorType>& colors) const {
+        int ticket = dice.Range(0, total);
+        auto piece = std::ranges::find_if(pieces, [&](const auto& entry) { return (ticket -= entry.second) < 0; });
+        Piece drawn = piece->first;
+        if (drawn.color == ColorType::Random) drawn.color = dice.Pick(colors);
+        return drawn;
+    }
+
+    int SpecialWeight() const {
+        int weight = 0;
+        for (const auto& [piece, rate] : pieces) weight += IsSpecial(piece.kind) ? rate : 0;
+        return weight;
+    }
+};
+
+// In the order of CellsByRow.
+int IndexOf(DataPos cell) {
+    return cell.y * kBoardColumns + cell.x;
+}
+
+DataPos CellAt(int index) {
+    return {index % kBoardColumns, index / kBoardColumns};
+}
+
+// Along the board's lines, on the half-row grid of visual columns.
+int StepsBetween(DataPos from, DataPos to) {
+    const int across = std::abs(from.VisualColumn() - to.VisualColumn()), down = std::abs(from.y - to.y);
+    return across + std::max(0, (down - across) / 2);
+}
+
+class RefillModel {
+public:
+    explicit RefillModel(const LevelPlan& plan) {
+        for (const TileDataObject& tile : plan.tiles) {
+            if (!tile.Cell().IsInRange() || tile.Cell().VisualColumn() >= kVisualColumns) continue;
+            isOpen[IndexOf(tile.Cell())] = true;
+            isDropPoint[IndexOf(tile.Cell())] = tile.isDropStartPoint;
+        }
+        // What never falls stands in the way, like a missing cell; the other obstacles fall, and never match.
+        for (const BlockDataObject& block : plan.blocks) {
+            if (!block.Cell().IsInRange() || !isOpen[IndexOf(block.Cell())]) continue;
+            if (!block.isDroppable) isOpen[IndexOf(block.Cell())] = false;
+            if (block.isDroppable && block.blockType == BlockType::Blank) obstacles.push_back(block.Cell());
+        }
+        ReadBags(plan.dropTable);
+    }
+
+    std::vector<std::string> OneColorColumns() const;
+    // How many of the tries were still matching after the last refill.
+    int EndlessTries() const;
+    std::string WhyItGoesOn(int endlessTries) const;
+
+private:
+    void ReadBags(const std::vector<std::vector<DropRateObject>>& table) {
+        for (int column = 0; column < std::min<int>(std::ssize(table), kVisualColumns); ++column) {
+            for (const DropRateObject& drop : table[column]) {
+                if (drop.dropRate <= 0) continue;
+                bags[column].pieces.emplace_back(PieceOf(drop.dropObjectType), drop.dropRate);
+                bags[column].total += drop.dropRate;
+                if (IsRealColor(drop.dropObjectType.colorType)) AddColor(drop.dropObjectType.colorType);
+            }
+        }
+        // As the game does when the table names none.
+        if (colors.empty()) colors.assign(kRealColors.begin(), kRealColors.end());
+    }
+
+    void AddColor(ColorType color) {
+        if (std::ranges::find(colors, color) == colors.end()) colors.push_back(color);
+    }
+
+    bool IsOpen(DataPos cell) const { return cell.IsInRange() && isOpen[IndexOf(cell)]; }
+    int OpenCount() const { return static_cast<int>(std::ranges::count(isOpen, true)); }
+
+    // The one colour that everything the bag holds has, if so.
+    std::optional<ColorType> OnlyColor(const Bag& bag) const;
+
+    struct Board {
+        std::array<std::optional<Piece>, kCellCount> pieces;
+    };
+
+    void Fill(Board& board, Random& dice) const;
+    // False once nothing matches any more.
+    bool ClearLines(Board& board, Random& dice) const;
+    void Fire(Board& board, std::vector<DataPos>& cleared, Random& dice) const;
+    void Refill(Board& board, Random& dice) const;
+    Piece Draw(DataPos cell, Random& dice) const;
+
+    std::array<bool, kCellCount> isOpen{};
+    std::array<bool, kCellCount> isDropPoint{};
+    std::array<Bag, kVisualColumns> bags;
+    std::vector<ColorType> colors;
+    std::vector<DataPos> obstacles;
+};
+
+std::optional<ColorType> RefillModel::OnlyColor(const Bag& bag) const {
+    std::optional<ColorType> only;
+    for (const auto& [piece, rate] : bag.pieces) {
+        const ColorType color = piece.color == ColorType::Random && colors.size() == 1 ? colors[0] : piece.color;
+        if (!IsRealColor(color) || (only && *only != color)) return std::nullopt;
+        only = color;
+    }
+    return only;
+}
+
+std::vector<std::string> RefillModel::OneColorColumns() const {
+    std::vector<std::string> findings;
+    for (int index = 0; index < kCellCount; ++index) {
+        if (!isDropPoint[index] || !isOpen[index]) continue;
+        const DataPos point = CellAt(index);
+        const std::optional<ColorType> color = OnlyColor(bags[point.VisualColumn()]);
+        if (!color) continue;
+        int length = 1;
+        for (DataPos cell = point.Step(PositionType::Down); IsOpen(cell); cell = cell.Step(PositionType::Down))
+            ++length;
+        if (length < kLineLength) continue;
+        findings.push_back(
+            fmt::format("column {} drops only {} into {} cells in a line, which match whenever they fill",
+                        point.VisualColumn(), PaletteName(*color), length));
+    }
+    return findings;
+}
+
+Piece RefillModel::Draw(DataPos cell, Random& dice) const {
+    const Bag& bag = bags[cell.VisualColumn()];
+    return bag.total > 0 ? bag.Draw(dice, colors) : Piece{dice.Pick(colors), BlockType::Normal};
+}
+
+void RefillModel::Fill(Board& board, Random& dice) const {
+    for (int index = 0; index < kCellCount; ++index) {
+        if (isOpen[index]) board.pieces[index] = Draw(CellAt(index), dice);
+    }
+    for (const DataPos cell : obstacles) board.pieces[IndexOf(cell)] = Piece{};
+}
+
+bool RefillModel::ClearLines(Board& board, Random& dice) const {
+    const auto colorAt = [&](DataPos cell) {
+        return IsOpen(cell) && board.pieces[IndexOf(cell)] ? board.pieces[IndexOf(cell)]->color : ColorType::None;
+    };
+    std::array<int, kCellCount> linesThrough{};
+    std::vector<DataPos> cleared;
+    std::vector<std::pair<DataPos, Piece>> made;
+    for (const PositionType axis : kLineAxes) {
+        for (int index = 0; index < kCellCount; ++index) {
+            const DataPos start = CellAt(index);
+            const ColorType color = colorAt(start);
+            if (!IsRealColor(color) || colorAt(start.Step(Opposite(axis))) == color) continue;
+            std::vector<DataPos> line{start};
+            while (colorAt(line.back().Step(axis)) == color) line.push_back(line.back().Step(axis));
+            if (std::ssize(line) < kLineLength) continue;
+            for (const DataPos cell : line) {
+                if (linesThrough[IndexOf(cell)]++ == 0) cleared.push_back(cell);
+            }
+            // As in the game, four in a line leave a rocket and five a wild block.
+            if (line.size() == 4) made.push_back({dice.Pick(line), {color, dice.Pick(kRocketTypes)}});
+            if (line.size() >= 5) made.push_back({dice.Pick(line), {ColorType::None, BlockType::Rainbow}});
+        }
+    }
+    if (cleared.empty()) return false;
+    // Where two lines cross, a TNT.
+    for (const DataPos cell : cleared) {
+        if (linesThrough[IndexOf(cell)] > 1) made.push_back({cell, {colorAt(cell), BlockType::Triangle}});
+    }
+    Fire(board, cleared, dice);
+    for (const DataPos cell : cleared) board.pieces[IndexOf(cell)].reset();
+    for (const auto& [cell, piece] : made) board.pieces[IndexOf(cell)] = piece;
+    return true;
+}
+
+// Special blocks among the cleared ones clear more, which may hold more special blocks.
+void RefillModel::Fire(Board& board, std::vector<DataPos>& cleared, Random& dice) const {
+    const auto clear = [&](DataPos cell) {
+        if (IsOpen(cell) && board.pieces[IndexOf(cell)] && std::ranges::find(cleared, cell) == cleared.end())
+            cleared.push_back(cell);
+    };
+    const auto clearAround = [&](DataPos center, int radius) {
+        for (int index = 0; index < kCellCount; ++index) {
+            const DataPos cell = CellAt(index);
+            if (StepsBetween(center, cell) <= radius) clear(cell);
+        }
+    };
+    for (std::size_t i = 0; i < cleared.size(); ++i) {
+        const DataPos cell = cleared[i];
+        const Piece piece = *board.pieces[IndexOf(cell)];
+        for (const auto& [rocket, axis] : kRocketAxes) {
+            if (piece.kind != rocket) continue;
+            const auto back = Opposite(axis);
+            for (const PositionType way : {axis, back}) {
+                for (DataPos next = cell.Step(way); next.IsInRange(); next = next.Step(way)) clear(next);
+            }
+        }
+        for (const auto& [kind, radius] : kBlastRadii) {
+            if (piece.kind == kind) clearAround(cell, radius);
+        }
+        if (piece.kind == BlockType::Fly) clear({dice.Range(0, kBoardColumns), dice.Range(0, kBoardHalfRows)});
+        if (piece.kind == BlockType::Rainbow) {
+            const ColorType color = dice.Pick(colors);
+            for (int index = 0; index < kCellCount; ++index) {
+                if (board.pieces[index] && board.pieces[index]->color == color) clear(CellAt(index));
+            }
+        }
+    }
+}
+
+// Cells pull from above until nothing moves; a drop point takes from its column's table.
+void RefillModel::Refill(Board& board, Random& dice) const {
+    for (bool isMoving = true; isMoving;) {
+        isMoving = false;
+        for (int index = kCellCount - 1; index >= 0; --index) {
+            if (!isOpen[index] || board.pieces[index]) continue;
+            const DataPos cell = CellAt(index);
+            if (isDropPoint[index]) {
+                board.pieces[index] = Draw(cell, dice);
+                isMoving = true;
+                continue;
+            }
+            for (const PositionType direction : kSuppliers) {
+                const DataPos above = cell.Step(direction);
+                if (!IsOpen(above) || !board.pieces[IndexOf(above)]) continue;
+                board.pieces[index] = std::exchange(board.pieces[IndexOf(above)], std::nullopt);
+                isMoving = true;
+                break;
+            }
+        }
+    }
+}
+
+int RefillModel::EndlessTries() const {
+    Random dice(kSeed);
+    int endless = 0;
+    for (int trial = 0; trial < kTries; ++trial) {
+        Board board;
+        Fill(board, dice);
+        int refills = 0;
+        while (refills < kMostRefills && ClearLines(board, dice)) {
+            Refill(board, dice);
+            ++refills;
+        }
+        endless += refills == kMostRefills;
+    }
+    return endless;
+}
+
+std::string RefillModel::WhyItGoesOn(int endlessTries) const {
+    const std::string odds = fmt::format("the refill may match for ever ({} of {} tries)", endlessTries, kTries);
+    const std::string board =
+        fmt::format("{} cells of {} colour{}", OpenCount(), colors.size(), colors.size() == 1 ? "" : "s");
+    std::vector<int> columns;
+    int specials = 0, total = 0;
+    for (int column = 0; column < kVisualColumns; ++column) {
+        if (bags[column].SpecialWeight() == 0) continue;
+        columns.push_back(column);
+        specials += bags[column].SpecialWeight();
+        total += bags[column].total;
+    }
+    if (columns.empty()) return fmt::format("{}: every column refills its {}", odds, board);
+    return fmt::format("{}: column{} {} drop{} {}% special blocks onto {}", odds, columns.size() == 1 ? "" : "s",
+                       fmt::join(columns, ", "), columns.size() == 1 ? "s" : "", 100 * specials / total, board);
+}
+
+}  // namespace
+
+std::vector<std::string> FindEndlessRefill(const LevelPlan& plan) {
+    const RefillModel model(plan);
+    std::vector<std::string> findings = model.OneColorColumns();
+    if (!findings.empty()) return findings;
+    if (const int endless = model.EndlessTries(); endless >= kEndlessTries)
+        findings.push_back(model.WhyItGoesOn(endless));
+    return findings;
+}
+
+}  // namespace frelbix
