@@ -191,6 +191,17 @@ TEST_F(PaletteEditorTest, ARateCountsOnlyWithReturnAndARightClickRemovesItsRow) 
     EXPECT_EQ(TextOf("drop_1_rate"), "20");
 }
 
+TEST_F(PaletteEditorTest, ASaveWarnsOfAColumnThatDropsOneColour) {
+    OpenNewLevel();
+    Click("column_3");
+    Click("drop_point_3");
+    for (int row = 0; row < 5; ++row) TheDriver().ClickAt(FindWidget("drop_1").value(), {}, PointerButton::Right);
+    ClickAndSettle("save");
+    EXPECT_THAT(VisibleTexts(), IsSupersetOf({"Warning : column 2 drops only purple into 9 cells in a line, which "
+                                              "match whenever they fill",
+                                              "Level[2] successfully saved."}));
+}
+
 // The rows' views are redrawn at the end of the frame in which another level arrives, so a click in that frame can
 // reach a row that is gone.
 TEST_F(PaletteEditorTest, AClickOnARowThatIsGoneTakesNothing) {

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "editor/common/editor_console.h"
+#include "editor/common/refill_check.h"
 #include "editor/common/test_play.h"
 #include "editor/level/level_row.h"
 #include "editor/level/maptool_manager.h"
@@ -9,6 +10,14 @@
 #include "services/records/record_json.h"
 
 namespace frelbix {
+namespace {
+
+// The level is saved all the same: it may be on its way to something else.
+void WarnOfEndlessRefill(EditorConsole& console, const Json& handOver) {
+    for (const std::string& finding : EndlessRefillIn(PrintJson(handOver))) console.Complain("Warning : " + finding);
+}
+
+}  // namespace
 
 void MaptoolManager::SaveMap() {
     if (!RequireShownLevel("save")) return;
@@ -22,6 +31,7 @@ void MaptoolManager::SaveMap() {
             return console->Complain(fmt::format("Saving {} failed: {}. It is not saved.", name, client.LastFailure()));
         if (isMain) console->Say(fmt::format("Saved {} Data!", name));
     });
+    WarnOfEndlessRefill(*console, HandOver());
 }
 
 // The new sub-level is listed at once, and taken back if the endpoint refuses it.

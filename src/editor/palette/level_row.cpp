@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_global_data.h"
+#include "editor/common/refill_check.h"
 #include "editor/common/row_texts.h"
 #include "editor/common/test_play.h"
 #include "editor/palette/map_tool_manager.h"
@@ -100,6 +101,8 @@ void MapToolManager::SaveMap() {
                     LogError(fmt::format("Level[{}] save failed : error code {} ({})", level, client.LastErrorCode(),
                                          client.LastFailure()));
                 });
+    // It is saved all the same: it may be on its way to something else.
+    for (const std::string& finding : EndlessRefillIn(PrintJson(HandOver()))) LogError("Warning : " + finding);
 }
 
 Json MapToolManager::HandOver() const {
