@@ -22,6 +22,10 @@ INSTANTIATE_TEST_SUITE_P(Short, SoakTest,
                                          Session{Monkey, "5", 3}, Session{Monkey, "level", 4},
                                          Session{Monkey, "palette", 5}, Session{Monkey, "prototype", 6}));
 
+// Each tries out a board that the editor warned may never rest: one column of one colour, and many rockets.
+INSTANTIATE_TEST_SUITE_P(EndlessRefill, SoakTest,
+                         testing::Values(Session{Monkey, "level", 5005}, Session{Monkey, "palette", 2009}));
+
 using AuditTest = GameTest;
 
 TEST_F(AuditTest, NoticesASpoiltBoard) {

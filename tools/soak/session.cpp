@@ -10,6 +10,7 @@
 #include "drive/bot.h"
 #include "drive/screen_state.h"
 #include "drive/state_report.h"
+#include "editor/common/refill_check.h"
 #include "engine/game_time.h"
 #include "levels/level_drawing.h"
 #include "platform/log.h"
@@ -112,7 +113,7 @@ private:
             case 3:
             case 4: WaitForInputPhase(); break;
             case 5: Rest(); break;
-            default: driver.Settle();
+            default: Settle();
         }
     }
 
@@ -122,15 +123,29 @@ private:
     }
 
     void Rest() {
-        driver.Settle();
+        Settle();
         if (!IsBoardWaiting()) return;
         driver.Wait(kAfterglowSeconds);
         if (IsBoardWaiting() && Time::Now() - waitingSince >= kAfterglowSeconds - 0.01) AuditStillBoard();
     }
 
+    // A designer may well try out a board that the editor warned may never come to rest, and leaves it by hand.
+    void Settle() {
+        try {
+            driver.Settle();
+        } catch (const std::runtime_error&) {
+            const bool isWarned = IsEditor(session.place) && Scene::Name() == kGameScene &&
+                                  !EndlessRefillIn(GameGlobalData.mapToolData).empty();
+            if (!isWarned || !CanPressButton("back_to_editor")) throw;
+            monkey.acting.Emit("leave a board that the editor said may never rest");
+            driver.Click("back_to_editor");
+            driver.Settle();
+        }
+    }
+
     void Leave() {
         for (int presses = 0; presses < kMostPressesToLeave; ++presses) {
-            driver.Settle();
+            Settle();
             if (Scene::Name() != kGameScene) return;
             const auto button = std::ranges::find_if(kWaysOut, CanPressButton);
             if (button == std::end(kWaysOut)) break;
