@@ -90,10 +90,12 @@ std::string ToJson(const Command& command) {
 
 template <class Response>
 NETWORK_ERROR_CODE FromJson(std::string_view reply, Response& response) {
-    const auto items = ReadRecord<std::vector<Response>>(ParseJson(reply));
-    if (items.empty()) return EMPTY_RESPONSE;
-    if (!items.front().success) return RESULT_FAILED;
-    response = items.front();
+    // Only the first item answers, however many follow it.
+    const Json items = ParseJson(reply);
+    if (!items.is_array() || items.empty()) return EMPTY_RESPONSE;
+    const auto first = ReadRecord<Response>(items.front());
+    if (!first.success) return RESULT_FAILED;
+    response = first;
     return SUCCESS;
 }
 

@@ -21,6 +21,35 @@ TEST_F(RecordsTest, MissingAndMistypedKeysKeepTheirDefaults) {
     EXPECT_EQ(PrintJson(user.myItemList), R"([{"iid":5,"item_cnt":2},{"iid":0,"item_cnt":0}])");
 }
 
+TEST_F(RecordsTest, TextIsParsedAsTheLibraryWouldWithinSixtyFourLevels) {
+    const std::string deepest = std::string(64, '[') + std::string(64, ']');
+    for (const std::string& text : {std::string(R"({"b":1,"a":[true,null,-2,18446744073709551615,1.5e300],"b":"x"})"),
+                                    std::string(R"( {"\u005f":"\"\u00e9","":{},"k":{"k":{"k":[]}},"_":2} )"),
+                                    std::string("\"text\""), std::string("-0"), deepest}) {
+        EXPECT_EQ(ParseJson(text), Json::parse(text)) << text;
+    }
+    for (const std::string& text : {std::string(""), std::string("[1] 2"), std::string("{\"a\":}"), "[" + deepest + "]",
+                                    std::string("[1,/*no*/2]")}) {
+        EXPECT_TRUE(ParseJson(text).is_discarded()) << text;
+    }
+}
+
+TEST_F(RecordsTest, LongListsAndWideObjectsAreParsedWhole) {
+    // Each value used to be checked against all that came before it: this many took half an hour.
+    std::string list = "[{}";
+    for (int i = 1; i < 1'000'000; ++i) list += ",{}";
+    EXPECT_EQ(ParseJson(list + "]").size(), 1'000'000u);
+
+    std::string keys = "{";
+    for (int i = 0; i < 100'000; ++i) keys += fmt::format(R"("k{}":{},)", i, i);
+    const Json object = ParseJson(keys + R"("k7":"last","k0":[]})");
+    ASSERT_EQ(object.size(), 100'000u);
+    EXPECT_EQ(object.begin().key(), "k0");
+    EXPECT_EQ(object.begin().value(), Json::array());
+    EXPECT_EQ(object.at("k7"), "last");
+    EXPECT_EQ(std::prev(object.end()).key(), "k99999");
+}
+
 TEST_F(RecordsTest, OnlyTheLevelsAndTheTutorialOfTheFirstItemAreTakenOver) {
     const Ref<NetworkManager> client = NetworkManager::Instance();
     client->GetGameInitDatas(

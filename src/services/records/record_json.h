@@ -12,7 +12,8 @@ namespace frelbix {
 // Ordered, because key order shows on the wire.
 using Json = nlohmann::ordered_json;
 
-// A discarded value, which is neither object nor array, when the text is no JSON.
+// A discarded value, which is neither object nor array, when the text is no JSON or nests deeper than 64. Takes time
+// in proportion to the text, however it is laid out.
 Json ParseJson(std::string_view text);
 // Bytes that are not UTF-8 are replaced, where the library would throw.
 std::string PrintJson(const Json& json);
