@@ -70,6 +70,23 @@ TEST_F(ServerProxyTest, RealFailuresAreRetriedAndThenReported) {
     EXPECT_EQ(WholeLog(), "");
 }
 
+TEST_F(ServerProxyTest, AReplyFourTimesLongerThanAnyRealOneIsRefused) {
+    constexpr std::size_t kLongest = 512 << 10;
+    for (const std::size_t length : {kLongest, kLongest + 1}) {
+        LoopbackServer server({.body = std::string(length, ' ')});
+        std::optional<HttpResponse> answer;
+        platform.http->Send({.url = server.Url()}, [&](const HttpResponse& response) { answer = response; });
+        ASSERT_TRUE(FramesUntil([&] { return answer.has_value(); }));
+        if (length == kLongest) {
+            EXPECT_TRUE(answer->IsSuccess());
+            EXPECT_EQ(answer->body.size(), kLongest);
+        } else {
+            EXPECT_EQ(answer->state, State::Error);
+            EXPECT_EQ(answer->error, "the reply is longer than 512 KB");
+        }
+    }
+}
+
 TEST_F(ServerProxyTest, TheLastAttemptDecidesTheOutcome) {
     ScriptedHttp& http = ScriptHttp();
     const std::tuple<HttpResponse, HttpResponse, const char*> cases[] = {

@@ -1,6 +1,7 @@
 #include "platform/desktop/curl_http.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,7 +17,9 @@ using State = HttpResponse::State;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t kLongestUrlEncodedValue = 256;
-constexpr std::size_t kLargestBody = 32 << 20;
+// Four times the largest that a server or an editor endpoint sends: 9,990 listed levels take 150 KB. Whatever
+// arrives is read on the main thread, so this also bounds how long one reply can hold a frame up.
+constexpr std::size_t kLargestBody = 512 << 10;
 constexpr long kMostRedirects = 5;
 // Enough for a last report to leave, too short to be felt when the server is silent.
 constexpr std::chrono::milliseconds kPartingTime{150};
@@ -62,7 +65,8 @@ public:
         }
         const State timeOut = deadline ? State::TimedOut : State::ConnectionTimedOut;
         return HttpResponse{.state = *result == CURLE_OPERATION_TIMEDOUT ? timeOut : State::Error,
-                            .error = curl_easy_strerror(*result)};
+                            .error = isTooLong ? fmt::format("the reply is longer than {} KB", kLargestBody >> 10)
+                                               : curl_easy_strerror(*result)};
     }
 
     CURL* const easy = curl_easy_init();
@@ -120,9 +124,10 @@ private:
     }
 
     static std::size_t OnReceived(char* bytes, std::size_t, std::size_t count, void* self) {
-        std::string& received = static_cast<Transfer*>(self)->received;
-        if (received.size() + count > kLargestBody) return CURL_WRITEFUNC_ERROR;
-        received.append(bytes, count);
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        transfer.isTooLong = transfer.received.size() + count > kLargestBody;
+        if (transfer.isTooLong) return CURL_WRITEFUNC_ERROR;
+        transfer.received.append(bytes, count);
         return count;
     }
 
@@ -132,6 +137,7 @@ private:
     curl_mime* multipart = nullptr;
     std::optional<SteadyClock::time_point> deadline;  // set once the connection stands
     std::string received;
+    bool isTooLong = false;
 };
 
 class CurlHttp final : public Http {
