@@ -3,30 +3,82 @@
 #include <algorithm>
 
 #include "core/game_constant.h"
+#include "services/records/record_json.h"
 
 namespace frelbix {
 namespace {
 
 constexpr std::string_view kMask = "***";
-constexpr std::string_view kIdKeys[] = {"\"vs_uid\"", "\"ad_id\"", "\"device_id\""};
+constexpr std::string_view kIdKeys[] = {"vs_uid", "ad_id", "device_id"};
 constexpr std::size_t kLongestReply = 2000;
 // A shorter id would be found in every other number.
 constexpr std::size_t kShortestRecognisableId = 4;
 
-void MaskValuesOf(std::string_view key, std::string& text) {
-    for (std::size_t at = text.find(key); at != text.npos; at = text.find(key, at + key.size())) {
-        std::size_t first = text.find_first_not_of(": \t\r\n", at + key.size());
-        if (first == text.npos) return;
-        const bool isQuoted = text[first] == '"';
-        if (isQuoted) ++first;
-        text.replace(first, text.find_first_of(isQuoted ? "\"" : ",}", first) - first, kMask);
-    }
-}
+using Ids = std::initializer_list<std::string_view>;
 
 void MaskEvery(std::string_view id, std::string& text) {
+    if (!IsRealId(id) || id.size() < kShortestRecognisableId) return;
     for (std::size_t at = text.find(id); at != text.npos; at = text.find(id, at + kMask.size())) {
         text.replace(at, id.size(), kMask);
     }
+}
+
+std::string WithoutIds(std::string text, Ids ids) {
+    for (const std::string_view id : ids) MaskEvery(id, text);
+    return text;
+}
+
+// Prints a parsed reply, masking by what its keys and texts are, however the text escaped them. It stops soon after
+// the longest that is logged, since a reply may be long.
+class MaskedPrinter {
+public:
+    explicit MaskedPrinter(Ids ids) : ids(ids) {}
+
+    void Print(const Json& value, bool isId = false) {
+        if (value.is_object()) return PrintAll('{', value, '}');
+        if (value.is_array()) return PrintAll('[', value, ']');
+        if (isId) {
+            text += value.is_string() ? fmt::format("\"{}\"", kMask) : std::string(kMask);
+        } else {
+            text += value.is_string() ? PrintJson(WithoutIds(value.get<std::string>(), ids)) : PrintJson(value);
+        }
+    }
+
+    std::string text;
+
+private:
+    void PrintAll(char open, const Json& container, char close) {
+        text += open;
+        for (auto member = container.begin(); member != container.end() && text.size() <= kLongestReply; ++member) {
+            if (member != container.begin()) text += ',';
+            if (container.is_object()) {
+                text += PrintJson(WithoutIds(member.key(), ids)) + ':';
+                Print(member.value(), std::ranges::find(kIdKeys, member.key()) != std::end(kIdKeys));
+            } else {
+                Print(member.value());
+            }
+        }
+        text += close;
+    }
+
+    Ids ids;
+};
+
+// For a reply that is no JSON: only its unescaped start, since an escape can hide a key or an id from the search.
+std::string MaskedText(std::string_view reply, Ids ids) {
+    const std::size_t shown = std::min({reply.find('\\'), reply.size(), kLongestReply});
+    std::string text(reply.substr(0, shown));
+    for (const std::string_view name : kIdKeys) {
+        const std::string key = fmt::format("\"{}\"", name);
+        for (std::size_t at = text.find(key); at != text.npos; at = text.find(key, at + key.size())) {
+            std::size_t first = text.find_first_not_of(": \t\r\n", at + key.size());
+            if (first == text.npos) break;
+            const bool isQuoted = text[first] == '"';
+            if (isQuoted) ++first;
+            text.replace(first, text.find_first_of(isQuoted ? "\"" : ",}", first) - first, kMask);
+        }
+    }
+    return WithoutIds(std::move(text), ids) + (shown < reply.size() ? "..." : "");
 }
 
 }  // namespace
@@ -39,13 +91,19 @@ std::string_view MaskedId(std::string_view id) {
     return IsRealId(id) ? kMask : id;
 }
 
-std::string MaskedReply(std::string_view reply, std::initializer_list<std::string_view> knownIds) {
-    std::string text(reply.substr(0, kLongestReply));
-    for (const std::string_view key : kIdKeys) MaskValuesOf(key, text);
-    for (const std::string_view id : knownIds) {
-        if (IsRealId(id) && id.size() >= kShortestRecognisableId) MaskEvery(id, text);
-    }
-    return reply.size() > kLongestReply ? text + "..." : text;
+std::string MaskedReply(std::string_view reply, const Json& parsed, Ids knownIds) {
+    if (parsed.is_discarded()) return MaskedText(reply, knownIds);
+    MaskedPrinter printer(knownIds);
+    printer.Print(parsed);
+    // A number that happens to be an id is found only in the print.
+    std::string text = WithoutIds(std::move(printer.text), knownIds);
+    if (text.size() <= kLongestReply) return text;
+    text.resize(kLongestReply);
+    return text + "...";
+}
+
+std::string MaskedReply(std::string_view reply, Ids knownIds) {
+    return MaskedReply(reply, ParseJson(reply), knownIds);
 }
 
 }  // namespace frelbix

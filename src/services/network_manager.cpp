@@ -38,8 +38,13 @@ Json Params(const Json& own, std::string_view idKey = "vs_uid", const std::strin
     return params;
 }
 
+void LogReply(std::string_view label, const HttpResponse& reply, const Json& parsed) {
+    Log::Info("{} : {}", label,
+              MaskedReply(reply.body, parsed, {StoredUserId(), NetworkManager::Instance()->AdvertisingID}));
+}
+
 void LogReply(std::string_view label, const HttpResponse& reply) {
-    Log::Info("{} : {}", label, MaskedReply(reply.body, {StoredUserId(), NetworkManager::Instance()->AdvertisingID}));
+    LogReply(label, reply, ParseJson(reply.body));
 }
 
 void Report(const std::string& url, std::string_view command, const Json& params, std::string label) {
@@ -98,8 +103,9 @@ void NetworkManager::SendVersionCheck() {
         CommandEnvelope("check_auth", auth, 1),
     });
     const auto read = [](const HttpResponse& reply, auto&&...) {
-        LogReply("dd", reply);
-        Instance()->CheckVersionIsValid(reply.body);
+        const Json items = ParseJson(reply.body);
+        LogReply("dd", reply, items);
+        Instance()->CheckVersionIsValid(items);
     };
     ServerProxy().SendMessage({
         .uri = serverURL,
@@ -110,8 +116,7 @@ void NetworkManager::SendVersionCheck() {
     });
 }
 
-void NetworkManager::CheckVersionIsValid(const std::string& reply) {
-    const Json items = ParseJson(reply);
+void NetworkManager::CheckVersionIsValid(const Json& items) {
     if (!items.is_structured()) {
         Log::Info("errer");
         return LogInAgain();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,7 +67,7 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
-    void CheckVersionIsValid(const std::string& reply);
+    void CheckVersionIsValid(const nlohmann::ordered_json& items);
     void LogInAgain();
 
     std::string serverURL;

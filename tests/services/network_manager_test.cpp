@@ -136,6 +136,34 @@ TEST_F(LoginTest, NoIdReachesTheLog) {
     }
 }
 
+TEST_F(LoginTest, IdsAreMaskedAsTheReplyMeansThemWhateverItsEscapes) {
+    Boot();
+    Frames();
+    http.Reply(LoginReply(R"({"id":1,"result":{"vs_uid":"ab\"LEAKME1-user-4711"}})"));
+    EXPECT_EQ(GameGlobalData.vs_uid, "ab\"LEAKME1-user-4711");
+    NetworkManager::Instance()->BuyPackage();
+    http.Reply(R"({"echo":"ab\"LEAKME1-user-4711","vs\u005fuid":"LEAKME2","n":[1,"x"]})");
+    NetworkManager::Instance()->BuyCoin(0);
+    http.Reply(R"(<p>"vs\u005fuid":"LEAKME3</p>)");
+
+    EXPECT_THAT(WholeLog(), HasSubstr(R"(buy_package : {"echo":"***","vs_uid":"***","n":[1,"x"]})"));
+    EXPECT_THAT(WholeLog(), HasSubstr(R"(buy_coin : <p>"vs...)"));
+    EXPECT_THAT(WholeLog(), Not(HasSubstr("LEAKME")));
+}
+
+TEST_F(LoginTest, AReplyOfAHundredThousandsOfObjectsIsReadAndLoggedShort) {
+    Boot();
+    Frames();
+    std::string padding;
+    for (int i = 0; i < 300'000; ++i) padding += ",{}";
+    http.Reply("[" + std::string(kVersionOk) + R"(,{"id":1,"result":{"vs_uid":"user-4711"}})" + padding + "]");
+    EXPECT_EQ(GameGlobalData.vs_uid, "user-4711");
+    const std::string log = WholeLog();
+    const std::size_t line = log.find("dd : [");
+    ASSERT_NE(line, log.npos);
+    EXPECT_LT(log.find('\n', line) - line, 2100u);
+}
+
 using namespace Typed;
 using enum NETWORK_ERROR_CODE;
 using TypedRequestTest = LoginTest;
