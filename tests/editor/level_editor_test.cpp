@@ -342,6 +342,15 @@ TEST_F(LevelEditorTest, SpeaksToAServerOverHttp) {
                                R"("is_drop":false}}})")));
 }
 
+TEST_F(LevelEditorTest, RefusesAListOfMoreLevelsThanItCanShow) {
+    const LoopbackServer server({.body = LevelList(EditorReply::kMostLevels + 1)});
+    options.settings.Set("editor.kind", "level");
+    options.settings.Set("editor.url", server.Url());
+    Frames();
+    ASSERT_TRUE(PollUntil([&] { Frames(); }, [&] { return LastLine() == kTooManyLevels; }));
+    EXPECT_THAT(Editor().totalLevel, IsEmpty());
+}
+
 TEST_F(LevelEditorTest, ExportRedrawsOnlyWhatHasChanged) {
     Open("level");
     const TemporaryFolder drawings;

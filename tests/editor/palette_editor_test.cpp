@@ -5,8 +5,10 @@
 #include "drive/screen_state.h"
 #include "editor/palette/map_tool_manager.h"
 #include "editor/palette/mouse_manager.h"
+#include "engine/widgets/dropdown.h"
 #include "engine/widgets/widget.h"
 #include "engine/widgets/widget_events.h"
+#include "support/loopback_server.h"
 #include "tapped_editor_fixture.h"
 
 namespace frelbix {
@@ -127,6 +129,18 @@ TEST_F(PaletteEditorTest, FailedAndRefusedSavesSayWhy) {
     EXPECT_THAT(VisibleTexts(), IsSupersetOf({"Level[1] save failed : error code 1 (TimedOut)",
                                               "Level[1] save failed : error code -1 (HTTP status 500)",
                                               "Level[1] save failed : error code -1 (the table is locked)"}));
+}
+
+TEST_F(PaletteEditorTest, RefusesAListOfMoreLevelsThanItCanShow) {
+    const LoopbackServer server({.body = LevelList(EditorReply::kMostLevels + 1)});
+    options.settings.Set("editor.url", server.Url());
+    Open("palette");
+    ASSERT_TRUE(PollUntil([&] { Frames(); },
+                          [] {
+                              const std::vector<std::string> texts = VisibleTexts();
+                              return std::ranges::find(texts, kTooManyLevels) != texts.end();
+                          }));
+    EXPECT_THAT(Editor().levelDropdown->Options(), IsEmpty());
 }
 
 TEST_F(PaletteEditorTest, ADamagedRowOpensWithWhatCanBeRead) {

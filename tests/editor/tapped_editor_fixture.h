@@ -60,6 +60,16 @@ protected:
         return row;
     }
 
+    // What an endpoint answers when it keeps levels 1 to `count`.
+    static std::string LevelList(int count) {
+        Json rows = Json::array();
+        for (int gid = 1; gid <= count; ++gid) rows.push_back({{"gid", std::to_string(gid)}});
+        return rows.dump();
+    }
+
+    static constexpr char kTooManyLevels[] =
+        "The endpoint lists 9991 levels, more than the 9990 that the editors show.";
+
     Line* line = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "editor/common/editor_client.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -76,6 +78,12 @@ std::string EditorReply::Text(const std::string& key) const {
 
 bool EditorReply::HasBoardData() const {
     return texts.contains("tile_data") && texts.contains("block_data") && texts.contains("drop_rate");
+}
+
+std::string EditorReply::ListFault() const {
+    if (levelCount <= kMostLevels) return "";
+    return fmt::format("The endpoint lists {} levels, more than the {} that the editors show.", levelCount,
+                       kMostLevels);
 }
 
 // The setting may be a bare host, to which each editor adds its own path, or a whole address.

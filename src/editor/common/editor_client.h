@@ -21,6 +21,11 @@ struct EditorReply {
     std::string Text(const std::string& key) const;
     // Whether the tiles, the blocks and the drops are all there. Empty texts are an empty board.
     bool HasBoardData() const;
+    // Why the reply cannot stand for the list of levels, or empty. The editors show as many levels as the built-in
+    // endpoint keeps, and a longer list would hold them up for seconds.
+    std::string ListFault() const;
+
+    static constexpr int kMostLevels = 9990;
 
     std::string body;
     std::map<std::string, std::string> texts;  // of a repeated key, the first

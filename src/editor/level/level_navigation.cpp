@@ -33,6 +33,10 @@ void MaptoolManager::ListLevels() {
 // There is always room for a new level: a whole number of stages is followed by an empty one.
 void MaptoolManager::OnAllMapRequestFinished(const std::optional<EditorReply>& reply) {
     if (!reply) return FailLoad("the list of levels");
+    if (const std::string fault = reply->ListFault(); !fault.empty()) {
+        FailLoad("the list of levels");
+        return console->Complain(fault);
+    }
     AddStages(reply->levelCount / kLevelsInStage + 1);
     isServerNetworking = false;
     LoadMap(SavedLevel::Instance()->savedLevel);

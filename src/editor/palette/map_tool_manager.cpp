@@ -25,6 +25,7 @@ void MapToolManager::OnFirstFrame() {
 void MapToolManager::GetAllMapData() {
     client.Send(this, EditorCommand::ListLevels(Tables()), [this](const std::optional<EditorReply>& reply) {
         if (!reply) return LogError("Loading the level list failed.");
+        if (const std::string fault = reply->ListFault(); !fault.empty()) return LogError(fault);
         maxLevel = reply->levelCount;
         maxStage = GetStageNumber(maxLevel);
         SetLevelDropDown(GameGlobalData.mapToolLevel != 0 ? GameGlobalData.mapToolLevel : currentLevel);
