@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
             throw std::runtime_error("cannot write " + output.string());
     });
 
-    CLI::App* check = app.add_subcommand("check", "Refuse levels that cannot be played or won");
+    CLI::App* check =
+        app.add_subcommand("check", "Refuse levels that cannot be played or won, or whose stars stray from their play");
     check->add_option("folder", folder, "The drawings")->check(CLI::ExistingDirectory)->capture_default_str();
     check->callback([&] {
         const Json document = PackLevels(folder);

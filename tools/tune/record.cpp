@@ -25,7 +25,8 @@ Json WithoutStars(Json row) {
 
 void CheckThatItWasPlayed(const std::string& drawing, int level) {
     const std::optional<std::string> shipped = Resources(Resources::DefaultRoot()).Read(kGameInitResource);
-    const Json& rows = Member(Member(ParseJson(shipped.value_or("[{}]")).at(0), "result"), "gameRankList");
+    const Json document = ParseJson(shipped.value_or("[{}]"));
+    const Json& rows = Member(Member(document.at(0), "result"), "gameRankList");
     if (level > std::ssize(rows) || WithoutStars(rows.at(level - 1)) != WithoutStars(ParseLevelDrawing(drawing))) {
         throw std::runtime_error(fmt::format("level {} was not played as drawn; build the game first", level));
     }
