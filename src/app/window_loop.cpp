@@ -79,7 +79,7 @@ void PlayInWindow(Options options) {
     Game game(platform, options, /*headless=*/false);
     FrameLog frameLog(options.settings.Text("video.frame_log"));
     FramePacer pacer;
-    while (!window->IsCloseRequested() && !game.runtime.IsQuitRequested()) {
+    while (!game.runtime.IsQuitRequested()) {
         game.Draw();
         frameLog.EndWork(window->DrewLastFrame());
         window->DozeIfStill();

@@ -1,6 +1,7 @@
 // What one runtime owns. For the engine's own files only.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -24,6 +25,14 @@ class Pool;
 struct SceneRecipe {
     Callback build;
     Vec2 canvasSize;
+};
+
+// Whoever may keep the window open when it is asked to close.
+struct CloseGuard {
+    Ref<Component> owner;
+    std::function<bool()> holdsOpen;
+
+    bool HoldsOpen() const { return owner && holdsOpen && holdsOpen(); }
 };
 
 struct EngineState {
@@ -53,6 +62,7 @@ struct EngineState {
 
     bool quitRequested = false;
     bool quitting = false;
+    CloseGuard closeGuard;
 };
 
 // The live runtime's state. Throws if there is none.

@@ -17,6 +17,7 @@ void InputState::BeginFrame() {
         wheel = 0;
         typed.clear();
         focusChange.reset();
+        isCloseRequested = false;
         moved = false;
     }
     while (!queue.empty()) {
@@ -58,6 +59,11 @@ InputState::Taken InputState::Take(const TextTyped& event) {
 
 InputState::Taken InputState::Take(const FocusChanged& event) {
     focusChange = event.focused;
+    return Taken::AsLast;
+}
+
+InputState::Taken InputState::Take(const CloseRequested&) {
+    isCloseRequested = true;
     return Taken::AsLast;
 }
 

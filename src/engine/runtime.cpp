@@ -85,6 +85,7 @@ void Runtime::Step(double realSeconds) {
     for (const Callback& answer : engine.platform.callbacks.Take()) Guarded(answer);
     engine.input.BeginFrame();
     if (engine.input.focusChange) world.NotifyFocus(*engine.input.focusChange);
+    if (engine.input.isCloseRequested) Guarded([&] { engine.quitRequested |= !engine.closeGuard.HoldsOpen(); });
     Guarded([&] { engine.widgets.Dispatch(); });
 
     world.RunFirstFrameSteps();

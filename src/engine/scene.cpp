@@ -53,6 +53,10 @@ void RequestQuit() {
     Engine().quitRequested = true;
 }
 
+void GuardClose(Ref<Component> owner, std::function<bool()> holdsOpen) {
+    Engine().closeGuard = {owner, std::move(holdsOpen)};
+}
+
 bool IsQuitting() {
     return Engine().quitting;
 }

@@ -41,7 +41,10 @@ struct TextTyped {
 struct FocusChanged {
     bool focused;
 };
+// The window's close button, or the like.
+struct CloseRequested {};
 
-using InputEvent = std::variant<PointerMoved, ButtonChanged, WheelTurned, KeyChanged, TextTyped, FocusChanged>;
+using InputEvent =
+    std::variant<PointerMoved, ButtonChanged, WheelTurned, KeyChanged, TextTyped, FocusChanged, CloseRequested>;
 
 }  // namespace frelbix

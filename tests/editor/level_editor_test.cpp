@@ -156,6 +156,60 @@ TEST_F(LevelEditorTest, APogoLevelWithoutItsPathCanBeTriedOut) {
                 testing::Contains(testing::Field(&Log::Line::text, HasSubstr("[Pogo] The level lacks"))));
 }
 
+TEST_F(LevelEditorTest, UnsavedEditsAreAskedAboutBeforeAnotherLevelAndCancelKeepsThem) {
+    Open("level");
+    const auto paint = [this] {
+        Click("item_78");
+        Tap({2, 8});
+        Press(Key::Escape);
+    };
+    const auto isPainted = [this] { return Level().mapBoard[CellIndex({2, 8})].blockType == 78; };
+    paint();
+    Press(Key::Right);
+    ASSERT_TRUE(IsVisible("keep"));
+    ClickAndSettle("cancel");
+    EXPECT_EQ(Editor().currentLevel, 1);
+    EXPECT_EQ(Editor().levelDropdown->Value(), 0);
+    EXPECT_TRUE(isPainted());
+
+    Press(Key::Right);
+    ClickAndSettle("discard");
+    EXPECT_EQ(Editor().currentLevel, 2);
+    Press(Key::Left);
+    Settle();
+    EXPECT_FALSE(isPainted()) << "as it is stored";
+
+    paint();
+    ClickAndSettle("add_sub_level");
+    ClickAndSettle("sub_level_up");
+    EXPECT_TRUE(IsVisible("keep")) << "another sub-level";
+    ClickAndSettle("keep");
+    EXPECT_EQ(LastLine(), "Loading Level[1 - 2] Complete.");
+    GoTo(2);
+    EXPECT_FALSE(IsVisible("keep"));
+    GoTo(1);
+    EXPECT_TRUE(isPainted());
+}
+
+TEST_F(LevelEditorTest, ClosingTheWindowAsksAboutWhatIsNotSavedAndAfterATestPlayToo) {
+    Open("level");
+    const auto close = [this] {
+        TheDriver().Send(CloseRequested{});
+        return TheDriver().TheRuntime().IsQuitRequested();
+    };
+    Enter("star_2", "12345");
+    ASSERT_FALSE(close());
+    ClickAndSettle("cancel");
+    EXPECT_EQ(Level().scoreGoal[1], 12345);
+
+    PlayAndReturn();
+    EXPECT_EQ(Level().scoreGoal[1], 12345);
+    ASSERT_FALSE(close());
+    ClickAndSettle("keep");
+    EXPECT_TRUE(TheDriver().TheRuntime().IsQuitRequested());
+    EXPECT_EQ(Stored(ReadLevel(B, 1))["star_point_2"], "12345");
+}
+
 TEST_F(LevelEditorTest, SavingLeavesEveryShippedLevelTheSame) {
     Open("level");
     int number = 1;

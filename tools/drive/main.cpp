@@ -17,6 +17,7 @@ void Serve(Options options) {
     Driver driver(options);
     for (std::string line; std::getline(std::cin, line);) {
         std::cout << PrintJson(Answer(driver, line)) << std::endl;
+        if (driver.TheRuntime().IsQuitRequested()) break;
     }
 }
 

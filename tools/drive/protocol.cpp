@@ -117,6 +117,12 @@ void Screenshot(Exchange& exchange) {
     exchange.driver.Screenshot(exchange.Field<std::string>("path"), scale);
 }
 
+// The program ends after the answer, unless the game keeps the window open.
+void CloseWindow(Exchange& exchange) {
+    exchange.driver.Send(CloseRequested{});
+    exchange.extra["closed"] = exchange.driver.TheRuntime().IsQuitRequested();
+}
+
 constexpr std::pair<std::string_view, void (*)(Exchange&)> kRequests[] = {
     {"state", [](Exchange&) {}},
     {"level", Level},
@@ -130,6 +136,7 @@ constexpr std::pair<std::string_view, void (*)(Exchange&)> kRequests[] = {
     {"key", [](Exchange& e) { e.driver.Press(KeyNamed(e.Field<std::string>("key")), HeldKeys(e)); }},
     {"type", [](Exchange& e) { e.driver.Type(e.Field<std::string>("text")); }},
     {"focus", [](Exchange& e) { e.driver.Send(FocusChanged{e.Field<bool>("on")}); }},
+    {"close", CloseWindow},
     {"autoplay", AutoplayLevel},
     {"widgets", [](Exchange& e) { e.extra["widgets"] = ReportWidgets(); }},
     {"screenshot", Screenshot},

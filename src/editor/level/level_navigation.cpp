@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "editor/common/editor_console.h"
+#include "editor/common/unsaved_question.h"
 #include "editor/level/level_row.h"
 #include "editor/level/maptool_manager.h"
 #include "editor/level/saved_level.h"
@@ -39,7 +40,7 @@ void MaptoolManager::OnAllMapRequestFinished(const std::optional<EditorReply>& r
     }
     AddStages(reply->levelCount / kLevelsInStage + 1);
     isServerNetworking = false;
-    LoadMap(SavedLevel::Instance()->savedLevel);
+    OpenLevel(SavedLevel::Instance()->savedLevel);
 }
 
 void MaptoolManager::AddStages(int count) {
@@ -50,6 +51,28 @@ void MaptoolManager::AddStages(int count) {
 }
 
 void MaptoolManager::LoadMap(int level) {
+    AskThen([this, level] { OpenLevel(level); });
+}
+
+void MaptoolManager::LoadSubMap(int num) {
+    AskThen([this, num] { OpenSubLevel(num); });
+}
+
+// The drop-downs show the level on the board again while the question waits, and after a "Cancel".
+void MaptoolManager::AskThen(Callback proceed) {
+    const std::string work = UnsavedWork();
+    if (work.empty() && !question->IsAsking()) return proceed();
+    ShowSelection();
+    if (question->IsAsking()) return;
+    question->Ask(work + "\nSave them first?", {.keep = [this, proceed] { SaveThen(proceed); }, .drop = proceed});
+}
+
+std::string MaptoolManager::UnsavedWork() {
+    if (!isLevelShown || RowText() == savedRow) return "";
+    return LevelName() + " has changes that are not saved.";
+}
+
+void MaptoolManager::OpenLevel(int level) {
     if (isServerNetworking || totalLevel.empty() || level < 0) return ShowSelection();
     // A level of a stage that was added by hand may have been played although the endpoint does not list it.
     while (level >= std::ssize(totalLevel)) AddStages(1);
@@ -66,9 +89,9 @@ void MaptoolManager::LoadMap(int level) {
     Read(EditorCommand::ReadLevel(isDB, currentLevel));
 }
 
-void MaptoolManager::LoadSubMap(int num) {
+void MaptoolManager::OpenSubLevel(int num) {
     if (isServerNetworking || totalLevel.empty()) return ShowSelection();
-    if (num == 0) return LoadMap(currentLevel - 1);
+    if (num == 0) return OpenLevel(currentLevel - 1);
     selectedSubLevel = num + 1;
     StartLoad();
     Read(EditorCommand::ReadSubLevel(isDB, currentLevel, selectedSubLevel));
@@ -124,6 +147,8 @@ void MaptoolManager::LoadMapDataToShow(const EditorReply& row, bool isHandOver) 
     if (!row.Text("fence_data").empty()) console->Say("This level has fences. They are not shown, and are kept.");
     Report(*console, complaints);
     LoadLevelData();
+    // A level that comes back from its test play is as unsaved as it was when it left.
+    savedRow = isHandOver ? SavedLevel::Instance()->savedRow : RowText();
 }
 
 void MaptoolManager::LoadLevelData() {
@@ -183,7 +208,7 @@ void MaptoolManager::LevelSelect(int levelNumber) {
 
 void MaptoolManager::Retry() {
     if (totalLevel.empty()) return ListLevels();
-    LoadSubMap(selectedSubLevel - kMainLevel);
+    OpenSubLevel(selectedSubLevel - kMainLevel);
 }
 
 }  // namespace frelbix

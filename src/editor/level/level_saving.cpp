@@ -4,6 +4,7 @@
 #include "editor/common/editor_console.h"
 #include "editor/common/refill_check.h"
 #include "editor/common/test_play.h"
+#include "editor/level/alert_window.h"
 #include "editor/level/level_row.h"
 #include "editor/level/maptool_manager.h"
 #include "editor/level/saved_level.h"
@@ -19,19 +20,36 @@ void WarnOfEndlessRefill(EditorConsole& console, const Json& handOver) {
 
 }  // namespace
 
-void MaptoolManager::SaveMap() {
+void MaptoolManager::SaveMap(Callback then) {
     if (!RequireShownLevel("save")) return;
     const bool isMain = IsMainSelected();
     Json datas = Key();
     LevelRow::Write(datas, CurrentLevelData(), RandomDataToWrite(), isMain ? &MainLevel() : nullptr);
     const Json command = isMain ? EditorCommand::SaveLevel(isDB, currentLevel, datas)
                                 : EditorCommand::SaveSubLevel(isDB, currentLevel, selectedSubLevel, datas);
-    client.Send(this, command, [this, isMain, name = LevelName()](const auto& reply) {
-        if (!reply)
+    client.Send(this, command, [this, isMain, then, name = LevelName(), row = RowText()](const auto& reply) {
+        if (!reply) {
             return console->Complain(fmt::format("Saving {} failed: {}. It is not saved.", name, client.LastFailure()));
+        }
         if (isMain) console->Say(fmt::format("Saved {} Data!", name));
+        if (isLevelShown && name == LevelName()) savedRow = row;
+        if (then) then();
     });
     WarnOfEndlessRefill(*console, HandOver());
+}
+
+// A numbering with gaps holds the save back, and shows why.
+void MaptoolManager::SaveThen(Callback then) {
+    if (poketBallAnnounceText.empty() && warpHoleAnnounceText.empty()) return SaveMap(std::move(then));
+    alert->AlertWindowEmptyIndexActive();
+}
+
+std::string MaptoolManager::RowText() {
+    Json datas = Json::object();
+    const bool isMain = IsMainSelected();
+    const std::string random = isMain ? randomWeights.ConvertRandomDataToText() : randomData;
+    LevelRow::Write(datas, CurrentLevelData(), random, isMain ? &MainLevel() : nullptr);
+    return PrintJson(datas);
 }
 
 // The new sub-level is listed at once, and taken back if the endpoint refuses it.
@@ -90,6 +108,7 @@ void MaptoolManager::GameStart() {
     saved.savedSubLevel = selectedSubLevel;
     saved.savedMode = level.mode;
     saved.savedDropAtStart = level.dropAtStart;
+    saved.savedRow = savedRow;
     StartTestPlay(HandOver());
 }
 

@@ -4,6 +4,7 @@
 
 #include "editor/common/editor_console.h"
 #include "editor/common/test_play.h"
+#include "editor/common/unsaved_question.h"
 #include "editor/level/board_editing.h"
 #include "engine/draw/text.h"
 
@@ -13,6 +14,8 @@ void MaptoolManager::OnCreate() {
     versionTxt->text = fmt::format("MapTool_{:c}", 'A' + static_cast<int>(isDB));
     stageTxt->text = StageCaptionOf(currentLevel);
     testPlayed = EditorReply::Parse(TakeHandOver());
+    AskBeforeClosing(
+        question, [this] { return UnsavedWork(); }, [this](Callback then) { SaveThen(std::move(then)); });
     ListLevels();
 }
 

@@ -10,9 +10,11 @@
 
 namespace frelbix {
 
+class AlertWindow;
 class Dropdown;
 class EditorConsole;
 class Text;
+class UnsavedQuestion;
 
 class MaptoolManager : public Singleton<MaptoolManager> {
 public:
@@ -25,6 +27,8 @@ public:
     Ref<Text> versionTxt, stageTxt, loadingObject;
     Ref<Dropdown> levelDropdown, subLevelDropdown;
     Ref<Node> failureNotice;
+    Ref<UnsavedQuestion> question;
+    Ref<AlertWindow> alert;
 
     // Another level is on the board, or this one has been replaced altogether.
     Signal<> levelShown;
@@ -43,7 +47,8 @@ public:
     FRXLevel& MainLevel();
     FRXLevel& CurrentLevelData();
 
-    // Opening (level_navigation.cpp). The arguments are indexes of the two drop-downs.
+    // Opening (level_navigation.cpp). The arguments are indexes of the two drop-downs. Each asks first when the level
+    // on the board has changes that are not saved.
     void LoadMap(int level);
     void LoadSubMap(int num);
     void LevelUp();
@@ -60,7 +65,10 @@ public:
     void ReturnDefaultState();
 
     // Storing and playing (level_saving.cpp).
-    void SaveMap();
+    // `then` runs once it is saved.
+    void SaveMap(Callback then = {});
+    // What is not saved of the level on the board, in words; empty if it is all saved.
+    std::string UnsavedWork();
     void SubLevelPlus();
     void DeleteSubMap();
     void CreateNewStage();
@@ -74,6 +82,13 @@ private:
     // Such as "Level[12]" or "Level[12 - 2]".
     std::string LevelName() const;
     bool RequireShownLevel(std::string_view action);
+
+    void OpenLevel(int level);
+    void OpenSubLevel(int num);
+    void AskThen(Callback proceed);
+    void SaveThen(Callback then);
+    // The fields that a save of the level on the board would write, as a text.
+    std::string RowText();
 
     void ListLevels();
     void OnAllMapRequestFinished(const std::optional<EditorReply>& reply);
@@ -95,6 +110,7 @@ private:
     EditorClient client;
     FRXLevel blankLevel;
     std::string randomData;  // as last read or written; a sub-level stores it unchanged
+    std::string savedRow;    // RowText() as the endpoint has it
     // What the last test play was handed, until that level or sub-level is opened again.
     std::optional<EditorReply> testPlayed;
     bool isServerNetworking = false;

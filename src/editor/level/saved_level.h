@@ -1,6 +1,8 @@
 // The editor's place, which outlasts the trip to the game scene and back.
 #pragma once
 
+#include <string>
+
 #include "core/singleton.h"
 
 namespace frelbix {
@@ -18,6 +20,8 @@ public:
     // The hand-over has these two in a form that a row's reader does not take.
     int savedMode = 0;
     bool savedDropAtStart = true;
+    // What the endpoint has of the level that was played, which the hand-over may have changed.
+    std::string savedRow;
 
     static Ref<SavedLevel> CreateInstance() {
         const Ref<SavedLevel> saved = Singleton::CreateInstance();

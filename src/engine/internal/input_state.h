@@ -31,6 +31,7 @@ struct InputState {
     float wheel = 0;
     std::string typed;
     std::optional<bool> focusChange;
+    bool isCloseRequested = false;
 
 private:
     enum class Taken { No, AndMore, AsLast };
@@ -41,6 +42,7 @@ private:
     Taken Take(const KeyChanged& event);
     Taken Take(const TextTyped& event);
     Taken Take(const FocusChanged& event);
+    Taken Take(const CloseRequested& event);
 
     std::array<Switch, 3> buttons;
     std::array<Switch, static_cast<std::size_t>(Key::Count)> keys;

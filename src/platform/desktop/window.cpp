@@ -149,7 +149,7 @@ PointerMoved Window::PointerAt(int x, int y) const {
 
 void Window::Handle(const SDL_Event& event, std::vector<InputEvent>& events) {
     switch (event.type) {
-        case SDL_QUIT: closeRequested = true; break;
+        case SDL_QUIT: events.push_back(CloseRequested{}); break;
         case SDL_WINDOWEVENT: Handle(event.window, events); break;
         case SDL_RENDER_DEVICE_RESET: painter.reset(); break;
         case SDL_MOUSEMOTION: events.push_back(PointerAt(event.motion.x, event.motion.y)); break;

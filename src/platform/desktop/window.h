@@ -33,7 +33,6 @@ public:
     // While neither the picture nor the input has changed for a while, sleeps for a few frames or until an event comes.
     // A picture that only pulses or drifts by a pixel at a time counts as still, and keeps being drawn, less often.
     void DozeIfStill();
-    bool IsCloseRequested() const { return closeRequested; }
     bool DrewLastFrame() const { return drewLastFrame; }
 
     Vec2 PictureSize(Picture picture) override { return drawings.SizeOf(picture); }
@@ -63,7 +62,6 @@ private:
     WindowPlacement placement;
     int stillFrames = 0;
     int framesSinceLittleChange = 0;
-    bool closeRequested = false;
     bool drewLastFrame = false;
 };
 

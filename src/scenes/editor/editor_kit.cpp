@@ -10,6 +10,8 @@ namespace frelbix::EditorKit {
 namespace {
 
 constexpr float kMargin = 12;
+constexpr Color kWindowColor = Color::Hex(0x323a68);
+constexpr Vec2 kQuestionSize{440, 170};
 
 // Each picture has a depth of its own, so that a mark is not covered by the floor of the next cell.
 Ref<Image> CellPicture(Ref<Node> cell, std::string name, Box box, float depth) {
@@ -130,6 +132,30 @@ Ref<EditorConsole> Console(Ref<Node> parent, Box box) {
         line->wrap = false;
     }
     return console;
+}
+
+Ref<Node> Window(Ref<Node> canvas, std::string name, Box box) {
+    const Ref<Node> window =
+        Form::Card(canvas, std::move(name), {box.x, box.y, box.width + 4, box.height + 4}, Form::kDimText)->node;
+    window->localPosition.z = Depth::kBanner;
+    window->Add<Blocker>();
+    Form::Card(window, "Face", {0, 0, box.width, box.height}, kWindowColor);
+    return Kit::Hidden(window);
+}
+
+Ref<UnsavedQuestion> Question(Ref<Node> canvas, Vec2 at) {
+    const Ref<UnsavedQuestion> question = canvas->Add<UnsavedQuestion>();
+    question->window = Window(canvas, "Unsaved", {at.x, at.y, kQuestionSize.x, kQuestionSize.y});
+    question->message = Form::Label(question->window, "Message", "", {0, 28, 400, 90}, Align::Center);
+    const auto answer = [&](const char* name, float x, auto operation, Color color) {
+        const Ref<Button> button =
+            Form::PushButton(question->window, name, "", {x, -50, 124, 36}, Kit::Calls(question, operation), color);
+        return button->node->Find("Label")->Get<Text>();
+    };
+    question->answerTexts = {answer("keep", -136, &UnsavedQuestion::Keep, Form::kAccent),
+                             answer("discard", 0, &UnsavedQuestion::Drop, Form::kControl)};
+    answer("cancel", 136, &UnsavedQuestion::Stay, Form::kControl)->text = "Cancel";
+    return question;
 }
 
 }  // namespace frelbix::EditorKit

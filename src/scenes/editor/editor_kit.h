@@ -6,6 +6,7 @@
 
 #include "editor/common/cell_view.h"
 #include "editor/common/editor_console.h"
+#include "editor/common/unsaved_question.h"
 #include "scenes/kit/form.h"
 
 namespace frelbix::EditorKit {
@@ -41,5 +42,10 @@ std::array<Ref<InputField>, 3> StarFields(Ref<Node> parent, std::string_view nam
 Ref<Dropdown> ModeChoice(Ref<Node> parent, std::string name, Box box);
 
 Ref<EditorConsole> Console(Ref<Node> parent, Box box);
+
+// A hidden window of this size, which stands over everything and keeps the pointer from what it covers.
+Ref<Node> Window(Ref<Node> canvas, std::string name, Box box);
+// The question before unsaved work would be thrown away, in a window at `at`.
+Ref<UnsavedQuestion> Question(Ref<Node> canvas, Vec2 at);
 
 }  // namespace frelbix::EditorKit

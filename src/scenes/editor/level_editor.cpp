@@ -19,7 +19,6 @@ constexpr float kBoardWidth = -2 * kLeft - kPaletteWidth - kPanelsWidth - 2 * kG
 constexpr float kConsoleHeight = 62;
 constexpr float kBarY = 335;
 constexpr Color kPlayColor = Color::Hex(0x2478e0);
-constexpr Color kWindowColor = Color::Hex(0x323a68);
 
 constexpr std::pair<const char*, const char*> kHelp[] = {
     {"Left button", "Paint the selected item"},
@@ -29,7 +28,7 @@ constexpr std::pair<const char*, const char*> kHelp[] = {
     {"Shift + item", "Add it to the column's drops, or take it out"},
     {"Ctrl + item", "Make it a goal, or take it out"},
     {"Hold B, hold T", "See the pogo path; see under the warps"},
-    {"Left, right arrow", "Previous or next level; unsaved work is lost"},
+    {"Left, right arrow", "Previous or next level"},
     {"Enter, Tab, Esc", "Go to a level; next field; put the item down"},
     {"Pogo stick", "Leave its two ends bare; paint the path in order"},
     {"Warp holes", "Come in pairs: first the entrance, then the exit"},
@@ -55,13 +54,9 @@ private:
     float left = kLeft;
 };
 
-// It stands over the board, and keeps the pointer from what it covers.
+// It stands over the board.
 Ref<Node> Window(Ref<Node> canvas, const char* name, Vec2 size) {
-    const Ref<Node> window = Form::Card(canvas, name, {kBoardX, 20, size.x + 4, size.y + 4}, Form::kDimText)->node;
-    window->localPosition.z = Depth::kBanner;
-    window->Add<Blocker>();
-    Form::Card(window, "Face", {0, 0, size.x, size.y}, kWindowColor);
-    return Kit::Hidden(window);
+    return EditorKit::Window(canvas, name, {kBoardX, 20, size.x, size.y});
 }
 
 Ref<AlertWindow> BuildAlert(Ref<Node> canvas) {
@@ -172,6 +167,8 @@ void BuildLevelEditor() {
     const Ref<AlertWindow> alert = BuildAlert(canvas);
 
     const Ref<MaptoolManager> editor = canvas->Add<MaptoolManager>();
+    editor->alert = alert;
+    editor->question = EditorKit::Question(canvas, {kBoardX, 20});
     const Ref<EditorInput> input = canvas->Add<EditorInput>();
     editor->console = EditorKit::Console(canvas, {kBoardX, kBottom + kConsoleHeight / 2, kBoardWidth, kConsoleHeight});
     BuildLoadingNotices(canvas, editor);
