@@ -70,8 +70,8 @@ TEST_F(ServerProxyTest, RealFailuresAreRetriedAndThenReported) {
     EXPECT_EQ(WholeLog(), "");
 }
 
-TEST_F(ServerProxyTest, AReplyFourTimesLongerThanAnyRealOneIsRefused) {
-    constexpr std::size_t kLongest = 512 << 10;
+TEST_F(ServerProxyTest, AReplyLongerThanAnyRealOneIsRefused) {
+    constexpr std::size_t kLongest = 256 << 10;
     for (const std::size_t length : {kLongest, kLongest + 1}) {
         LoopbackServer server({.body = std::string(length, ' ')});
         std::optional<HttpResponse> answer;
@@ -82,7 +82,7 @@ TEST_F(ServerProxyTest, AReplyFourTimesLongerThanAnyRealOneIsRefused) {
             EXPECT_EQ(answer->body.size(), kLongest);
         } else {
             EXPECT_EQ(answer->state, State::Error);
-            EXPECT_EQ(answer->error, "the reply is longer than 512 KB");
+            EXPECT_EQ(answer->error, "the reply is longer than 256 KB");
         }
     }
 }

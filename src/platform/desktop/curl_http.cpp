@@ -17,9 +17,9 @@ using State = HttpResponse::State;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t kLongestUrlEncodedValue = 256;
-// Four times the largest that a server or an editor endpoint sends: 9,990 listed levels take 150 KB. Whatever
-// arrives is read on the main thread, so this also bounds how long one reply can hold a frame up.
-constexpr std::size_t kLargestBody = 512 << 10;
+// Beyond any real reply: the longest, a list of 9,990 levels from an editor endpoint, takes 150 KB. Whatever arrives
+// is read on the main thread, and this also bounds how long one reply holds a frame up.
+constexpr std::size_t kLargestBody = 256 << 10;
 constexpr long kMostRedirects = 5;
 // Enough for a last report to leave, too short to be felt when the server is silent.
 constexpr std::chrono::milliseconds kPartingTime{150};
