@@ -57,8 +57,8 @@ Ref<Text> LocalLabel(Ref<Node> parent, std::string name, std::string key, Box bo
     return label;
 }
 
-Ref<Text> CoinCounter(Ref<Node> parent, std::string name, Box box) {
-    const Ref<Node> pill = Panel(parent, std::move(name), box, "ui/pill")->node;
+Ref<Text> CoinCounter(Ref<Node> parent, std::string name, Box box, bool opaque) {
+    const Ref<Node> pill = Panel(parent, std::move(name), box, opaque ? "ui/pill_opaque" : "ui/pill")->node;
     Icon(pill, "Coin", "icon/coin", {(box.height - box.width) / 2 - 4, 0}, box.height + 12);
     return Label(pill, "Count", "0", {box.height * 0.3f, 0, box.width - box.height * 1.6f, box.height},
                  {box.height * 0.56f, kWhite});

@@ -55,8 +55,8 @@ Ref<Button> IconButton(Ref<Node> parent, std::string name, Picture picture, Vec2
 Ref<Button> ArrowButton(Ref<Node> parent, std::string name, Vec2 at, Callback onClick);
 Ref<Button> WithClickSound(Ref<Button> button);
 
-// A dark capsule with a coin at its left; returns the number on it.
-Ref<Text> CoinCounter(Ref<Node> parent, std::string name, Box box);
+// A dark capsule with a coin at its left; returns the number on it. Over other widgets it must not be see-through.
+Ref<Text> CoinCounter(Ref<Node> parent, std::string name, Box box, bool opaque = false);
 // Slowly turning light, to go behind a reward.
 Ref<Image> Rays(Ref<Node> parent, Vec2 at, float size, Color color = kGold);
 
