@@ -10,7 +10,8 @@
 namespace frelbix {
 namespace {
 
-// In canvas units, from the middle of the slot.
+// In canvas units, from the middle of the slot. Up to three goals, the count stands beside its icon, clear of the star
+// bar below; four share the row only with the count on the icon's corner.
 struct Layout {
     float minWidth;
     Vec2 iconAt;
@@ -24,7 +25,7 @@ struct Layout {
 
 constexpr Layout kLayouts[] = {
     {140, {-34, 0}, 74, {41, -2}, {74, 68}, 44, Align::Left, {28, -2}},
-    {95, {-8, 6}, 72, {22, -26}, {66, 54}, 36, Align::Center, {22, -18}},
+    {95, {-23, 4}, 56, {29, 2}, {46, 44}, 32, Align::Center, {29, 2}},
     {0, {-4, 8}, 64, {14, -26}, {60, 50}, 32, Align::Center, {14, -18}},
 };
 
