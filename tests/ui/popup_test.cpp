@@ -127,6 +127,22 @@ TEST_F(PopupTest, AClearUnlocksOnlyFromTheNewestLevelAndCountsUpToTheFullScore) 
     EXPECT_EQ(Scene::Name(), kLobbyScene) << "after the last level";
 }
 
+TEST_F(PopupTest, EachGoldStarComesToRestSquarelyOnItsSocket) {
+    Play(2, {{"LevelNum", 2}});
+    ShowClear(3);
+    Wait(2);
+    const std::vector<Ref<Node>> row = LevelClearPopup::Instance()->stars[0]->Parent()->Children();
+    for (const Ref<Node>& star : LevelClearPopup::Instance()->stars) {
+        const auto at = std::ranges::find(row, star);
+        ASSERT_NE(at, row.begin());
+        const Ref<Node> socket = *std::prev(at);
+        EXPECT_EQ(socket->name, "Socket");
+        EXPECT_EQ(Vec2(socket->localPosition), Vec2(star->localPosition)) << star->name;
+        EXPECT_NEAR(socket->rotation, star->rotation, 0.01f) << star->name;
+        EXPECT_NEAR(star->localScale.x, 1, 0.01f) << star->name;
+    }
+}
+
 TEST_F(PopupTest, ARowThatCannotBePlayedIsRefusedBeforeItCountsAsAGame) {
     Ship(1, {}, std::string(kOneSwapLevel) + "raw tile_data \"\"\n");
     Launch();

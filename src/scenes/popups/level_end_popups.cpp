@@ -11,15 +11,20 @@ namespace {
 
 using namespace Kit;
 
-// The names are those that the effect "ClearStars" animates.
+// The names are those that the effect "ClearStars" animates. The outer stars fan out: each socket is turned as its
+// star comes to rest, so that no grey edge shows beside a gold star.
 void BuildStars(Ref<Node> panel, LevelClearPopup& popup) {
-    constexpr Box kPlaces[] = {{-124, -14, 108}, {0, 8, 128}, {124, -14, 108}};
+    struct Place {
+        Vec2 at;
+        float size, tilt;
+    };
+    constexpr Place kPlaces[] = {{{-124, -14}, 108, 14}, {{0, 8}, 128, 0}, {{124, -14}, 108, -14}};
     const Ref<Node> row = Group(panel, "Stars", {0, 196});
     for (std::size_t i = 0; i < popup.stars.size(); ++i) {
-        const Box place = kPlaces[i];
-        Icon(row, "Socket", "icon/star_empty", {place.x, place.y}, place.width);
-        popup.stars[i] =
-            Icon(row, "Star" + std::to_string(i + 1), "icon/star_gold", {place.x, place.y}, place.width)->node;
+        const Place& place = kPlaces[i];
+        Icon(row, "Socket", "icon/star_empty", place.at, place.size)->node->rotation = place.tilt;
+        popup.stars[i] = Icon(row, "Star" + std::to_string(i + 1), "icon/star_gold", place.at, place.size)->node;
+        popup.stars[i]->rotation = place.tilt;
     }
     Effects::Build("ClearStars", row);
 }
