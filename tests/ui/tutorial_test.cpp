@@ -106,24 +106,28 @@ TEST_F(TutorialTest, ATestPlayHasNoTutorial) {
 
 TEST_F(TutorialTest, AnExplanationAdvancesTheTutorialOnlyWhenTheTutorialOpenedIt) {
     Teach({{.coordination = "play_tile"}, swapStep, {.coordination = "goal"}});
-    EXPECT_TRUE(Shows("Sand"));
+    EXPECT_TRUE(Shows("Sand") && !IsVisible("close_book"));
     ClickAndSettle("close");
     ASSERT_TRUE(Shows("step 2"));
 
     TutorialManager::Instance()->CloseTutorial();
     ClickAndSettle("help");
     EXPECT_TRUE(Shows("Sand"));
-    ClickAndSettle("close");
+    ClickAndSettle("close_book");
     EXPECT_FALSE(GameGlobalData.isTutorial);
+    EXPECT_EQ(Popup(), 0);
 }
 
 TEST_F(TutorialTest, HelpBeginsWithTheLevelsObstaclesAndEveryPageHasItsTexts) {
     StartLevel(ColumnLevel("R R G R brick2 B+rope"));
     ClickAndSettle("help");
     EXPECT_TRUE(Shows("Bricks") && !IsVisible("previous_page"));
+    const std::size_t pageCount = HelpTopicsOfLevel().size();
+    EXPECT_TRUE(Shows(fmt::format("1 / {}", pageCount)));
     Click("next_page");
     ClickAndSettle("next_page");
     EXPECT_TRUE(Shows("Rope")) << "a press during a slide does nothing";
+    EXPECT_TRUE(Shows(fmt::format("2 / {}", pageCount)));
 
     const auto& pages = TutorialPlayPopup::Instance()->pages;
     EXPECT_EQ(pages.size(), static_cast<std::size_t>(HelpTopic::NetGun));

@@ -50,7 +50,8 @@ constexpr Explanation kExplanations[] = {
     {PunchGun, "Tool_PunchGun_Name", "Tool_PunchGun_Use", " Y/B G/ r/G B/ Y", nullptr, "icon/punchgun"},
     {SandShovel, "Tool_SandShovel_Name", "Tool_SandShovel_Use", " Y/b G/ R/G y/ B", nullptr, "icon/sandshovel"},
     {Dart, "Tool_Dart_Name", "Tool_Dart_Use", "g Y b/ b g/R r Y/ y b/g B r", nullptr, "icon/dart"},
-    {NetGun, "Tool_NetGun_Name", "Tool_NetGun_Use", "g y b/ b g/r r y/ y b/g b r", nullptr, "icon/netgun"},
+    {NetGun, "Tool_NetGun_Name", "Tool_NetGun_Use", "  B/ Y G/g y b/ b g/r + y/ y b/g b r/ R B/  G", nullptr,
+     "icon/netgun"},
 };
 
 Ref<Node> Illustrate(Ref<Node> stage, const Explanation& explanation) {
@@ -80,7 +81,8 @@ void BuildExplanations(Ref<Node> root, Ref<TutorialPlayPopup> popup) {
     for (const Explanation& explanation : kExplanations) {
         popup->pages[explanation.topic] = {Illustrate(stage, explanation), explanation.titleKey, explanation.textKey};
     }
-    popup->descriptionText = Label(frame.panel, "Text", "", {0, -140, 530, 150}, {30});
+    popup->pageText = Label(frame.panel, "PageCount", "", {0, -70, 200, 28}, {24, kSoftInk});
+    popup->descriptionText = Label(frame.panel, "Text", "", {0, -152, 530, 126}, {30});
 
     constexpr float kButtonY = -286;
     popup->NextButton = TextButton(frame.panel, "close", "Common_GotIt", {0, kButtonY, 280, 96}, Hue::Green,
@@ -92,6 +94,9 @@ void BuildExplanations(Ref<Node> root, Ref<TutorialPlayPopup> popup) {
     popup->RightButton = WithClickSound(ArrowButton(frame.panel, "next_page", {226, kButtonY},
                                                     Calls(popup, &TutorialPlayPopup::CLickNextTutoButton)))
                              ->node;
+    // The book of all the level's topics can be left from any page; a tutorial's page only once it has been read.
+    popup->CloseButton = WithClickSound(frame.AddCloseButton(Calls(popup, &TutorialPlayPopup::Close)))->node;
+    popup->CloseButton->name = "close_book";
 }
 
 }  // namespace

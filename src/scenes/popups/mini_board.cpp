@@ -37,6 +37,7 @@ constexpr CellLook kLooks[] = {
     {'y', "block/plain@yellow", kLit},
     {'K', "block/rocket_rising@blue", kLit},
     {'N', "block/tnt@red", kLit},
+    {'+', "block/plain@red", "fx/cast_net"},
     {'J', "obstacle/jack_closed"},
     {'T', "obstacle/top_still"},
     {'L', "obstacle/brick_2"},

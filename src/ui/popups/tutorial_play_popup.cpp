@@ -1,7 +1,10 @@
 #include "ui/popups/tutorial_play_popup.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "engine/draw/text.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
 #include "services/locale_manager.h"
@@ -48,7 +51,8 @@ void TutorialPlayPopup::ChoosePages(bool isHelp) {
     } else if (tutoIDX != 0) {
         book = {HelpTopic(tutoIDX)};
     }
-    const bool isBook = isHelp || book.empty();
+    isBook = isHelp || book.empty();
+    CloseButton->SetActive(isBook);
     if (isBook) {
         for (const HelpTopic topic : HelpTopicsOfLevel()) {
             if (std::ranges::count(book, topic) == 0) book.push_back(topic);
@@ -67,6 +71,7 @@ void TutorialPlayPopup::ShowCurrentPage() const {
     }
     LocaleManager::Instance()->SetString(titleText, pages.at(book[current]).titleKey);
     LocaleManager::Instance()->SetString(descriptionText, pages.at(book[current]).textKey);
+    pageText->text = book.size() > 1 ? fmt::format("{} / {}", current + 1, book.size()) : "";
     LeftButton->SetActive(current > 0);
     RightButton->SetActive(current + 1 < std::ssize(book));
 }

@@ -20,8 +20,8 @@ public:
     };
 
     Ref<Node> Blocker;
-    Ref<Text> titleText, descriptionText;
-    Ref<Node> NextButton, RightButton, LeftButton;
+    Ref<Text> titleText, descriptionText, pageText;
+    Ref<Node> NextButton, RightButton, LeftButton, CloseButton;
     std::map<HelpTopic, Page> pages;
 
     // 1 to 5 show that topic, and 6 colour tiles and then fences. With any other number the book opens.
@@ -42,6 +42,7 @@ private:
     std::vector<HelpTopic> book;
     int current = 0;
     float slideTime = 0;
+    bool isBook = false;
     bool isTutoMove = false;
     bool wasOpenedByTutorial = false;
 };
