@@ -72,9 +72,10 @@ TEST_F(FirstRunTest, TheConsentPopupShowsItsTextsAndOpensThePolicyOnlyWithAnAddr
     EXPECT_TRUE(IsVisible("Terms") && !IsVisible("agree"));
     ClickAndSettle("back");
     ClickAndSettle("privacy");
-    EXPECT_TRUE(IsVisible("Stored"));
+    EXPECT_TRUE(IsVisible("Stored") && Shows("1 / 2") && !IsVisible("previous"));
     ClickAndSettle("next");
     EXPECT_TRUE(IsVisible("Sent") && !IsVisible("Stored"));
+    EXPECT_TRUE(Shows("2 / 2") && !IsVisible("next")) << "the pages do not wrap round";
     ClickAndSettle("close");
     EXPECT_FALSE(WasLogged("Opening"));
 

@@ -81,8 +81,9 @@ void BuildReadingPanel(const PopupFrame& frame, Ref<PrivacyPopup> popup) {
     const Callback close = Calls(popup, &PrivacyPopup::ClosePanel);
     const Callback turn = Calls(popup, &PrivacyPopup::TurnPage);
     popup->pageTurners = Group(panel, "Pages", {0, -398});
-    WithClickSound(ArrowButton(popup->pageTurners, "previous", {-220, 0}, turn));
-    WithClickSound(ArrowButton(popup->pageTurners, "next", {220, 0}, turn));
+    popup->previousPage = WithClickSound(ArrowButton(popup->pageTurners, "previous", {-220, 0}, turn))->node;
+    popup->nextPage = WithClickSound(ArrowButton(popup->pageTurners, "next", {220, 0}, turn))->node;
+    popup->pageText = Label(panel, "PageCount", "", {0, kPage.y + kPage.height / 2 + 28, 200, 28}, {24, kSoftInk});
     WithClickSound(TextButton(panel, "back", "Common_Back", {0, -398, 260, 80}, Hue::Green, close));
     WithClickSound(frame.AddCloseButton(close));
 }

@@ -47,12 +47,20 @@ void PrivacyPopup::ShowTerms() {
 
 void PrivacyPopup::OpenPanel() {
     const bool isPolicy = readMoreType == ReadMoreType::PrivacyPolicy;
-    for (const Ref<Node>& part : {goTxtPP, goPPUpdate, pageTurners}) part->SetActive(isPolicy);
+    for (const Ref<Node>& part : {goTxtPP, goPPUpdate, pageTurners, pageText->node}) part->SetActive(isPolicy);
     for (const Ref<Node>& part : {goTxtTerms, goTermsOfService}) part->SetActive(!isPolicy);
     goPPTilting->SetActive(false);
     for (const Ref<Node>& scrolled : {rtPPTilting, rtTerms}) scrolled->SetAnchoredPosition(Vec2(0));
+    ShowPageTurners();
     goReadMore->SetActive(true);
     Main->SetActive(false);
+}
+
+void PrivacyPopup::ShowPageTurners() const {
+    const bool onSecondPage = goPPTilting->IsActive();
+    previousPage->SetActive(onSecondPage);
+    nextPage->SetActive(!onSecondPage);
+    pageText->text = onSecondPage ? "2 / 2" : "1 / 2";
 }
 
 void PrivacyPopup::TurnPage() {
@@ -61,6 +69,7 @@ void PrivacyPopup::TurnPage() {
     goPPUpdate->SetActive(!toSecondPage);
     goPPTilting->SetActive(toSecondPage);
     rtPPTilting->SetAnchoredPosition(Vec2(0));
+    ShowPageTurners();
 }
 
 void PrivacyPopup::ClosePanel() {

@@ -23,7 +23,9 @@ public:
     Ref<Node> goTxtPP, goTxtTerms;
     Ref<Node> goPPUpdate, goPPTilting, goTermsOfService;
     Ref<Node> rtPPTilting, rtTerms;
-    Ref<Node> pageTurners;
+    // The policy's two pages: an arrow to the other one, and which of them shows.
+    Ref<Node> pageTurners, previousPage, nextPage;
+    Ref<Text> pageText;
 
     void ShowPopup();
     void ShowAge() const;
@@ -35,6 +37,7 @@ public:
 
 private:
     void OpenPanel();
+    void ShowPageTurners() const;
 
     ReadMoreType readMoreType = ReadMoreType::None;
 };
