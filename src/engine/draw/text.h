@@ -29,6 +29,8 @@ public:
 
     // The room that the text takes as it is laid out now, and the width of another text in the same type.
     Vec2 Extent() const { return Layout().Size(); }
+    // The font size that the text shrank to, to fit.
+    float ShownFontSize() const { return Layout().fontSize; }
     float WidthOf(std::string_view other) const;
 
     void Draw(const Appearance& appearance, DrawList& frame) const override;

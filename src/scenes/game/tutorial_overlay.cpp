@@ -48,7 +48,7 @@ void BuildWindow(Ref<Node> layer, Ref<TutorialManager> tutorial) {
         WithClickSound(TextButton(tutorial->NextButtonObj, "next", "Common_Next", {0, 0, 180, 76}, Hue::Green,
                                   Calls(tutorial, &TutorialManager::CLoseNextStep)))
             ->node;
-    tutorial->SkipBtn = WithClickSound(TextButton(layer, "skip", "Hud_Skip", {-229, 290, 140, 58}, Hue::Blue,
+    tutorial->SkipBtn = WithClickSound(TextButton(layer, "skip", "Hud_Skip", {-229, 290, 200, 58}, Hue::Blue,
                                                   Calls(tutorial, &TutorialManager::SkipButton)))
                             ->node;
 }

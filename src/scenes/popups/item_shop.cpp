@@ -22,9 +22,10 @@ Ref<Node> AddExplanation(Ref<Node> panel, Tool tool) {
 void AddSaleTag(Ref<Node> card, const char* saving) {
     const Ref<Node> tag = Kit::Group(card, "Sale", {58, 142});
     tag->rotation = -12;
-    Kit::Icon(tag, "Badge", "ui/badge@red", {0, 0}, 84);
-    Kit::Label(tag, "Saving", saving, {0, 8, 66, 30}, {25, kWhite});
-    Kit::LocalLabel(tag, "Off", "ItemShop_Off", {0, -15, 52, 20}, {16, kWhite});
+    // Wide enough for the longest word for "off" at nearly its full size.
+    Kit::Icon(tag, "Badge", "ui/badge@red", {0, 0}, 96);
+    Kit::Label(tag, "Saving", saving, {0, 9, 72, 34}, {28, kWhite});
+    Kit::LocalLabel(tag, "Off", "ItemShop_Off", {0, -17, 72, 24}, {18, kWhite});
 }
 
 // Returns the card.
