@@ -20,6 +20,10 @@ public:
 
     // Makes the changes since the last commit permanent, all or none. It costs nothing when there are none.
     virtual void Commit() = 0;
+
+    // Why changes are not being kept, for the player to be told.
+    enum class Trouble { None, CannotWrite, DiskFull, PathTooLong, NewerVersion };
+    virtual Trouble SaveTrouble() const = 0;
 };
 
 }  // namespace frelbix

@@ -16,6 +16,7 @@ inline constexpr float kPopupBlocker = -1500;
 inline constexpr float kPopup = -1550;
 inline constexpr float kRewardFlight = -1650;
 inline constexpr float kLoading = -1700;
+inline constexpr float kSaveNotice = -1750;
 inline constexpr float kSystemSheet = -1800;
 
 }  // namespace frelbix::Depth

@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <fstream>
 
@@ -79,11 +80,70 @@ TEST_F(PreferencesTest, AFolderThatCannotBeWrittenIsReportedOnceAndValuesStillWo
     EXPECT_EQ(preferences.GetInt("coins"), 5);
 }
 
+TEST_F(PreferencesTest, AStoreThatANewerVersionWroteIsReadAndNeverWritten) {
+    const char* const newer[] = {"ALTER TABLE preferences ADD COLUMN changed INTEGER", "PRAGMA user_version = 2"};
+    for (const char* change : newer) {
+        SCOPED_TRACE(change);
+        fs::remove_all(file.parent_path());
+        {
+            SqlitePreferences(file).SetInt("LevelNum", 12);
+            Database(file).Run(change);
+        }
+        const auto onDisk = [this] {
+            Database store(file);
+            return std::tuple(store.Run("SELECT * FROM preferences"), store.Run("PRAGMA user_version"));
+        };
+        const auto before = onDisk();
+        {
+            SqlitePreferences preferences(file);
+            EXPECT_EQ(preferences.GetInt("LevelNum"), 12);
+            EXPECT_EQ(preferences.SaveTrouble(), Preferences::Trouble::NewerVersion);
+            preferences.SetInt("LevelNum", 1);
+            preferences.SetInt("MyCoin", 7);
+            preferences.Commit();
+        }
+        EXPECT_EQ(onDisk(), before);
+    }
+}
+
+TEST_F(PreferencesTest, AStoreWhoseSideFilesCannotBeMadeIsStillReadAndSaysSo) {
+    SqlitePreferences(file).SetInt("LevelNum", 12);
+    fs::create_directory(file.string() + "-wal");
+    SqlitePreferences preferences(file);
+    ExpectError("Progress will not be saved");
+    EXPECT_EQ(preferences.GetInt("LevelNum"), 12);
+    EXPECT_EQ(preferences.SaveTrouble(), Preferences::Trouble::CannotWrite);
+}
+
+TEST_F(PreferencesTest, ATooLongPathOrAFailingDiskIsTold) {
+    const SqlitePreferences far(folder.Path() / std::string(200, 'a') / std::string(200, 'b') / std::string(200, 'c'));
+    ExpectError("too long");
+    EXPECT_EQ(far.SaveTrouble(), Preferences::Trouble::PathTooLong);
+
+    // A limit on the size of files fails writes as a broken disk does, and only in this process.
+    const auto fillUp = [this] {
+        SqlitePreferences preferences(file);
+        signal(SIGXFSZ, SIG_IGN);
+        // Room for the log, which the test reads from a file.
+        const rlimit limit{.rlim_cur = 1 << 20, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        preferences.SetString("big", std::string(2 << 20, 'x'));
+        preferences.Commit();
+        const bool isTold = preferences.SaveTrouble() == Preferences::Trouble::CannotWrite;
+        const rlimit none{.rlim_cur = RLIM_INFINITY, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &none);
+        for (int frame = 0; frame < 200; ++frame) preferences.Commit();
+        std::exit(isTold && preferences.SaveTrouble() == Preferences::Trouble::None ? 0 : 1);
+    };
+    EXPECT_EXIT(fillUp(), testing::ExitedWithCode(0), "will be tried again");
+}
+
 TEST_F(PreferencesTest, ACommitThatMeetsALockIsMadeLater) {
     SqlitePreferences preferences(file);
     preferences.SetInt("coins", 5);
     Database(file).Transaction([&] { preferences.Commit(); });
     ExpectError("will be tried again");
+    EXPECT_EQ(preferences.SaveTrouble(), Preferences::Trouble::None) << "a moment's wait is no trouble";
     for (int frame = 0; frame < 200; ++frame) preferences.Commit();
     EXPECT_EQ(SqlitePreferences(file).GetInt("coins"), 5);
 }

@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/log.h"
 
 namespace frelbix {
@@ -30,7 +32,8 @@ fs::path SetAside(const fs::path& file) {
     std::string aside = file.string() + ".damaged";
     for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
     fs::rename(file, aside, error);
-    if (error) throw DatabaseError("it is damaged and cannot be moved: " + error.message(), false);
+    if (error)
+        throw DatabaseError("it is damaged and cannot be moved: " + error.message(), DatabaseError::Cause::Other);
     for (const char* suffix : {"-wal", "-shm"}) fs::rename(file.string() + suffix, aside + suffix, error);
     return aside;
 }
@@ -47,19 +50,82 @@ Database::Value Column(sqlite3_stmt* statement, int column) {
     return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
 }
 
+DatabaseError::Cause CauseOf(int result, int systemError) {
+    using Cause = DatabaseError::Cause;
+    switch (result & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return Cause::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Cause::Busy;
+        case SQLITE_FULL: return Cause::Full;
+        case SQLITE_READONLY:
+        case SQLITE_PERM: return Cause::CannotWrite;
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR: break;
+        default: return Cause::Other;
+    }
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT: return Cause::Full;
+        case ENAMETOOLONG: return Cause::PathTooLong;
+        default: return Cause::CannotWrite;
+    }
+}
+
+// SQLite refuses longer paths before it asks the system, so no error number tells of it.
+constexpr std::size_t kLongestPath = 512;
+
+std::string ReadOnlyName(const fs::path& file, std::string_view how) {
+    std::string name = "file:";
+    for (const char character : file.string()) {
+        if (character == '%' || character == '?' || character == '#') {
+            name += fmt::format("%{:02x}", character);
+        } else {
+            name += character;
+        }
+    }
+    return name + "?" + std::string(how);
+}
+
+sqlite3* Open(const fs::path& file, Database::Access access, int& result) {
+    sqlite3* opened = nullptr;
+    if (access == Database::Access::ReadWrite) {
+        result = sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &opened,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        return opened;
+    }
+    // Without its side files a file in write-ahead mode can only be read as its last checkpoint left it.
+    for (const std::string_view how : {"mode=ro", "immutable=1"}) {
+        sqlite3_close(opened);
+        result =
+            sqlite3_open_v2(ReadOnlyName(file, how).c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (result == SQLITE_OK &&
+            sqlite3_exec(opened, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            break;
+        }
+    }
+    return opened;
+}
+
 }  // namespace
 
-Database::Database(const fs::path& file) {
-    if (!file.empty()) CreatePrivateFile(file);
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &opened);
-    connection.reset(opened);
+Database::Database(const fs::path& file, Access access) {
+    if (file.string().size() >= kLongestPath) {
+        throw DatabaseError("its path is too long", DatabaseError::Cause::PathTooLong);
+    }
+    if (!file.empty() && access == Access::ReadWrite) CreatePrivateFile(file);
+    int result = SQLITE_OK;
+    connection.reset(Open(file, access, result));
     Check(result);
-    sqlite3_busy_timeout(opened, kBusyWaitMilliseconds);
-    Run("PRAGMA journal_mode = WAL");
-    Run("PRAGMA synchronous = NORMAL");
+    sqlite3_busy_timeout(connection.get(), kBusyWaitMilliseconds);
+    if (access == Access::ReadWrite) {
+        Run("PRAGMA journal_mode = WAL");
+        Run("PRAGMA synchronous = NORMAL");
+    }
     const std::vector<Row> verdict = Run("PRAGMA quick_check(1)");
-    if (verdict != std::vector<Row>{Row{"ok"}}) throw DatabaseError("it fails the integrity check", true);
+    if (verdict != std::vector<Row>{Row{"ok"}}) {
+        throw DatabaseError("it fails the integrity check", DatabaseError::Cause::Damaged);
+    }
 }
 
 Database Database::OpenOrReplace(const fs::path& file, const std::function<void(Database&)>& prepare) {
@@ -71,7 +137,7 @@ Database Database::OpenOrReplace(const fs::path& file, const std::function<void(
     try {
         return open();
     } catch (const DatabaseError& error) {
-        if (!error.damaged) throw;
+        if (error.cause != DatabaseError::Cause::Damaged) throw;
         Log::Error("[Data] {} is damaged ({}). It is kept as {}, and a new one is begun.", file.string(), error.what(),
                    SetAside(file).filename().string());
         return open();
@@ -109,7 +175,8 @@ void Database::Transaction(const std::function<void()>& work) {
 
 void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
-    throw DatabaseError(sqlite3_errmsg(connection.get()), result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+    const int systemError = connection ? sqlite3_system_errno(connection.get()) : 0;
+    throw DatabaseError(sqlite3_errmsg(connection.get()), CauseOf(result, systemError));
 }
 
 void Database::Closer::operator()(sqlite3* connection) const {

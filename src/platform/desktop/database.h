@@ -17,10 +17,18 @@ namespace frelbix {
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+    enum class Cause {
+        Damaged,      // the file's content, not the disk or the permissions
+        Busy,         // another connection holds the file for a moment
+        Full,         // the disk, or the user's share of it
+        CannotWrite,  // the folder or the file is read-only, or missing
+        PathTooLong,
+        Other,
+    };
 
-    // The file's content is at fault, not the disk or the permissions.
-    const bool damaged;
+    DatabaseError(const std::string& message, Cause cause) : std::runtime_error(message), cause(cause) {}
+
+    const Cause cause;
 };
 
 class Database {
@@ -28,8 +36,11 @@ public:
     using Value = std::variant<std::int64_t, std::string>;
     using Row = std::vector<Value>;
 
+    enum class Access { ReadWrite, ReadOnly };
+
     // Makes the file and its folder, for their owner alone, if they are missing. An empty path is a database in memory.
-    explicit Database(const std::filesystem::path& file);
+    // A read-only one is read as it lies on the disk, even where its side files cannot be made.
+    explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
 
     // Opens the file and runs `prepare` on it. A damaged file is reported and set aside, and a new one takes its place.
     static Database OpenOrReplace(const std::filesystem::path& file, const std::function<void(Database&)>& prepare);

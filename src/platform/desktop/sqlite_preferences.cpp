@@ -12,6 +12,18 @@ namespace {
 // A locked file makes every attempt wait, so a failed commit is not tried again in each frame.
 constexpr int kCommitsBetweenRetries = 120;
 
+// The layout of the file. A newer version that changes it raises the number, so that this one keeps its hands off.
+constexpr std::int64_t kLayoutVersion = 1;
+const std::vector<Database::Row> kColumns = {{"key"}, {"value"}};
+
+Preferences::Trouble TroubleOf(DatabaseError::Cause cause) {
+    switch (cause) {
+        case DatabaseError::Cause::Full: return Preferences::Trouble::DiskFull;
+        case DatabaseError::Cause::PathTooLong: return Preferences::Trouble::PathTooLong;
+        default: return Preferences::Trouble::CannotWrite;
+    }
+}
+
 // A number that another program kept as its decimal text counts too, but "007" or "12 coins" stay texts. Digits beyond
 // 64 bits read as the largest number of their sign, which is out of range all the same.
 std::optional<std::int64_t> WholeNumber(const Database::Value& value) {
@@ -33,9 +45,17 @@ std::optional<std::int64_t> WholeNumber(const Database::Value& value) {
 SqlitePreferences::SqlitePreferences(std::filesystem::path path) : file(std::move(path)) {
     if (file.empty()) return;
     try {
-        database = Database::OpenOrReplace(file, [this](Database& opened) { Load(opened); });
+        database = Database::OpenOrReplace(file, [this](Database& opened) { Prepare(opened); });
     } catch (const DatabaseError& error) {
         Log::Error("[Data] Progress will not be saved: {} cannot be used ({}).", file.string(), error.what());
+        trouble = TroubleOf(error.cause);
+        LoadReadOnly();
+    }
+    if (isFromNewerVersion) {
+        Log::Warning("[Data] {} was written by a newer version of Frelbix; it is read, and nothing is saved to it.",
+                     file.string());
+        database.reset();
+        trouble = Trouble::NewerVersion;
     }
 }
 
@@ -44,11 +64,34 @@ SqlitePreferences::~SqlitePreferences() {
     Commit();
 }
 
-void SqlitePreferences::Load(Database& source) {
+void SqlitePreferences::Prepare(Database& source) {
     // The value column has no type, so that SQLite keeps numbers and texts apart.
     source.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID");
+    const auto version = std::get<std::int64_t>(source.Run("PRAGMA user_version").at(0).at(0));
+    isFromNewerVersion =
+        version > kLayoutVersion || source.Run("SELECT name FROM pragma_table_info('preferences')") != kColumns;
+    if (version < kLayoutVersion && !isFromNewerVersion) {
+        source.Run(fmt::format("PRAGMA user_version = {}", kLayoutVersion));
+    }
+    Load(source);
+}
+
+void SqlitePreferences::Load(Database& source) {
+    values.clear();
     for (Database::Row& row : source.Run("SELECT CAST(key AS TEXT), value FROM preferences")) {
         values[std::get<std::string>(row[0])] = std::move(row[1]);
+    }
+}
+
+// So that a folder which cannot be written still shows the player where they were.
+void SqlitePreferences::LoadReadOnly() {
+    try {
+        if (std::error_code error; !std::filesystem::exists(file, error)) return;
+        Database source(file, Database::Access::ReadOnly);
+        if (source.Run("SELECT 1 FROM sqlite_master WHERE name = 'preferences'").empty()) return;
+        Load(source);
+    } catch (const DatabaseError& error) {
+        Log::Info("[Data] {} cannot be read either ({}).", file.string(), error.what());
     }
 }
 
@@ -91,12 +134,15 @@ void SqlitePreferences::Commit() {
         database->Transaction([this] { SaveChanges(); });
         changedKeys.clear();
         commitsUntilRetry = 0;
-        failing = false;
+        trouble = Trouble::None;
+        isFailing = false;
     } catch (const DatabaseError& error) {
-        if (!failing)
+        if (!isFailing)
             Log::Error("[Data] Saving to {} failed ({}); it will be tried again.", file.string(), error.what());
         commitsUntilRetry = kCommitsBetweenRetries;
-        failing = true;
+        isFailing = true;
+        // Another copy's commit only delays this one.
+        if (error.cause != DatabaseError::Cause::Busy) trouble = TroubleOf(error.cause);
     }
 }
 

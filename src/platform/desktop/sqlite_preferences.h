@@ -1,5 +1,6 @@
-// Preferences that are read from a SQLite file once and then served from memory. When the file cannot be used, that is
-// reported and they work all the same, until the program ends.
+// Preferences that are read from a SQLite file once and then served from memory. When the file cannot be written, what
+// it holds is read if it can be, that is reported, and they work all the same, until the program ends. A file that a
+// newer version wrote is read as far as this one understands it, and never written.
 #pragma once
 
 #include <map>
@@ -26,12 +27,15 @@ public:
     void DeleteKey(std::string_view key) override;
 
     void Commit() override;
+    Trouble SaveTrouble() const override { return trouble; }
 
 private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Database::Value value);
+    void Prepare(Database& source);
     void Load(Database& source);
+    void LoadReadOnly();
     void SaveChanges();
 
     std::filesystem::path file;
@@ -40,7 +44,9 @@ private:
     std::set<std::string> changedKeys;
     mutable std::set<std::string, std::less<>> keysOutOfRange;  // warned of once each
     int commitsUntilRetry = 0;
-    bool failing = false;
+    Trouble trouble = Trouble::None;
+    bool isFailing = false;
+    bool isFromNewerVersion = false;
 };
 
 }  // namespace frelbix

@@ -2,6 +2,7 @@
 
 #include "core/version.h"
 #include "platform/platform.h"
+#include "scenes/services/save_notice_view.h"
 #include "scenes/services/system_sheet_view.h"
 #include "services/admob_manager.h"
 #include "services/appsflyer_manager.h"
@@ -40,6 +41,7 @@ void BuildServices() {
     services->Add<AppsflyerManager>(settings.Text("attribution.key", "placeholder-key"),
                                     settings.Text("attribution.app_id", "placeholder-app"));
     AddAds(services, settings);
+    AddSaveNoticeView(services);
     AddSystemSheetView(services);
 }
 

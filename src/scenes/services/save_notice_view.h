@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/node.h"
+
+namespace frelbix {
+
+// Tells the player, over every screen of the game, for as long as their progress is not being saved, and why. A store
+// that a newer version wrote is read but left alone, and that is said too.
+void AddSaveNoticeView(Ref<Node> parent);
+
+}  // namespace frelbix
