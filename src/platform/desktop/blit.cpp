@@ -14,21 +14,6 @@ std::uint64_t Mix(std::uint64_t hash, int value) {
     return std::rotl((hash ^ static_cast<std::uint32_t>(value)) * 0xbf58476d1ce4e5b9, 29);
 }
 
-void AddDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect) {
-    if (SDL_RectEmpty(&rect)) return;
-    for (std::size_t i = 0; i < damage.size();) {
-        if (!SDL_HasIntersection(&damage[i], &rect)) {
-            ++i;
-            continue;
-        }
-        // The grown rectangle may now touch one that was already passed.
-        SDL_UnionRect(&damage[i], &rect, &rect);
-        damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(i));
-        i = 0;
-    }
-    damage.push_back(rect);
-}
-
 // Damages the marks that `other` lacks, and returns the rest.
 std::vector<Mark> Common(const std::vector<Mark>& marks, std::vector<Mark> other, std::vector<SDL_Rect>& damage) {
     std::ranges::sort(other, {}, &Mark::fingerprint);
@@ -57,6 +42,21 @@ std::optional<int> StepBetween(const std::vector<Mark>& before, const std::vecto
 }
 
 }  // namespace
+
+void AddDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect) {
+    if (SDL_RectEmpty(&rect)) return;
+    for (std::size_t i = 0; i < damage.size();) {
+        if (!SDL_HasIntersection(&damage[i], &rect)) {
+            ++i;
+            continue;
+        }
+        // The grown rectangle may now touch one that was already passed.
+        SDL_UnionRect(&damage[i], &rect, &rect);
+        damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(i));
+        i = 0;
+    }
+    damage.push_back(rect);
+}
 
 SDL_Rect Blit::Bounds() const {
     // A turned blit's margin would otherwise give a picture shrunk below a pixel an area to draw in.

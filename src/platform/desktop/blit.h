@@ -38,6 +38,9 @@ struct Blit {
     std::span<const RowExtent> rows;
 };
 
+// Adds the rectangle to the others, joining those that overlap, so that none is drawn twice.
+void AddDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect);
+
 // Finds the parts of the screen that differ from one frame to the next.
 class DamageTracker {
 public:

@@ -59,6 +59,7 @@ bool IsVisible(const Blit& blit) {
 Painter::Painter(Target target, Drawings& drawings, FontBook& fonts)
     : target(target), drawings(drawings), fonts(fonts), cache(target.renderer) {
     SDL_GetRendererOutputSize(target.renderer, &size.width, &size.height);
+    if (target.surface && StillLayers::Suits(*target.surface)) stillLayers.emplace(*target.surface);
 }
 
 std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
@@ -81,25 +82,40 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
     std::vector<SDL_Rect> damage = damageTracker.Compare(blits);
     if (isSameCanvas) longestStep = damageTracker.LongestStep();
     if (!isSameCanvas || (!target.surface && !damage.empty())) damage = {{0, 0, size.width, size.height}};
+    if (stillLayers) stillLayers->Prepare(blits, damage);
     for (const SDL_Rect& area : damage) Redraw(area);
     SDL_RenderFlush(target.renderer);
+    if (stillLayers) stillLayers->Finish();
     return damage;
 }
 
 void Painter::Redraw(const SDL_Rect& area) {
-    if (blits.empty() || !Hides(blits.front(), area)) {
+    const std::size_t held = stillLayers ? stillLayers->Held() : 0;
+    const std::size_t growing = stillLayers ? stillLayers->Growing() : 0;
+    if (held > 0) {
+        SDL_RenderFlush(target.renderer);
+        stillLayers->Give(area);
+    } else if (blits.empty() || !Hides(blits.front(), area)) {
         Blit{.target = area, .color = kBarColor, .blend = SDL_BLENDMODE_NONE}.Draw(target.renderer, area);
     }
-    for (const Blit& blit : blits) {
-        const SDL_Rect bounds = blit.Bounds();
-        SDL_Rect visible{};
-        if (!SDL_IntersectRect(&bounds, &area, &visible)) continue;
-        if (target.surface && IsWorthResampling(blit, *target.surface)) {
+    for (std::size_t i = held; i <= blits.size(); ++i) {
+        if (growing > 0 && i == growing) {
             SDL_RenderFlush(target.renderer);
-            Resample(blit, *target.surface, visible);
-        } else {
-            blit.Draw(target.renderer, visible);
+            stillLayers->Take(area);
         }
+        if (i < blits.size()) Draw(blits[i], area);
+    }
+}
+
+void Painter::Draw(const Blit& blit, const SDL_Rect& area) {
+    const SDL_Rect bounds = blit.Bounds();
+    SDL_Rect visible{};
+    if (!SDL_IntersectRect(&bounds, &area, &visible)) return;
+    if (target.surface && IsWorthResampling(blit, *target.surface)) {
+        SDL_RenderFlush(target.renderer);
+        Resample(blit, *target.surface, visible);
+    } else {
+        blit.Draw(target.renderer, visible);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/desktop/blit.h"
 #include "platform/desktop/letterbox.h"
+#include "platform/desktop/still_layers.h"
 #include "platform/desktop/texture_cache.h"
 #include "platform/display.h"
 
@@ -38,6 +39,7 @@ public:
 
 private:
     void Redraw(const SDL_Rect& area);
+    void Draw(const Blit& blit, const SDL_Rect& area);
     void Resolve(const DrawCommand& command, const PictureShape& shape);
     void Resolve(const DrawCommand& command, const TextShape& shape);
     void ResolveTextLayer(const DrawCommand& command, const TextShape& shape, float outlineWidth, Color color);
@@ -54,6 +56,7 @@ private:
     FontBook& fonts;
     TextureCache cache;
     DamageTracker damageTracker;
+    std::optional<StillLayers> stillLayers;  // with a surface only
 
     Letterbox box;
     std::vector<Blit> blits;

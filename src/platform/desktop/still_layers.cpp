@@ -1,0 +1,79 @@
+#include "platform/desktop/still_layers.h"
+
+#include <algorithm>
+
+#include "platform/desktop/resample.h"
+
+namespace frelbix {
+namespace {
+
+// Taking the picture costs as much as drawing a band of the screen, so it is spread over this many frames.
+constexpr int kBands = 8;
+// Blits more than the picture holds; fewer are not worth drawing the bands again.
+constexpr std::size_t kWorthTakingAgain = 16;
+
+// Both are in the screen's format.
+void Copy(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& area) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const auto* const source = static_cast<const std::uint8_t*>(from.pixels) + y * from.pitch + area.x * 4;
+        std::copy_n(source, area.w * 4, static_cast<std::uint8_t*>(to.pixels) + y * to.pitch + area.x * 4);
+    }
+}
+
+std::size_t CommonStart(const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b) {
+    return static_cast<std::size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
+}
+
+}  // namespace
+
+StillLayers::StillLayers(SDL_Surface& screen)
+    : screen(screen), picture(SDL_CreateRGBSurfaceWithFormat(0, screen.w, screen.h, 32, screen.format->format)) {}
+
+bool StillLayers::Suits(const SDL_Surface& screen) {
+    return screen.format->BytesPerPixel == 4 && !SDL_MUSTLOCK(&screen);
+}
+
+void StillLayers::Prepare(const std::vector<Blit>& frame, std::vector<SDL_Rect>& damage) {
+    if (!picture) return;
+    std::vector<std::uint64_t> fingerprints;
+    fingerprints.reserve(frame.size());
+    for (const Blit& blit : frame) {
+        // A resampled blit's pixels depend a little on the area it is drawn in, and the picture is taken in bands.
+        if (IsWorthResampling(blit, screen)) break;
+        fingerprints.push_back(blit.Fingerprint());
+    }
+
+    recentCommon[frames++ % kFramesToStandStill] = CommonStart(fingerprints, previous);
+    previous = std::move(fingerprints);
+    const bool stillHolds = held.size() <= previous.size() && std::equal(held.begin(), held.end(), previous.begin());
+    if (!stillHolds) StartOver(0);
+
+    // What stood still through the last few frames, if that is more than the picture holds, by enough to be worth
+    // taking it again.
+    const std::size_t quiet = frames < kFramesToStandStill ? 0 : std::ranges::min(recentCommon);
+    if (quiet >= held.size() + (held.empty() ? 1 : kWorthTakingAgain)) StartOver(quiet);
+    if (held.empty() || isWhole) return;
+
+    const int top = screen.h * nextBand / kBands, bottom = screen.h * (nextBand + 1) / kBands;
+    AddDamage(damage, {0, top, screen.w, bottom - top});
+}
+
+void StillLayers::StartOver(std::size_t count) {
+    held.assign(previous.begin(), previous.begin() + static_cast<std::ptrdiff_t>(count));
+    nextBand = 0;
+    isWhole = false;
+}
+
+void StillLayers::Take(const SDL_Rect& area) {
+    Copy(screen, *picture, area);
+}
+
+void StillLayers::Give(const SDL_Rect& area) {
+    Copy(*picture, screen, area);
+}
+
+void StillLayers::Finish() {
+    if (!held.empty() && !isWhole) isWhole = ++nextBand == kBands;
+}
+
+}  // namespace frelbix

@@ -1,0 +1,51 @@
+// The layers at the back of the screen that have stood still for a few frames (the backdrop, the board's bed and
+// cells), kept as one picture. What moves over them is then drawn on a copy of that picture rather than from the
+// backdrop up. The picture is taken from the screen itself, a band a frame, just after those layers were drawn there,
+// so that it holds exactly the pixels that drawing them again would give.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/desktop/blit.h"
+#include "platform/desktop/sdl.h"
+
+namespace frelbix {
+
+class StillLayers {
+public:
+    explicit StillLayers(SDL_Surface& screen);
+    // Whether its pixels can be copied as they are.
+    static bool Suits(const SDL_Surface& screen);
+
+    // Takes in the frame's blits and adds to the damage what must be drawn for the picture to grow.
+    void Prepare(const std::vector<Blit>& frame, std::vector<SDL_Rect>& damage);
+    // How many blits at the back the picture holds, once it is whole; until then, none.
+    std::size_t Held() const { return isWhole ? held.size() : 0; }
+    // How many blits at the back must be drawn before `Take` is called, if the picture is still growing.
+    std::size_t Growing() const { return isWhole ? 0 : held.size(); }
+
+    // Copies the screen's area to the picture, or the picture's to the screen.
+    void Take(const SDL_Rect& area);
+    void Give(const SDL_Rect& area);
+    // Counts the band added to this frame's damage as drawn.
+    void Finish();
+
+private:
+    void StartOver(std::size_t count);
+
+    SDL_Surface& screen;
+    SurfacePtr picture;
+    std::vector<std::uint64_t> held;  // the fingerprints of the blits in the picture
+    std::vector<std::uint64_t> previous;
+    // Long enough that layers which change now and then are not taken again and again.
+    static constexpr std::size_t kFramesToStandStill = 5;
+
+    // How many blits at the back were the same as the frame before's, in each of the last few frames.
+    std::array<std::size_t, kFramesToStandStill> recentCommon{};
+    std::size_t frames = 0;
+    int nextBand = 0;
+    bool isWhole = false;
+};
+
+}  // namespace frelbix
