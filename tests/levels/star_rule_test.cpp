@@ -26,7 +26,7 @@ TEST(StarRule, SetsTheStarsFromThePlay) {
     EXPECT_EQ(StarsByRule(Play(), true, 12000), (std::array{12000, 20000, 50000})) << "the goal stays the first star";
 
     MeasuredPlay rarelyCleared = Play();
-    rarelyCleared.casualWins = 4;
+    rarelyCleared.casualWins = 19;
     EXPECT_EQ(StarsByRule(rarelyCleared, false, 0)[1], 30000) << "the bot's weaker clears stand in";
 
     MeasuredPlay odd = Play();

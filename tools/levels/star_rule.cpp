@@ -14,8 +14,9 @@
 namespace frelbix {
 namespace {
 
-// Below this, the median of the casual player's clears says too little, and the bot's weaker clears stand in.
-constexpr int kFewestCasualClears = 5;
+// Below this, the median of the casual player's clears says too little: a few lucky cascades would set the star.
+// The bot's weaker clears stand in.
+constexpr int kFewestCasualClears = 20;
 // How far a star may stray from its figure: a fifth, either way.
 constexpr int kDriftDivisor = 5;
 constexpr int kRecordFields = 10;
