@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "destruction/areas.h"
 #include "engine/random.h"
 #include "level/level_plan.h"
 
@@ -14,24 +15,21 @@ namespace frelbix {
 namespace {
 
 constexpr int kLineLength = 3;
-// Enough for a board that sticks once in twenty plays to show, and few enough to run at every save. One such try
-// may be chance; boards that the game plays to an end have none.
+// Enough to run at every save. The model is rougher than the game, and errs on the side of endless: a board counts
+// as such when one play in six sticks.
 constexpr int kTries = 48;
-constexpr int kEndlessTries = 2;
-// A board that settles at all does so in a handful.
-constexpr int kMostRefills = 60;
+constexpr int kEndlessTries = kTries / 6;
+// The game takes about this long over a refill, and a second more for the effects of special blocks. A player who has
+// waited two minutes for the board to rest will not wait longer.
+constexpr double kRefillSeconds = 0.75;
+constexpr double kEffectSeconds = 1;
+constexpr double kMostSeconds = 120;
+constexpr int kMovesPerTry = 20;
 constexpr std::uint64_t kSeed = 20'261'229;
 constexpr int kCellCount = kBoardColumns * kBoardHalfRows;
 
 // The three axes along which a line is made, each walked downwards.
 constexpr PositionType kLineAxes[] = {PositionType::Down, PositionType::RightDown, PositionType::LeftDown};
-// Each rocket clears the line of the axis that it is named for.
-constexpr std::pair<BlockType, PositionType> kRocketAxes[] = {{BlockType::Stripe1, PositionType::Down},
-                                                              {BlockType::Stripe2, PositionType::LeftDown},
-                                                              {BlockType::Stripe3, PositionType::RightDown}};
-// How far from itself the special block of that kind clears; the boomerang also hits one cell anywhere.
-constexpr std::pair<BlockType, int> kBlastRadii[] = {
-    {BlockType::Fly, 1}, {BlockType::Star, 1}, {BlockType::Triangle, 2}};
 // The order in which an empty cell pulls a block down.
 constexpr PositionType kSuppliers[] = {PositionType::Top, PositionType::LeftTop, PositionType::RightTop};
 
@@ -77,12 +75,6 @@ int IndexOf(DataPos cell) {
 
 DataPos CellAt(int index) {
     return {index % kBoardColumns, index / kBoardColumns};
-}
-
-// Along the board's lines, on the half-row grid of visual columns.
-int StepsBetween(DataPos from, DataPos to) {
-    const int across = std::abs(from.VisualColumn() - to.VisualColumn()), down = std::abs(from.y - to.y);
-    return across + std::max(0, (down - across) / 2);
 }
 
 class RefillModel {
@@ -136,10 +128,14 @@ private:
     };
 
     void Fill(Board& board, Random& dice) const;
-    // False once nothing matches any more.
-    bool ClearLines(Board& board, Random& dice) const;
-    void Fire(Board& board, std::vector<DataPos>& cleared, Random& dice) const;
+    // The game's seconds for what matches, which is none once nothing does.
+    double ClearLines(Board& board, Random& dice) const;
+    // Whether a special block went off.
+    bool Fire(Board& board, std::vector<DataPos>& cleared, Random& dice) const;
     void Refill(Board& board, Random& dice) const;
+    void Move(Board& board, Random& dice) const;
+    // False if it still matches after the longest that a player would wait.
+    bool Settles(Board& board, Random& dice) const;
     Piece Draw(DataPos cell, Random& dice) const;
 
     std::array<bool, kCellCount> isOpen{};
@@ -189,7 +185,7 @@ void RefillModel::Fill(Board& board, Random& dice) const {
     for (const DataPos cell : obstacles) board.pieces[IndexOf(cell)] = Piece{};
 }
 
-bool RefillModel::ClearLines(Board& board, Random& dice) const {
+double RefillModel::ClearLines(Board& board, Random& dice) const {
     const auto colorAt = [&](DataPos cell) {
         return IsOpen(cell) && board.pieces[IndexOf(cell)] ? board.pieces[IndexOf(cell)]->color : ColorType::None;
     };
@@ -212,50 +208,48 @@ bool RefillModel::ClearLines(Board& board, Random& dice) const {
             if (line.size() >= 5) made.push_back({dice.Pick(line), {ColorType::None, BlockType::Rainbow}});
         }
     }
-    if (cleared.empty()) return false;
+    if (cleared.empty()) return 0;
     // Where two lines cross, a TNT.
     for (const DataPos cell : cleared) {
         if (linesThrough[IndexOf(cell)] > 1) made.push_back({cell, {colorAt(cell), BlockType::Triangle}});
     }
-    Fire(board, cleared, dice);
+    const bool hasFired = Fire(board, cleared, dice);
     for (const DataPos cell : cleared) board.pieces[IndexOf(cell)].reset();
     for (const auto& [cell, piece] : made) board.pieces[IndexOf(cell)] = piece;
-    return true;
+    return kRefillSeconds + (hasFired ? kEffectSeconds : 0);
 }
 
-// Special blocks among the cleared ones clear more, which may hold more special blocks.
-void RefillModel::Fire(Board& board, std::vector<DataPos>& cleared, Random& dice) const {
+// Special blocks among the cleared ones clear more, which may hold more special blocks. A turtle clears all three
+// lines through it; a boomerang hits one block anywhere.
+bool RefillModel::Fire(Board& board, std::vector<DataPos>& cleared, Random& dice) const {
+    bool hasFired = false;
     const auto clear = [&](DataPos cell) {
         if (IsOpen(cell) && board.pieces[IndexOf(cell)] && std::ranges::find(cleared, cell) == cleared.end())
             cleared.push_back(cell);
     };
-    const auto clearAround = [&](DataPos center, int radius) {
-        for (int index = 0; index < kCellCount; ++index) {
-            const DataPos cell = CellAt(index);
-            if (StepsBetween(center, cell) <= radius) clear(cell);
-        }
+    const auto clearLine = [&](DataPos from, PositionType direction) {
+        for (DataPos next = from.Step(direction); next.IsInRange(); next = next.Step(direction)) clear(next);
     };
     for (std::size_t i = 0; i < cleared.size(); ++i) {
         const DataPos cell = cleared[i];
-        const Piece piece = *board.pieces[IndexOf(cell)];
-        for (const auto& [rocket, axis] : kRocketAxes) {
-            if (piece.kind != rocket) continue;
-            const auto back = Opposite(axis);
-            for (const PositionType way : {axis, back}) {
-                for (DataPos next = cell.Step(way); next.IsInRange(); next = next.Step(way)) clear(next);
-            }
-        }
-        for (const auto& [kind, radius] : kBlastRadii) {
-            if (piece.kind == kind) clearAround(cell, radius);
-        }
-        if (piece.kind == BlockType::Fly) clear({dice.Range(0, kBoardColumns), dice.Range(0, kBoardHalfRows)});
-        if (piece.kind == BlockType::Rainbow) {
+        const BlockType kind = board.pieces[IndexOf(cell)]->kind;
+        hasFired |= IsSpecial(kind);
+        if (IsRocket(kind)) {
+            for (const PositionType direction : AxisOf(kind).directions) clearLine(cell, direction);
+        } else if (kind == BlockType::Star) {
+            for (const PositionType direction : kSideDirections) clearLine(cell, direction);
+        } else if (kind == BlockType::Triangle) {
+            for (const Reach& reach : Area::kTnt) clear(cell.Step(reach.direction));
+        } else if (kind == BlockType::Fly) {
+            clear(CellAt(dice.Range(0, kCellCount)));
+        } else if (kind == BlockType::Rainbow) {
             const ColorType color = dice.Pick(colors);
             for (int index = 0; index < kCellCount; ++index) {
                 if (board.pieces[index] && board.pieces[index]->color == color) clear(CellAt(index));
             }
         }
     }
+    return hasFired;
 }
 
 // Cells pull from above until nothing moves; a drop point takes from its column's table.
@@ -281,24 +275,47 @@ void RefillModel::Refill(Board& board, Random& dice) const {
     }
 }
 
+// A move clears three blocks in a line somewhere, as a swap that matches would.
+void RefillModel::Move(Board& board, Random& dice) const {
+    const PositionType axis = kLineAxes[dice.Range(0, std::ssize(kLineAxes))];
+    std::vector<DataPos> cleared;
+    for (DataPos cell = CellAt(dice.Range(0, kCellCount)); std::ssize(cleared) < kLineLength; cell = cell.Step(axis)) {
+        if (!IsOpen(cell) || !board.pieces[IndexOf(cell)]) break;
+        cleared.push_back(cell);
+    }
+    Fire(board, cleared, dice);
+    for (const DataPos cell : cleared) board.pieces[IndexOf(cell)].reset();
+    Refill(board, dice);
+}
+
+bool RefillModel::Settles(Board& board, Random& dice) const {
+    for (double seconds = 0; seconds < kMostSeconds; Refill(board, dice)) {
+        const double more = ClearLines(board, dice);
+        if (more == 0) return true;
+        seconds += more;
+    }
+    return false;
+}
+
+// Special blocks that no line reaches pile up over the moves, so a try plays a whole level.
 int RefillModel::EndlessTries() const {
     Random dice(kSeed);
     int endless = 0;
     for (int trial = 0; trial < kTries; ++trial) {
         Board board;
         Fill(board, dice);
-        int refills = 0;
-        while (refills < kMostRefills && ClearLines(board, dice)) {
-            Refill(board, dice);
-            ++refills;
+        bool isEndless = !Settles(board, dice);
+        for (int move = 0; move < kMovesPerTry && !isEndless; ++move) {
+            Move(board, dice);
+            isEndless = !Settles(board, dice);
         }
-        endless += refills == kMostRefills;
+        endless += isEndless;
     }
     return endless;
 }
 
 std::string RefillModel::WhyItGoesOn(int endlessTries) const {
-    const std::string odds = fmt::format("the refill may match for ever ({} of {} tries)", endlessTries, kTries);
+    const std::string odds = fmt::format("the refill may match for ever (in {} of {} plays)", endlessTries, kTries);
     const std::string board =
         fmt::format("{} cells of {} colour{}", OpenCount(), colors.size(), colors.size() == 1 ? "" : "s");
     std::vector<int> columns;
