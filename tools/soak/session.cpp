@@ -10,7 +10,6 @@
 #include "drive/bot.h"
 #include "drive/screen_state.h"
 #include "drive/state_report.h"
-#include "editor/common/refill_check.h"
 #include "engine/game_time.h"
 #include "levels/level_drawing.h"
 #include "platform/log.h"
@@ -27,6 +26,9 @@ namespace {
 constexpr int kActionsInLevel = 120;
 constexpr int kActionsInEditor = 500;
 constexpr int kMostPressesToLeave = 30;
+// In the two minutes that a settle waits, a board that keeps matching refills at least this often, even when each
+// refill sets off a long chain of special blocks.
+constexpr int kRefillsOfEndlessPlay = 8;
 // A missing picture shows only when it is drawn, but drawing is slow.
 constexpr int kSeedsPerDrawnGame = 50;
 
@@ -129,15 +131,20 @@ private:
         if (IsBoardWaiting() && Time::Now() - waitingSince >= kAfterglowSeconds - 0.01) AuditStillBoard();
     }
 
-    // A designer may well try out a board that the editor warned may never come to rest, and leaves it by hand.
+    // The rules let a board refill and match for ever, and the editors warn of a drop table that does. A designer who
+    // tries one out leaves it by hand; a board that stands still is a fault all the same.
     void Settle() {
+        int refills = 0;
+        Subscription counting;
+        if (IsEditor(session.place) && Scene::Name() == kGameScene) {
+            counting = TimelineManager::Instance()->currentEventTypeRxProp.Subscribe(
+                [&refills](EventType phase) { refills += phase == EventType::Drop_End; });
+        }
         try {
             driver.Settle();
         } catch (const std::runtime_error&) {
-            const bool isWarned = IsEditor(session.place) && Scene::Name() == kGameScene &&
-                                  !EndlessRefillIn(GameGlobalData.mapToolData).empty();
-            if (!isWarned || !CanPressButton("back_to_editor")) throw;
-            monkey.acting.Emit("leave a board that the editor said may never rest");
+            if (refills < kRefillsOfEndlessPlay || !CanPressButton("back_to_editor")) throw;
+            monkey.acting.Emit(fmt::format("leave a board that refilled {} times without rest", refills));
             driver.Click("back_to_editor");
             driver.Settle();
         }
