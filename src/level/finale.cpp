@@ -1,5 +1,6 @@
 // The finale: a cannon spends the leftover moves, each turning a plain block into a rocket, and they all fire together.
 #include <glm/trigonometric.hpp>
+#include <limits>
 
 #include "board/create_manager.h"
 #include "board/hexa_object.h"
@@ -43,10 +44,17 @@ void Aim(Node& barrel, Vec2 target) {
     barrel.rotation = glm::degrees(std::atan2(-line.x, line.y));
 }
 
-// `rocket` is none for a move that found no block to turn.
 void CashInMove(Ref<HexaObject> rocket) {
     MoveManager::Instance()->MoveCount();
     ScoreManager::Instance()->AddScore(kPointsPerMove, rocket, true);
+}
+
+// The moves that find no block to turn are paid all together. One by one, a test play of a level with thousands of
+// moves would end after half an hour.
+void CashInMoves(int count) {
+    for (int move = 0; move < count; ++move) MoveManager::Instance()->MoveCount();
+    const int most = std::numeric_limits<int>::max() / kPointsPerMove;
+    ScoreManager::Instance()->AddScore(kPointsPerMove * std::min(count, most), nullptr, true);
 }
 
 }  // namespace
@@ -75,12 +83,12 @@ Routine GameManager::FinaleRoutine() {
     float flightSeconds = kSlowestFlight;
     for (int shot = 0; shot < moves; ++shot) {
         AudioManager::PlayEffect(SoundCommon::FINALE_MOVE_COUNT);
-        flightSeconds = std::max(flightSeconds - kFlightSpeedUp, kFastestFlight);
-        if (shot < std::ssize(targets)) {
-            Shoot(targets[shot], flightSeconds, rockets);
-        } else {
-            CashInMove(nullptr);
+        if (shot == std::ssize(targets)) {
+            CashInMoves(moves - shot);
+            break;
         }
+        flightSeconds = std::max(flightSeconds - kFlightSpeedUp, kFastestFlight);
+        Shoot(targets[shot], flightSeconds, rockets);
         co_await Seconds(PauseAfter(flightSeconds));
         if (shot < std::ssize(*rockets)) (*rockets)[shot]->SetDeleteBlock();
     }

@@ -49,6 +49,14 @@ TEST_F(LevelEndingTest, MovesThatFindNoPlainBlockArePaidAllTheSame) {
     EXPECT_EQ(Moves(), 0);
 }
 
+TEST_F(LevelEndingTest, ThousandsOfMovesWithNoPlainBlockArePaidAtOnce) {
+    StartLevel("moves 9000\nstars 0 0 0\nno-drop-points\nboard\nbrick brick");
+    EXPECT_EQ(POPUP_DEFINE.POPUP_STATE, POPUP_LEVELCLEAR);
+    EXPECT_EQ(Score().currentScore, 9000 * 3000);
+    EXPECT_EQ(Moves(), 0);
+    EXPECT_LT(Time::Now(), 60);
+}
+
 TEST_F(LevelEndingTest, StraySettlesNeitherRepeatTheFinaleNorCutItShort) {
     StartLevel(OpenBoard("moves 4\ngoals R:6"));
     GamePlay::MClear();
