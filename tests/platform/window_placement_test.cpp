@@ -65,7 +65,7 @@ TEST(WindowFill, MirroredCopiesCoverTheRoomBesideTheCanvas) {
     SDL_Texture* const someTexture = reinterpret_cast<SDL_Texture*>(8);
     const Blit backdrop{.texture = someTexture, .target = {656, 0, 608, 1080}, .clip = {656, 0, 608, 1080}};
     std::vector<Blit> blits;
-    AddFillingWindow(backdrop, {0, 0, 1920, 1080}, blits);
+    AddFillingWindow(backdrop, {0, 0, 1920, 1080}, nullptr, nullptr, blits);
     ASSERT_EQ(blits.size(), 5u);
     int covered = 0;
     for (const Blit& blit : blits) {
@@ -78,7 +78,8 @@ TEST(WindowFill, MirroredCopiesCoverTheRoomBesideTheCanvas) {
     EXPECT_EQ(covered, 1920) << "every column once";
 
     blits.clear();
-    AddFillingWindow({.target = {656, 0, 608, 1080}, .color = {0, 0, 0, 128}}, {0, 0, 1920, 1080}, blits);
+    AddFillingWindow({.target = {656, 0, 608, 1080}, .color = {0, 0, 0, 128}}, {0, 0, 1920, 1080}, nullptr, nullptr,
+                     blits);
     ASSERT_EQ(blits.size(), 1u);
     EXPECT_TRUE(blits[0].target == (SDL_Rect{0, 0, 1920, 1080})) << "a shade covers the window";
 }

@@ -72,6 +72,7 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
 
     box = Letterbox(canvasSize, size);
     cache.BeginFrame();
+    mirrors.BeginFrame();
     CollectFinishedRasters();
     askedBefore = std::exchange(askedNow, {});
     blits.clear();
@@ -191,7 +192,8 @@ void Painter::Resolve(const DrawCommand& command, const PictureShape& shape) {
     blit.source.w = Round(float(blit.source.w) * shape.fill);
     blit.target.w = Round(float(blit.target.w) * shape.fill);
     if (shape.fillsWindow) {
-        AddFillingWindow(blit, {0, 0, size.width, size.height}, blits);
+        MirrorCache* const ownMirrors = target.surface ? &mirrors : nullptr;
+        AddFillingWindow(blit, {0, 0, size.width, size.height}, ownMirrors, target.renderer, blits);
     } else {
         blits.push_back(blit);
     }

@@ -10,6 +10,7 @@
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/still_layers.h"
 #include "platform/desktop/texture_cache.h"
+#include "platform/desktop/window_fill.h"
 #include "platform/display.h"
 
 namespace frelbix {
@@ -55,6 +56,7 @@ private:
     Drawings& drawings;
     FontBook& fonts;
     TextureCache cache;
+    MirrorCache mirrors;
     DamageTracker damageTracker;
     std::optional<StillLayers> stillLayers;  // with a surface only
 

@@ -1,5 +1,8 @@
 #include "platform/desktop/window_fill.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace frelbix {
 namespace {
 
@@ -9,9 +12,64 @@ std::pair<int, int> CopiesBeside(int from, int to, int end, int length) {
     return {reach(from), reach(end - to)};
 }
 
+// Both are streaming textures of the software renderer, which hands out their own pixels.
+bool CopyMirrored(SDL_Texture* from, SDL_Texture* to, PixelSize size, int flip) {
+    void* source = nullptr;
+    void* target = nullptr;
+    int sourcePitch = 0, targetPitch = 0;
+    if (SDL_LockTexture(from, nullptr, &source, &sourcePitch) != 0) return false;
+    const bool locked = SDL_LockTexture(to, nullptr, &target, &targetPitch) == 0;
+    for (int y = 0; locked && y < size.height; ++y) {
+        const int fromRow = flip & SDL_FLIP_VERTICAL ? size.height - 1 - y : y;
+        const auto* const in =
+            reinterpret_cast<const std::uint32_t*>(static_cast<char*>(source) + fromRow * sourcePitch);
+        auto* const out = reinterpret_cast<std::uint32_t*>(static_cast<char*>(target) + y * targetPitch);
+        if (flip & SDL_FLIP_HORIZONTAL) {
+            std::reverse_copy(in, in + size.width, out);
+        } else {
+            std::memcpy(out, in, std::size_t(size.width) * 4);
+        }
+    }
+    if (locked) SDL_UnlockTexture(to);
+    SDL_UnlockTexture(from);
+    return locked;
+}
+
 }  // namespace
 
-void AddFillingWindow(Blit base, const SDL_Rect& surface, std::vector<Blit>& blits) {
+Blit MirrorCache::Unflipped(const Blit& blit, SDL_Renderer* renderer) {
+    const SDL_Rect& source = blit.source;
+    const bool isWhole = source.x == 0 && source.y == 0;
+    if (!blit.texture || blit.flip == SDL_FLIP_NONE || !isWhole || source.w != blit.target.w ||
+        source.h != blit.target.h) {
+        return blit;
+    }
+    const auto key = std::pair(blit.textureSerial, int(blit.flip));
+    auto found = twins.find(key);
+    if (found == twins.end()) {
+        TexturePtr texture(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, source.w, source.h));
+        if (!texture || !CopyMirrored(blit.texture, texture.get(), {source.w, source.h}, blit.flip)) return blit;
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        found = twins.emplace(key, Twin{std::move(texture)}).first;
+    }
+    found->second.isUsed = true;
+    Blit twin = blit;
+    twin.texture = found->second.texture.get();
+    // Its own serial, so that a change between the twin and the renderer's mirroring still counts as damage.
+    twin.textureSerial = ~(blit.textureSerial * 4 + std::uint64_t(blit.flip));
+    twin.flip = SDL_FLIP_NONE;
+    twin.rows = {};
+    return twin;
+}
+
+void MirrorCache::BeginFrame() {
+    std::erase_if(twins, [](const auto& entry) { return !entry.second.isUsed; });
+    for (auto& [key, twin] : twins) twin.isUsed = false;
+}
+
+void AddFillingWindow(Blit base, const SDL_Rect& surface, MirrorCache* mirrors, SDL_Renderer* renderer,
+                      std::vector<Blit>& blits) {
     base.clip = surface;
     if (!base.texture) base.target = surface;
     const SDL_Rect& target = base.target;
@@ -29,7 +87,7 @@ void AddFillingWindow(Blit base, const SDL_Rect& surface, std::vector<Blit>& bli
             // An odd step away mirrors the picture, so that each seam meets its own edge.
             const int mirror = (column % 2 ? SDL_FLIP_HORIZONTAL : 0) | (row % 2 ? SDL_FLIP_VERTICAL : 0);
             copy.flip = SDL_RendererFlip(copy.flip ^ mirror);
-            blits.push_back(copy);
+            blits.push_back(mirrors ? mirrors->Unflipped(copy, renderer) : copy);
         }
     }
 }

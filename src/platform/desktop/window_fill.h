@@ -2,13 +2,33 @@
 // mirrored at every seam so that the sky and hills run on without a visible join; a shade simply covers the window.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "platform/desktop/blit.h"
 
 namespace frelbix {
 
-// Adds `base` and whatever copies of it the surface needs; a solid rectangle grows over the whole surface.
-void AddFillingWindow(Blit base, const SDL_Rect& surface, std::vector<Blit>& blits);
+// Mirrored twins of rasters. A software renderer would resample every mirrored copy each time that it is drawn, which
+// over the sides of a large window costs more than the whole canvas; a twin is copied as plainly as the original.
+class MirrorCache {
+public:
+    // The same pixels, mirrored in the texture rather than by the renderer; the blit itself when it is stretched.
+    Blit Unflipped(const Blit& blit, SDL_Renderer* renderer);
+    // Lets go of the twins that the last frame did not use.
+    void BeginFrame();
+
+private:
+    struct Twin {
+        TexturePtr texture;
+        bool isUsed = true;
+    };
+    std::map<std::pair<std::uint64_t, int>, Twin> twins;
+};
+
+// Adds `base` and whatever copies of it the surface needs; a solid rectangle grows over the whole surface. Without
+// `mirrors`, the renderer mirrors the copies.
+void AddFillingWindow(Blit base, const SDL_Rect& surface, MirrorCache* mirrors, SDL_Renderer* renderer,
+                      std::vector<Blit>& blits);
 
 }  // namespace frelbix
