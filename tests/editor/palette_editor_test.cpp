@@ -30,10 +30,11 @@ protected:
         Press(Key::Return);
     }
 
-    // A full board of random blocks, with no goals.
+    // A full board of random blocks, with no goals, in place of what was not saved.
     void OpenNewLevel() {
         line->isHolding = true;
         Click("next_level");
+        if (IsVisible("discard")) Click("discard");
         Answer(0, {.status = 200, .body = "[]"});
         line->isHolding = false;
     }
@@ -86,6 +87,33 @@ TEST_F(PaletteEditorTest, ALevelIsBuiltSavedPlayedAndFoundAgain) {
     EXPECT_EQ(TextOf("level"), "LEVEL 2");
     EXPECT_TRUE(Editor().board == built);
     EXPECT_EQ(TextOf("goal_1_count"), "2");
+}
+
+TEST_F(PaletteEditorTest, UnsavedEditsComeBackFromATestPlayAndAreAskedAboutBeforeTheyGo) {
+    Enter("moves", "23");
+    Click("item_13");
+    Tap({2, 8});
+    const PaletteBoard painted = Editor().board;
+    ClickAndSettle("next_level");
+    ASSERT_TRUE(IsVisible("keep"));
+    ClickAndSettle("cancel");
+    EXPECT_EQ(TextOf("level"), "LEVEL 1");
+    EXPECT_TRUE(Editor().board == painted);
+
+    ClickAndSettle("test_play");
+    ASSERT_EQ(Scene::Name(), kGameScene);
+    ClickAndSettle("back_to_editor");
+    EXPECT_TRUE(Editor().board == painted);
+    EXPECT_EQ(TextOf("moves"), "23");
+
+    TheDriver().Send(CloseRequested{});
+    ASSERT_TRUE(IsVisible("keep")) << "still not saved";
+    ClickAndSettle("cancel");
+    EXPECT_FALSE(TheDriver().TheRuntime().IsQuitRequested());
+    ClickAndSettle("next_level");
+    ClickAndSettle("keep");
+    EXPECT_EQ(TextOf("level"), "LEVEL 2");
+    EXPECT_EQ(Stored(LevelRead(1))["moves"], "23");
 }
 
 TEST_F(PaletteEditorTest, ANewLevelSavesTheTablesThatItShows) {
@@ -224,6 +252,7 @@ TEST_F(PaletteEditorTest, AClickOnARowThatIsGoneTakesNothing) {
     Click("item_13");
     line->isHolding = true;
     Click("next_level");
+    Click("discard");
     Runtime& runtime = TheDriver().TheRuntime();
     runtime.Push(PointerMoved{FindWidget("extra_4_0").value()});
     for (const bool down : {true, false}) runtime.Push(ButtonChanged{PointerButton::Left, down});

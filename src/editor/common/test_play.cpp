@@ -20,4 +20,14 @@ std::string TakeHandOver() {
     return std::exchange(GameGlobalData.mapToolData, "");
 }
 
+std::optional<EditorReply> ReadHandOverRow(std::string_view handOver) {
+    Json datas = Member(Member(ParseJson(handOver), "params"), "datas");
+    if (!datas.is_object()) return std::nullopt;
+    for (auto& [key, value] : datas.items()) {
+        if (value.is_boolean()) value = value.get<bool>() ? "1" : "0";
+        if (value.is_number()) value = value.dump();
+    }
+    return EditorReply::Parse(PrintJson(datas));
+}
+
 }  // namespace frelbix

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
+
+#include "editor/common/editor_client.h"
 
 namespace frelbix {
 
@@ -11,5 +14,8 @@ void StartTestPlay(const nlohmann::ordered_json& handOver);
 
 // The text of the test play that has just ended, or else the empty text. It is gone afterwards.
 std::string TakeHandOver();
+
+// The row of a hand-over as a stored row reads, with its numbers and flags as texts. None for the empty text.
+std::optional<EditorReply> ReadHandOverRow(std::string_view handOver);
 
 }  // namespace frelbix

@@ -92,14 +92,19 @@ Json MapToolManager::RowFields() const {
     return datas;
 }
 
-void MapToolManager::SaveMap() {
+void MapToolManager::SaveMap(Callback then) {
     if (!IsReadyTo("save")) return;
     const int level = currentLevel;
-    client.Send(this, EditorCommand::SaveLevel(Tables(), level, RowFields()),
-                [this, level](const std::optional<EditorReply>& reply) {
-                    if (reply) return Log(fmt::format("Level[{}] successfully saved.", level));
-                    LogError(fmt::format("Level[{}] save failed : error code {} ({})", level, client.LastErrorCode(),
-                                         client.LastFailure()));
+    const Json row = RowFields();
+    client.Send(this, EditorCommand::SaveLevel(Tables(), level, row),
+                [this, level, then, saved = PrintJson(row)](const std::optional<EditorReply>& reply) {
+                    if (!reply) {
+                        return LogError(fmt::format("Level[{}] save failed : error code {} ({})", level,
+                                                    client.LastErrorCode(), client.LastFailure()));
+                    }
+                    Log(fmt::format("Level[{}] successfully saved.", level));
+                    if (level == currentLevel) savedRow = saved;
+                    if (then) then();
                 });
     // It is saved all the same: it may be on its way to something else.
     for (const std::string& finding : EndlessRefillIn(PrintJson(HandOver()))) LogError("Warning : " + finding);

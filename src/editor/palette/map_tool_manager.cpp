@@ -8,17 +8,21 @@
 #include "core/game_global_data.h"
 #include "editor/common/editor_console.h"
 #include "editor/common/test_play.h"
+#include "editor/common/unsaved_question.h"
 #include "editor/palette/mouse_manager.h"
 #include "engine/draw/text.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/input_field.h"
 #include "platform/log.h"
+#include "services/records/record_json.h"
 
 namespace frelbix {
 
 void MapToolManager::OnFirstFrame() {
     maptoolVersionText->text = isDB_A ? "Map Tool : A" : "Map Tool : B";
-    TakeHandOver();  // of no use here: the level is read from the endpoint
+    testPlayed = ReadHandOverRow(TakeHandOver());
+    AskBeforeClosing(
+        question, [this] { return UnsavedWork(); }, [this](Callback then) { SaveMap(std::move(then)); });
     GetAllMapData();
 }
 
@@ -42,8 +46,20 @@ void MapToolManager::SetLevelDropDown(int level) {
     LoadLevelWithDropDown();
 }
 
+// The drop-down shows the level on the board again while the question waits, and after a "Cancel".
 void MapToolManager::LoadLevelWithDropDown() {
-    LoadMap(levelDropdown->Value() + 1);
+    const int level = levelDropdown->Value() + 1;
+    const std::string work = level == currentLevel ? "" : UnsavedWork();
+    if (work.empty() && !question->IsAsking()) return ShowLevel(level);
+    levelDropdown->SetValueSilently(currentLevel - 1);
+    if (question->IsAsking()) return;
+    question->Ask(work + "\nSave them first?", {.keep = [this, level] { SaveMap([this, level] { ShowLevel(level); }); },
+                                                .drop = [this, level] { ShowLevel(level); }});
+}
+
+void MapToolManager::ShowLevel(int level) {
+    levelDropdown->SetValueSilently(level - 1);
+    LoadMap(level);
     stageText->text = StageCaptionOf(currentLevel);
 }
 
@@ -67,8 +83,20 @@ void MapToolManager::LoadMap(int level) {
         reading = reply ? Reading::Shown : Reading::NotAsked;
         if (!reply) return LogError(fmt::format("Loading Level[{}] Failed.", currentLevel));
         Log(fmt::format("Loading Level[{}] Complete.", currentLevel));
-        LoadMapDataToShow(*reply);
+        ShowReadLevel(*reply);
     });
+}
+
+void MapToolManager::ShowReadLevel(const EditorReply& stored) {
+    LoadMapDataToShow(stored);
+    savedRow = PrintJson(RowFields());
+    if (!testPlayed || currentLevel != GameGlobalData.mapToolLevel) return;
+    LoadMapDataToShow(*std::exchange(testPlayed, {}));
+}
+
+std::string MapToolManager::UnsavedWork() const {
+    if (reading != Reading::Shown || PrintJson(RowFields()) == savedRow) return "";
+    return fmt::format("Level[{}] has changes that are not saved.", currentLevel);
 }
 
 void MapToolManager::MakeNewStage() {

@@ -20,6 +20,7 @@ class EditorConsole;
 class InputField;
 class Text;
 class Toggle;
+class UnsavedQuestion;
 
 class MapToolManager : public Singleton<MapToolManager> {
 public:
@@ -32,6 +33,7 @@ public:
     Ref<Dropdown> levelDropdown, dropDownGameMode;
     Ref<InputField> starFirstInputField, starSecondInputField, starThirdInputField, movesInputField;
     Ref<Toggle> toggleIsDrop;
+    Ref<UnsavedQuestion> question;
 
     PaletteBoard board;
     DropTable drops;
@@ -42,16 +44,20 @@ public:
     int maxStage = 1;
     int maxLevel = 15;
 
+    // Asks first when the level on the board has changes that are not saved.
     void LoadLevelWithDropDown();
     // The list grows as it is walked, so that there is always a next level.
     void LoadNextLevel();
     void LoadPreviousLevel();
     void MakeNewStage();
 
-    // Both are refused until `currentLevel` is on the board, and while a field holds no number.
-    void SaveMap();
-    // A test play. It saves nothing, and the level is read again on the way back.
+    // Both are refused until `currentLevel` is on the board, and while a field holds no number. `then` runs once it is
+    // saved.
+    void SaveMap(Callback then = {});
+    // A test play. It saves nothing, and comes back to the level as it was played.
     void GameStart();
+    // What is not saved of the level on the board, in words; empty if it is all saved.
+    std::string UnsavedWork() const;
 
     void ClickMapTile(DataPos cell);
     void ClickMapBoardDropInput(int column, int row);
@@ -76,6 +82,9 @@ private:
     void GetAllMapData();
     void SetLevelDropDown(int level);
     void LoadMap(int level);
+    void ShowLevel(int level);
+    // A level back from its test play is shown as it was played, and is as unsaved as it was then.
+    void ShowReadLevel(const EditorReply& stored);
 
     void LoadMapDataToShow(const EditorReply& gameData);
     void ShowSettings(const EditorReply& gameData);
@@ -85,6 +94,8 @@ private:
 
     EditorClient client;
     Reading reading = Reading::NotAsked;
+    std::optional<EditorReply> testPlayed;
+    std::string savedRow;  // RowFields() as the endpoint has them
     bool inputChanged = false;
 };
 

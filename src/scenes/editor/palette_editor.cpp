@@ -30,9 +30,9 @@ void BuildTopBar(Ref<Node> canvas, Ref<MapToolManager> editor) {
     editor->stageText = Form::Label(bar, "stage", "", InBar(20, 96));
     Form::PushButton(bar, "new_stage", "New stage", InBar(130, 110), Calls(editor, &MapToolManager::MakeNewStage));
 
-    Hint(bar, "Save before you test or change level.", {312, 0, 140, 36}, Align::Right);
-    Form::PushButton(bar, "save", "Save (Ctrl+S)", InBar(454, 128), Calls(editor, &MapToolManager::SaveMap),
-                     Form::kAccent);
+    Hint(bar, "Unsaved changes are asked about.", {312, 0, 140, 36}, Align::Right);
+    Form::PushButton(
+        bar, "save", "Save (Ctrl+S)", InBar(454, 128), [editor] { editor->SaveMap(); }, Form::kAccent);
     Form::PushButton(bar, "test_play", "Test play", InBar(574, 100), Calls(editor, &MapToolManager::GameStart));
 }
 
@@ -72,6 +72,7 @@ void BuildPaletteEditor() {
     PalettePanels::Menus(canvas, {-452, -25, 360, 654});
     PalettePanels::Board(canvas, {-6, 9, 520, 586});
     editor->console = EditorKit::Console(canvas, {-6, -321, 520, 62});
+    editor->question = EditorKit::Question(canvas, {-6, 9});
     BuildRules(canvas, editor, {446, 248, 372, 108});
     PalettePanels::Goals(canvas, {446, 150, 372, 76});
     PalettePanels::Drops(canvas, {446, -9, 372, 230});
