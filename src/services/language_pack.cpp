@@ -30,11 +30,16 @@ std::optional<std::vector<LanguageRow>> ParseLanguagePack(std::string_view pack)
     return rows;
 }
 
+// In one pass: replacing in place moved the rest of the text once for every break.
 std::string WithLineBreaks(std::string text) {
     constexpr std::string_view kLineBreak = R"(\\n)";
-    for (std::size_t at = text.find(kLineBreak); at != text.npos; at = text.find(kLineBreak, at)) {
-        text.replace(at, kLineBreak.size(), "\n");
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool isBreak = std::string_view(text).substr(at).starts_with(kLineBreak);
+        text[kept++] = isBreak ? '\n' : text[at];
+        if (isBreak) at += kLineBreak.size() - 1;
     }
+    text.resize(kept);
     return text;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/draw/text.h"
+#include "services/language_pack.h"
 #include "services/locale_manager.h"
 #include "services/locale_text.h"
 #include "services_fixture.h"
@@ -41,6 +42,15 @@ TEST_F(LocaleTest, TextsFallBackToEnglishAndThenToTheKey) {
     EXPECT_EQ(Manager().GetStringLocalPush("Two"), R"(one\\ntwo)");
     EXPECT_EQ(Manager().GetStr("Level", {"{1}", "b"}), "b: {1} {2} {x");
     EXPECT_EQ(Manager().CurrentFont(), Font::Korean) << "also without a login";
+}
+
+TEST_F(LocaleTest, ATextOfAMillionLineBreaksIsTurnedInOnePass) {
+    std::string text;
+    for (int i = 0; i < 1'000'000; ++i) text += R"(a\\n)";
+    const std::string turned = WithLineBreaks(text + R"(\\\n)");
+    ASSERT_EQ(turned.size(), 2'000'002u);
+    EXPECT_EQ(turned.substr(0, 4), "a\na\n");
+    EXPECT_EQ(turned.substr(turned.size() - 4), "a\n\\\n");
 }
 
 TEST_F(LocaleTest, TheSavedLanguageBeatsTheDevicesWhichIsSavedOnTheFirstLoad) {
