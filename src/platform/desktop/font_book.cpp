@@ -11,19 +11,11 @@
 namespace frelbix {
 namespace {
 
-struct FaceSpec {
-    const char* pattern;
-    // A thin outline added to the strokes, in the ems of the face, where the heaviest weight is lighter than ours.
-    float thickening = 0;
-};
-
-// In the order of `Font`, which is also the order in which the faces stand in for one another.
-constexpr FaceSpec kFaces[] = {
-    {"M PLUS 2:style=Black"},
-    {"Noto Sans:style=Black"},
-    {"Noto Sans CJK JP:style=Bold", 0.02f},
-    {"Noto Sans CJK KR:style=Bold", 0.02f},
-    {"Noto Sans CJK SC:style=Bold", 0.02f},
+// In the order of `Font`, which is also the order in which the faces stand in for one another. The heaviest cut of
+// the Chinese, Japanese and Korean faces that Debian ships with its light ones is bold, which dense characters need.
+constexpr const char* kFaces[] = {
+    "M PLUS 2:style=Black",        "Noto Sans:style=Black",       "Noto Sans CJK JP:style=Bold",
+    "Noto Sans CJK KR:style=Bold", "Noto Sans CJK SC:style=Bold",
 };
 static_assert(std::size(kFaces) == kFontCount);
 
@@ -86,13 +78,13 @@ FontBook::Face& FontBook::Open(Font font) {
     Face& face = faces[index];
     if (std::exchange(face.searched, true)) return face;
 
-    const FontFile file = FindFontFile(kFaces[index].pattern);
+    const FontFile file = FindFontFile(kFaces[index]);
     for (FontPtr* opened : {&face.measuring, &face.drawing}) {
         opened->reset(TTF_OpenFontIndex(file.path.c_str(), kMeasuringSize, file.index));
         // Hinting would make a text's width depend on the window's size.
         if (*opened) TTF_SetFontHinting(opened->get(), TTF_HINTING_NONE);
     }
-    if (!face.drawing) Log::Error("[Font] Cannot open \"{}\": {}", kFaces[index].pattern, TTF_GetError());
+    if (!face.drawing) Log::Error("[Font] Cannot open \"{}\": {}", kFaces[index], TTF_GetError());
     return face;
 }
 
@@ -145,13 +137,7 @@ FontBook::Line FontBook::Render(std::string_view text, Font font, int emSteps, i
     if (width == 0) return {};
 
     // Room for accents above and descenders below, whichever face they come from.
-    const auto thickeningOf = [&](const Face* face) {
-        const float share = kFaces[static_cast<std::size_t>(face - faces.data())].thickening;
-        return share > 0 ? std::max(1, static_cast<int>(std::lround(share * em))) : 0;
-    };
-    int thickest = 0;
-    for (const Run& run : runs) thickest = std::max(thickest, thickeningOf(run.face));
-    const int margin = outlinePixels + thickest + static_cast<int>(std::ceil(kAccentRoom * em)) + 1;
+    const int margin = outlinePixels + static_cast<int>(std::ceil(kAccentRoom * em)) + 1;
     const int baseline = margin + static_cast<int>(std::ceil(em * 1.1f));
     Line line{NewSurface({width + 2 * margin + 2, baseline + static_cast<int>(std::ceil(em * 0.3f)) + margin + 1}),
               {float(margin), float(baseline) - kCapitalHeight * em / 2}};
@@ -161,11 +147,8 @@ FontBook::Line FontBook::Render(std::string_view text, Font font, int emSteps, i
     int x = margin;
     for (const Run& run : runs) {
         TTF_Font* const face = run.face->drawing.get();
-        const SDL_Point corner{x, baseline - TTF_FontAscent(face)};
+        Stamp(face, run.text, outlinePixels, {x, baseline - TTF_FontAscent(face)}, *line.surface);
         x += WidthIn(face, run.text);
-        const int thickening = thickeningOf(run.face);
-        Stamp(face, run.text, outlinePixels + thickening, corner, *line.surface);
-        if (outlinePixels == 0 && thickening > 0) Stamp(face, run.text, 0, corner, *line.surface);
     }
     return line;
 }
