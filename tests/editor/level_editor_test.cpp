@@ -17,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "support/loopback_server.h"
+#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 namespace {
@@ -208,6 +209,19 @@ TEST_F(LevelEditorTest, ClosingTheWindowAsksAboutWhatIsNotSavedAndAfterATestPlay
     ClickAndSettle("keep");
     EXPECT_TRUE(TheDriver().TheRuntime().IsQuitRequested());
     EXPECT_EQ(Stored(ReadLevel(B, 1))["star_point_2"], "12345");
+}
+
+TEST_F(LevelEditorTest, APopupThatATestPlayLeftWaitingStaysBehind) {
+    Open("level");
+    GoTo(999);
+    ResetLevel();
+    ClickAndSettle("test_play");
+    ClickAndSettle("pause");
+    POPUP_DEFINE.Add(POPUP_COINSHOP);  // as a shop asks for one behind the options
+    ClickAndSettle("quit");
+    ASSERT_EQ(Scene::Name(), kEditorScene);
+    ClickAndSettle("test_play");
+    EXPECT_EQ(POPUP_DEFINE.POPUP_STATE, 0);
 }
 
 TEST_F(LevelEditorTest, SavingLeavesEveryShippedLevelTheSame) {

@@ -7,6 +7,7 @@
 #include "engine/scene.h"
 #include "platform/log.h"
 #include "services/records/record_json.h"
+#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 
@@ -17,6 +18,8 @@ void StartTestPlay(const Json& handOver) {
 }
 
 std::string TakeHandOver() {
+    // What the test play asked to show and never did is left behind with it: the editors open no popups.
+    POPUP_DEFINE = {};
     return std::exchange(GameGlobalData.mapToolData, "");
 }
 
