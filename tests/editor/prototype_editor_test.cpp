@@ -29,6 +29,7 @@ TEST_F(PrototypeEditorTest, SavesWhatWasPaintedAndLoadsOnlyThat) {
     Paint("erase", {{0, 1}});
     Paint("tile", {{0, 2}});
     ClickAndSettle("save");
+    ClickAndSettle("keep");
 
     const auto tile = [](TileType type, int x, int y) { return TileDataObject::Serialize({type, {}, x, y}); };
     const BlockDataObject green{.blockType = BlockType::Normal, .colorType = ColorType::Green, .positionY = 2};
@@ -41,6 +42,7 @@ TEST_F(PrototypeEditorTest, SavesWhatWasPaintedAndLoadsOnlyThat) {
     Paint("tile", {{4, 0}});
     Paint("erase", {{3, 17}});
     ClickAndSettle("load");
+    ClickAndSettle("discard");
     EXPECT_FALSE(Editor().tileDataList[4]);
     EXPECT_EQ(Editor().mapDataList[80], obstacle);
 }
@@ -49,6 +51,7 @@ TEST_F(PrototypeEditorTest, AFailedLoadKeepsTheBoardAndForeignTilesAreSkipped) {
     Paint("tile", {{0, 0}});
     line->isHolding = true;
     Click("load");
+    Click("discard");
     Answer(0, {.status = 500});
     EXPECT_TRUE(Editor().tileDataList[0]);
 
@@ -56,6 +59,7 @@ TEST_F(PrototypeEditorTest, AFailedLoadKeepsTheBoardAndForeignTilesAreSkipped) {
                               TileDataObject::Serialize(TileDataObject::Plain({4, 1})) + "_" +
                               TileDataObject::Serialize(TileDataObject::Plain({0, -1}));
     Click("load");
+    Click("discard");
     Answer(1, {.status = 200, .body = Json{{"tile_data", tiles}}.dump()});
     EXPECT_THAT(Editor().tileDataList, Each(std::nullopt));
 }
@@ -63,8 +67,37 @@ TEST_F(PrototypeEditorTest, AFailedLoadKeepsTheBoardAndForeignTilesAreSkipped) {
 TEST_F(PrototypeEditorTest, ASaveThatTheReplyDoesNotConfirmHasFailed) {
     line->isHolding = true;
     Click("save");
+    Click("keep");
     Answer(0, {.status = 200, .body = "[]"});
     EXPECT_EQ(Editor().console->lines.back()->text, "Saving failed: the reply does not say that it succeeded.");
+}
+
+TEST_F(PrototypeEditorTest, TheStoredLevelAndTheBoardAreAskedAboutBeforeEitherIsLost) {
+    Paint("tile", {{0, 2}});
+    ClickAndSettle("save");
+    ClickAndSettle("keep");
+    Open("prototype");
+
+    ClickAndSettle("save");
+    ASSERT_TRUE(IsVisible("keep")) << "saving right after opening would wipe the stored level";
+    ClickAndSettle("cancel");
+    EXPECT_THAT(line->sent, IsEmpty());
+    ClickAndSettle("save");
+    ClickAndSettle("discard");
+    EXPECT_TRUE(Editor().tileDataList[9]) << "loaded instead";
+
+    Paint("tile", {{1, 2}});
+    for (const char* leave : {"load", "play"}) {
+        ClickAndSettle(leave);
+        ASSERT_TRUE(IsVisible("keep")) << leave;
+        ClickAndSettle("cancel");
+        EXPECT_TRUE(Editor().tileDataList[10]) << leave;
+    }
+    TheDriver().Send(CloseRequested{});
+    ClickAndSettle("keep");
+    EXPECT_TRUE(TheDriver().TheRuntime().IsQuitRequested());
+    EXPECT_THAT(Stored(EditorCommand::ReadPrototypeLevel())["tile_data"],
+                HasSubstr(TileDataObject::Serialize({TileType::Tile_Normal, {}, 1, 2})));
 }
 
 TEST_F(PrototypeEditorTest, PlayStartsTheGame) {

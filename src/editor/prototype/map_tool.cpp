@@ -9,6 +9,7 @@
 #include "editor/common/editor_commands.h"
 #include "editor/common/editor_console.h"
 #include "editor/common/row_texts.h"
+#include "editor/common/unsaved_question.h"
 #include "engine/scene.h"
 #include "platform/log.h"
 
@@ -81,11 +82,32 @@ void MapTool::ClickMapButton(int i) {
     }
 }
 
+void MapTool::OnCreate() {
+    savedRow = RowText();
+    AskBeforeClosing(
+        question, [this] { return UnsavedWork(); }, [this](Callback then) { Write(std::move(then)); });
+}
+
 void MapTool::LoadMap() {
+    AskThen([this] { Read(); });
+}
+
+void MapTool::Read() {
     client.Read(this, EditorCommand::ReadPrototypeLevel(), [this](const std::optional<EditorReply>& reply) {
         if (reply) return Show(*reply);
         console->Complain("Loading failed. The board is as it was.");
     });
+}
+
+std::string MapTool::UnsavedWork() const {
+    return RowText() == savedRow ? "" : "The board has changes that are not saved.";
+}
+
+void MapTool::AskThen(Callback proceed) {
+    const std::string work = UnsavedWork();
+    if (question->IsAsking()) return;
+    if (work.empty()) return proceed();
+    question->Ask(work + "\nSave them first?", {.keep = [this, proceed] { Write(proceed); }, .drop = proceed});
 }
 
 void MapTool::Show(const EditorReply& gameData) {
@@ -107,21 +129,43 @@ void MapTool::Show(const EditorReply& gameData) {
     console->Say(
         fmt::format("Loaded {} tiles and {} blocks.", Present(tileDataList).size(), Present(mapDataList).size()));
     if (leftOut > 0) console->Complain(fmt::format("{} unreadable item(s) left out.", leftOut));
+    savedRow = RowText();
+    hasRead = true;
 }
 
+// The stored level would be lost to a board that was never meant to replace it.
 void MapTool::SaveMap() {
-    const EditorCommand::Json datas = {
-        {"block_data", DataParsingManager::ConvertBlockDataObjectListToText(Present(mapDataList))},
-        {"tile_data", DataParsingManager::ConvertTileDataObjectListToText(Present(tileDataList))}};
+    if (question->IsAsking()) return;
+    if (hasRead) return Write({});
+    question->Ask(
+        "The stored level has not been loaded.\nSaving replaces it with this board.",
+        {.keepText = "Replace", .keep = [this] { Write({}); }, .dropText = "Load it", .drop = [this] { Read(); }});
+}
+
+void MapTool::Write(Callback then) {
+    const EditorCommand::Json datas = RowFields();
     for (const auto& text : datas) Log::Info("result = {}", text.get<std::string>());
-    client.Send(this, EditorCommand::SavePrototypeLevel(datas), [this](const std::optional<EditorReply>& reply) {
-        if (reply) return console->Say("Saved.");
-        console->Complain(fmt::format("Saving failed: {}.", client.LastFailure()));
-    });
+    client.Send(this, EditorCommand::SavePrototypeLevel(datas),
+                [this, then, row = datas.dump()](const std::optional<EditorReply>& reply) {
+                    if (!reply) return console->Complain(fmt::format("Saving failed: {}.", client.LastFailure()));
+                    console->Say("Saved.");
+                    savedRow = row;
+                    hasRead = true;
+                    if (then) then();
+                });
+}
+
+EditorCommand::Json MapTool::RowFields() const {
+    return {{"block_data", DataParsingManager::ConvertBlockDataObjectListToText(Present(mapDataList))},
+            {"tile_data", DataParsingManager::ConvertTileDataObjectListToText(Present(tileDataList))}};
+}
+
+std::string MapTool::RowText() const {
+    return RowFields().dump();
 }
 
 void MapTool::PlayButton() {
-    Scene::Load(kBootScene);
+    AskThen([] { Scene::Load(kBootScene); });
 }
 
 }  // namespace frelbix

@@ -3,14 +3,18 @@
 #pragma once
 
 #include <array>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <string>
 
 #include "board/cell_records.h"
 #include "editor/common/editor_client.h"
+#include "engine/guard.h"
 
 namespace frelbix {
 
 class EditorConsole;
+class UnsavedQuestion;
 
 class MapTool : public Component {
 public:
@@ -27,6 +31,7 @@ public:
     static std::optional<int> IndexOf(DataPos cell);
 
     Ref<EditorConsole> console;
+    Ref<UnsavedQuestion> question;
 
     std::array<std::optional<BlockDataObject>, kCellCount> mapDataList;
     std::array<std::optional<TileDataObject>, kCellCount> tileDataList;
@@ -41,15 +46,31 @@ public:
     void ClickObstacleButton(int i);
     void ClickMapButton(int i);
 
+    // Each asks first when it would throw away what is not saved: the board, or the stored level before it has been
+    // loaded.
     void LoadMap();
     void SaveMap();
     // Starts the game as it is; the level is not handed over.
     void PlayButton();
 
+    // What is not saved of the board, in words; empty if it is all saved.
+    std::string UnsavedWork() const;
+
+protected:
+    void OnCreate() override;
+
 private:
+    void Read();
+    void Write(Callback then);
     void Show(const EditorReply& gameData);
+    void AskThen(Callback proceed);
+    nlohmann::ordered_json RowFields() const;
+    // The fields that a save writes, as a text.
+    std::string RowText() const;
 
     EditorClient client{EditorClient::kPrototypePath};
+    std::string savedRow;
+    bool hasRead = false;
 };
 
 }  // namespace frelbix

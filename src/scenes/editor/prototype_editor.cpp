@@ -117,6 +117,7 @@ void BuildPrototypeEditor() {
     ToolRow(canvas, "Blocks", -28, ColorTools(editor), editor, &MapTool::ClickBlockDataButton);
     ToolRow(canvas, "Obstacles", -172, ObstacleTools(editor), editor, &MapTool::ClickObstacleButton);
     editor->console = EditorKit::Console(canvas, {kPanelX, -300, kPanelWidth, 104});
+    editor->question = EditorKit::Question(canvas, {304, 0});
 
     const Ref<Node> card = EditorKit::Section(canvas, "Board", {304, 0, 656, 704});
     const Ref<Node> board = Kit::Group(card, "Cells", {0, 10});
