@@ -81,7 +81,7 @@ void PlayInWindow(Options options) {
     FramePacer pacer;
     while (!game.runtime.IsQuitRequested()) {
         game.Draw();
-        frameLog.EndWork(window->DrewLastFrame());
+        frameLog.EndWork(window->DrewLastFrame(), window->IsPictureComplete());
         window->DozeIfStill();
         const double seconds = pacer.WaitForNextFrame();
         frameLog.StartWork();

@@ -14,12 +14,12 @@ FrameLog::FrameLog(const std::filesystem::path& path) {
     std::setvbuf(file.get(), nullptr, _IOLBF, 0);
 }
 
-void FrameLog::EndWork(bool drew) {
+void FrameLog::EndWork(bool drew, bool complete) {
     if (!file) return;
     const auto now = std::chrono::steady_clock::now();
     const double wallClock = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     const double work = std::chrono::duration<double, std::milli>(now - workStart).count();
-    fmt::print(file.get(), "{:.4f} {:.3f} {}\n", wallClock, work, int(drew));
+    fmt::print(file.get(), "{:.4f} {:.3f} {} {}\n", wallClock, work, int(drew), int(complete));
 }
 
 }  // namespace frelbix

@@ -1,6 +1,7 @@
 // Writes down how long each frame of the window loop worked, so that speed can be measured in a real window from
 // outside the program. Each line holds the wall clock at the end of the frame's work, in seconds since the epoch so
-// that it compares with the launch, the milliseconds of work, and whether the frame drew anything.
+// that it compares with the launch, the milliseconds of work, whether the frame drew anything, and whether its picture
+// was complete, with nothing left out or roughly drawn for lack of time.
 #pragma once
 
 #include <chrono>
@@ -16,7 +17,7 @@ public:
     explicit FrameLog(const std::filesystem::path& file);
 
     void StartWork() { workStart = std::chrono::steady_clock::now(); }
-    void EndWork(bool drew);
+    void EndWork(bool drew, bool complete);
 
 private:
     struct Closer {

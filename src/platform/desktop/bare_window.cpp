@@ -35,7 +35,7 @@ void ShowInBareWindow(const std::filesystem::path& picture, double seconds, cons
         }
         SDL_BlitSurface(image.get(), nullptr, surface, nullptr);
         SDL_UpdateWindowSurface(window.get());
-        log.EndWork(true);
+        log.EndWork(true, true);
         std::this_thread::sleep_until(frameStart + kFrame);
     }
 }

@@ -17,7 +17,8 @@ constexpr int kFramesToCountAsStill = 5;
 constexpr int kLargestRaster = 8192;
 constexpr int kMostPixelsInAFrame = 700 * 700;
 constexpr float kRoughPixels = 320 * 320;
-constexpr std::chrono::milliseconds kRasterTimePerFrame{18};
+// With the step, the drawing and the one raster that runs over, a frame that rasterises still fits in 16.7 ms.
+constexpr std::chrono::milliseconds kRasterTimePerFrame{6};
 
 int Round(float value) {
     return static_cast<int>(std::lround(value));

@@ -34,6 +34,9 @@ public:
     std::vector<SDL_Rect> Paint(const DrawList& frame, Vec2 canvasSize);
     // The next frame is drawn whole.
     void Invalidate() { shownCanvas = Vec2(0); }
+    // Whether the last frame showed everything, with no rough stand-in: a picture that is changing size may still be
+    // stretched.
+    bool IsComplete() const { return !ranOutOfTime && inTheMaking.empty(); }
     // If the last frame drawn differed from the one before in nothing but colours and places, the farthest that
     // anything moved, in pixels: a pulse, a fade or a slow drift, which fewer frames a second show as well.
     std::optional<int> LongestStep() const { return longestStep; }

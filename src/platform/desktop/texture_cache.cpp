@@ -7,7 +7,7 @@
 namespace frelbix {
 namespace {
 
-constexpr std::size_t kBudgetBytes = 40 << 20;
+constexpr std::size_t kBudgetBytes = 24 << 20;
 constexpr std::size_t kOverheadBytes = 512;
 
 std::size_t BytesOf(const Raster& raster) {

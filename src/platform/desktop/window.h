@@ -34,6 +34,7 @@ public:
     // A picture that only pulses or drifts by a pixel at a time counts as still, and keeps being drawn, less often.
     void DozeIfStill();
     bool DrewLastFrame() const { return drewLastFrame; }
+    bool IsPictureComplete() const { return painter && painter->IsComplete(); }
 
     Vec2 PictureSize(Picture picture) override { return drawings.SizeOf(picture); }
     float TextWidth(std::string_view text, Font font, float size) override { return fonts.Width(text, font, size); }
