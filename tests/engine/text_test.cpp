@@ -45,6 +45,7 @@ TEST_F(TextTest, BreaksLinesWhereTheScriptAllows) {
         {"ab cd e", {"ab cd", "e"}},
         // A number stays with its counter, and a coloured phrase stays whole.
         {"あいうえ1つ", {"あいうえ", "1つ"}},
+        {"あいうブロック", {"あいう", "ブロック"}},
         {"あいう<color=#ff0000>えおか</color>き", {"あいう", "えおか", "き"}},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, {50, 500}), lines) << text;

@@ -52,6 +52,11 @@ bool IsUnspaced(char32_t c) {
     return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0xff00 && c <= 0xffef);
 }
 
+// Words taken from other languages are written in it, and read badly when split.
+bool IsKatakana(char32_t c) {
+    return c >= 0x30a0 && c <= 0x30ff;
+}
+
 bool IsDigit(char32_t c) {
     return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９');
 }
@@ -61,14 +66,14 @@ bool IsMark(char32_t c) {
 }
 
 // Between characters of an unspaced script, except next to a mark that holds on, after a number that its counter
-// follows, and inside a coloured phrase, which reads as one word.
+// follows, and inside a word in katakana or a coloured phrase, which read as one word.
 bool MayBreakBetween(const Glyph& before, const Glyph& after) {
     const char32_t a = before.character, b = after.character;
     if (b == U' ' || kNeverFirst.find(b) != std::u32string_view::npos) return false;
     if (kNeverLast.find(a) != std::u32string_view::npos) return false;
     if (a == U' ') return true;
     if (!IsUnspaced(a) && !IsUnspaced(b)) return false;
-    if (IsDigit(a)) return false;
+    if (IsDigit(a) || (IsKatakana(a) && IsKatakana(b))) return false;
     return !(before.color && before.color == after.color);
 }
 

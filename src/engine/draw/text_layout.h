@@ -1,7 +1,7 @@
 // Breaks a text into lines that fit a box. Lines break at spaces, and between the characters of the scripts that are
 // written without them, where their custom allows: no closing mark opens a line, no opening mark ends one, a number
-// stays with its counter, a coloured phrase stays whole, and a last line is never a single character. A word is
-// never split; the text shrinks instead.
+// stays with its counter, a word in katakana and a coloured phrase stay whole, and a last line is never a single
+// character. A word is never split; the text shrinks instead.
 #pragma once
 
 #include <optional>
