@@ -35,7 +35,7 @@ void AskBeforeClosing(Ref<UnsavedQuestion> question, std::function<std::string()
         const std::string work = unsavedWork();
         if (work.empty()) return false;
         if (!question->IsAsking()) {
-            question->Ask(work + "\nSave it before closing?",
+            question->Ask(work + "\nSave them before closing?",
                           {.keep = [save] { save(Scene::RequestQuit); }, .drop = Scene::RequestQuit});
         }
         return true;
