@@ -94,10 +94,11 @@ public:
         ReadBags(plan.dropTable);
     }
 
-    std::vector<std::string> OneColorColumns() const;
+    // Columns are named by their number from `firstColumn` on the left.
+    std::vector<std::string> OneColorColumns(int firstColumn) const;
     // How many of the tries were still matching after the last refill.
     int EndlessTries() const;
-    std::string WhyItGoesOn(int endlessTries) const;
+    std::string WhyItGoesOn(int endlessTries, int firstColumn) const;
 
 private:
     void ReadBags(const std::vector<std::vector<DropRateObject>>& table) {
@@ -155,7 +156,7 @@ std::optional<ColorType> RefillModel::OnlyColor(const Bag& bag) const {
     return only;
 }
 
-std::vector<std::string> RefillModel::OneColorColumns() const {
+std::vector<std::string> RefillModel::OneColorColumns(int firstColumn) const {
     std::vector<std::string> findings;
     for (int index = 0; index < kCellCount; ++index) {
         if (!isDropPoint[index] || !isOpen[index]) continue;
@@ -168,7 +169,7 @@ std::vector<std::string> RefillModel::OneColorColumns() const {
         if (length < kLineLength) continue;
         findings.push_back(
             fmt::format("column {} drops only {} into {} cells in a line, which match whenever they fill",
-                        point.VisualColumn(), PaletteName(*color), length));
+                        firstColumn + point.VisualColumn(), PaletteName(*color), length));
     }
     return findings;
 }
@@ -314,7 +315,7 @@ int RefillModel::EndlessTries() const {
     return endless;
 }
 
-std::string RefillModel::WhyItGoesOn(int endlessTries) const {
+std::string RefillModel::WhyItGoesOn(int endlessTries, int firstColumn) const {
     const std::string odds = fmt::format("the refill may match for ever (in {} of {} plays)", endlessTries, kTries);
     const std::string board =
         fmt::format("{} cells of {} colour{}", OpenCount(), colors.size(), colors.size() == 1 ? "" : "s");
@@ -322,7 +323,7 @@ std::string RefillModel::WhyItGoesOn(int endlessTries) const {
     int specials = 0, total = 0;
     for (int column = 0; column < kVisualColumns; ++column) {
         if (bags[column].SpecialWeight() == 0) continue;
-        columns.push_back(column);
+        columns.push_back(firstColumn + column);
         specials += bags[column].SpecialWeight();
         total += bags[column].total;
     }
@@ -333,12 +334,12 @@ std::string RefillModel::WhyItGoesOn(int endlessTries) const {
 
 }  // namespace
 
-std::vector<std::string> FindEndlessRefill(const LevelPlan& plan) {
+std::vector<std::string> FindEndlessRefill(const LevelPlan& plan, int firstColumn) {
     const RefillModel model(plan);
-    std::vector<std::string> findings = model.OneColorColumns();
+    std::vector<std::string> findings = model.OneColorColumns(firstColumn);
     if (!findings.empty()) return findings;
     if (const int endless = model.EndlessTries(); endless >= kEndlessTries)
-        findings.push_back(model.WhyItGoesOn(endless));
+        findings.push_back(model.WhyItGoesOn(endless, firstColumn));
     return findings;
 }
 

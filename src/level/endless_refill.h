@@ -15,7 +15,8 @@ namespace frelbix {
 struct LevelPlan;
 
 // A sentence for each finding, which names the column or columns and says why, such as "column 3 drops only yellow
-// into 4 cells in a line, which match whenever they fill".
-std::vector<std::string> FindEndlessRefill(const LevelPlan& plan);
+// into 4 cells in a line, which match whenever they fill". The leftmost column is called `firstColumn`: 0 in the
+// drawings and the level editor, 1 in the palette editor.
+std::vector<std::string> FindEndlessRefill(const LevelPlan& plan, int firstColumn = 0);
 
 }  // namespace frelbix

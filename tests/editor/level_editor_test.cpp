@@ -224,6 +224,22 @@ TEST_F(LevelEditorTest, APopupThatATestPlayLeftWaitingStaysBehind) {
     EXPECT_EQ(POPUP_DEFINE.POPUP_STATE, 0);
 }
 
+TEST_F(LevelEditorTest, ASaveWarnsOfADropLineOfOneColour) {
+    Open("level");
+    GoTo(999);
+    ResetLevel();
+    Click("line_4");
+    for (int row = 6; row > 1; --row) {
+        RightClick(FindWidget("drop_" + std::to_string(row)).value());
+        Wait(0.5);  // one removal a press
+    }
+    ClickAndSettle("save");
+    const std::string warning =
+        "Warning : column 4 drops only red into 9 cells in a line, which match whenever they fill";
+    EXPECT_THAT(VisibleTexts(), testing::Contains(warning));
+    EXPECT_THAT(LastLine(), StartsWith("Saved Level["));
+}
+
 TEST_F(LevelEditorTest, SavingLeavesEveryShippedLevelTheSame) {
     Open("level");
     int number = 1;

@@ -239,7 +239,7 @@ TEST_F(PaletteEditorTest, ASaveWarnsOfAColumnThatDropsOneColour) {
     Click("drop_point_3");
     for (int row = 0; row < 5; ++row) TheDriver().ClickAt(FindWidget("drop_1").value(), {}, PointerButton::Right);
     ClickAndSettle("save");
-    EXPECT_THAT(VisibleTexts(), IsSupersetOf({"Warning : column 2 drops only purple into 9 cells in a line, which "
+    EXPECT_THAT(VisibleTexts(), IsSupersetOf({"Warning : column 3 drops only purple into 9 cells in a line, which "
                                               "match whenever they fill",
                                               "Level[2] successfully saved."}));
 }

@@ -7,9 +7,9 @@
 
 namespace frelbix {
 
-std::vector<std::string> EndlessRefillIn(std::string_view handOver) {
+std::vector<std::string> EndlessRefillIn(std::string_view handOver, int firstColumn) {
     try {
-        return FindEndlessRefill(ReadLevel(ReadHandOver(handOver, false)));
+        return FindEndlessRefill(ReadLevel(ReadHandOver(handOver, false)), firstColumn);
     } catch (const ParseError&) {
         return {};
     }

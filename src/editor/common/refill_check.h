@@ -7,8 +7,8 @@
 
 namespace frelbix {
 
-// Of the level in a test play's hand-over text, read as the game reads it. Nothing when it cannot be read: the game
-// says why when it is played.
-std::vector<std::string> EndlessRefillIn(std::string_view handOver);
+// Of the level in a test play's hand-over text, read as the game reads it, with the columns numbered as the editor
+// shows them. Nothing when it cannot be read: the game says why when it is played.
+std::vector<std::string> EndlessRefillIn(std::string_view handOver, int firstColumn);
 
 }  // namespace frelbix

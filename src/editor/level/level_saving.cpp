@@ -15,7 +15,8 @@ namespace {
 
 // The level is saved all the same: it may be on its way to something else.
 void WarnOfEndlessRefill(EditorConsole& console, const Json& handOver) {
-    for (const std::string& finding : EndlessRefillIn(PrintJson(handOver))) console.Complain("Warning : " + finding);
+    // Its drop lines are numbered from 0.
+    for (const std::string& finding : EndlessRefillIn(PrintJson(handOver), 0)) console.Complain("Warning : " + finding);
 }
 
 }  // namespace

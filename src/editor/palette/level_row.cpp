@@ -106,8 +106,8 @@ void MapToolManager::SaveMap(Callback then) {
                     if (level == currentLevel) savedRow = saved;
                     if (then) then();
                 });
-    // It is saved all the same: it may be on its way to something else.
-    for (const std::string& finding : EndlessRefillIn(PrintJson(HandOver()))) LogError("Warning : " + finding);
+    // It is saved all the same: it may be on its way to something else. The columns are numbered from 1 here.
+    for (const std::string& finding : EndlessRefillIn(PrintJson(HandOver()), 1)) LogError("Warning : " + finding);
 }
 
 Json MapToolManager::HandOver() const {
