@@ -4,6 +4,7 @@
 #include "core/pools.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/widgets/widget_events.h"
 #include "goals/goal_manager.h"
 #include "goals/mode_manager.h"
 #include "level/game_manager.h"
@@ -62,6 +63,36 @@ TEST_F(GoalsTest, TheModeTheGoalsAndTheBoardDecideTheSlots) {
         EXPECT_EQ(Shown(), counts);
         EXPECT_TRUE(std::equal(counts.begin(), counts.end(), Goals().colCount.begin()));
         EXPECT_EQ(counts.empty() ? Picture() : Goals().slots[0].Icon(), firstIcon);
+    }
+}
+
+// Up to three goals, each count stands clear of every icon and of the star bar, and nearer its own icon than the next.
+TEST_F(GoalsTest, TheCountsStandClearOfTheIconsAndTheStarBar) {
+    const auto shownRect = [](Ref<Node> node) {
+        const auto widgets = VisibleWidgets();
+        const auto found = std::ranges::find(widgets, node, &WidgetInfo::node);
+        return found == widgets.end() ? Rect{} : found->rect;
+    };
+    const auto overlaps = [](const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); };
+    for (const char* goals : {"goals R:88", "goals R:88 B:88", "goals R:88 B:88 Y:88"}) {
+        SCOPED_TRACE(goals);
+        LoadLevel(OpenBoard(goals));
+        const Rect bar = shownRect(ScoreManager::Instance()->fillImage->node->Parent());
+        const auto& slots = Goals().slots;
+        for (std::size_t i = 0; i < Goals().ShownSlots().size(); ++i) {
+            const Rect box = shownRect(slots[i].text->node);
+            const Vec2 ink = slots[i].text->Extent();
+            const float left = slots[i].text->align == Align::Left ? box.min.x : box.Center().x - ink.x / 2;
+            const Rect count = Rect::Centered({left + ink.x / 2, box.Center().y}, ink);
+            EXPECT_FALSE(overlaps(count, bar)) << "slot " << i;
+            for (std::size_t j = 0; j < Goals().ShownSlots().size(); ++j) {
+                EXPECT_FALSE(overlaps(count, shownRect(slots[j].icon->node))) << "slot " << i << " and icon " << j;
+            }
+            if (i + 1 < Goals().ShownSlots().size()) {
+                const float toOwn = count.min.x - shownRect(slots[i].icon->node).max.x;
+                EXPECT_LT(toOwn, shownRect(slots[i + 1].icon->node).min.x - count.max.x) << "slot " << i;
+            }
+        }
     }
 }
 
