@@ -29,17 +29,19 @@ void UnsavedQuestion::Stay() {
     asked = {};
 }
 
-void AskBeforeClosing(Ref<UnsavedQuestion> question, std::function<std::string()> unsavedWork,
-                      std::function<void(Callback)> save) {
-    Scene::GuardClose(question, [=] {
-        const std::string work = unsavedWork();
-        if (work.empty()) return false;
-        if (!question->IsAsking()) {
-            question->Ask(work + "\nSave them before closing?",
-                          {.keep = [save] { save(Scene::RequestQuit); }, .drop = Scene::RequestQuit});
-        }
+bool UnsavedQuestion::ProceedOrAsk(const std::string& unsavedWork, Callback proceed, Saver save) {
+    if (unsavedWork.empty() && !IsAsking()) {
+        proceed();
         return true;
-    });
+    }
+    if (IsAsking()) return false;
+    Ask(unsavedWork + "\nSave them first?", {.keep = [save, proceed] { save(proceed); }, .drop = std::move(proceed)});
+    return false;
+}
+
+void AskBeforeClosing(Ref<UnsavedQuestion> question, std::function<std::string()> unsavedWork,
+                      UnsavedQuestion::Saver save) {
+    Scene::GuardClose(question, [=] { return !question->ProceedOrAsk(unsavedWork(), Scene::RequestQuit, save); });
 }
 
 }  // namespace frelbix

@@ -27,8 +27,14 @@ public:
     Ref<Text> message;
     std::array<Ref<Text>, 2> answerTexts;
 
+    // Saves the work it is given, then does what it is given.
+    using Saver = std::function<void(Callback)>;
+
     bool IsAsking() const { return window->IsActive(); }
     void Ask(std::string question, Answers answers);
+    // Proceeds at once when `unsavedWork` is empty and nothing is being asked, and gives true. Otherwise asks, unless
+    // it already does, and proceeds after a save or a discard.
+    bool ProceedOrAsk(const std::string& unsavedWork, Callback proceed, Saver save);
 
     // The three buttons.
     void Keep();
@@ -39,9 +45,8 @@ private:
     Answers asked;
 };
 
-// Keeps the window open and asks `question` when it is to close while `unsavedWork` names some. `save` is given what
-// to do once that is saved.
+// Keeps the window open and asks `question` when it is to close while `unsavedWork` names some.
 void AskBeforeClosing(Ref<UnsavedQuestion> question, std::function<std::string()> unsavedWork,
-                      std::function<void(Callback)> save);
+                      UnsavedQuestion::Saver save);
 
 }  // namespace frelbix

@@ -60,11 +60,8 @@ void MaptoolManager::LoadSubMap(int num) {
 
 // The drop-downs show the level on the board again while the question waits, and after a "Cancel".
 void MaptoolManager::AskThen(Callback proceed) {
-    const std::string work = UnsavedWork();
-    if (work.empty() && !question->IsAsking()) return proceed();
-    ShowSelection();
-    if (question->IsAsking()) return;
-    question->Ask(work + "\nSave them first?", {.keep = [this, proceed] { SaveThen(proceed); }, .drop = proceed});
+    if (!question->ProceedOrAsk(UnsavedWork(), std::move(proceed), [this](Callback then) { SaveThen(then); }))
+        ShowSelection();
 }
 
 std::string MaptoolManager::UnsavedWork() {

@@ -50,11 +50,10 @@ void MapToolManager::SetLevelDropDown(int level) {
 void MapToolManager::LoadLevelWithDropDown() {
     const int level = levelDropdown->Value() + 1;
     const std::string work = level == currentLevel ? "" : UnsavedWork();
-    if (work.empty() && !question->IsAsking()) return ShowLevel(level);
-    levelDropdown->SetValueSilently(currentLevel - 1);
-    if (question->IsAsking()) return;
-    question->Ask(work + "\nSave them first?", {.keep = [this, level] { SaveMap([this, level] { ShowLevel(level); }); },
-                                                .drop = [this, level] { ShowLevel(level); }});
+    const auto save = [this](Callback then) { SaveMap(std::move(then)); };
+    if (!question->ProceedOrAsk(
+            work, [this, level] { ShowLevel(level); }, save))
+        levelDropdown->SetValueSilently(currentLevel - 1);
 }
 
 void MapToolManager::ShowLevel(int level) {

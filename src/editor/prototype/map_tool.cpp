@@ -104,10 +104,7 @@ std::string MapTool::UnsavedWork() const {
 }
 
 void MapTool::AskThen(Callback proceed) {
-    const std::string work = UnsavedWork();
-    if (question->IsAsking()) return;
-    if (work.empty()) return proceed();
-    question->Ask(work + "\nSave them first?", {.keep = [this, proceed] { Write(proceed); }, .drop = proceed});
+    question->ProceedOrAsk(UnsavedWork(), std::move(proceed), [this](Callback then) { Write(std::move(then)); });
 }
 
 void MapTool::Show(const EditorReply& gameData) {
