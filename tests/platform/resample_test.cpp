@@ -12,13 +12,13 @@ namespace {
 constexpr PixelSize kPicture{40, 30};
 constexpr PixelSize kScreen{150, 120};
 
-// A thin slanting line and a round spot in a picture that is otherwise transparent, some of it in colour.
+// A thin slanting line and a round spot, with transparent margins all round, some of them in colour.
 SurfacePtr Outline() {
     SurfacePtr surface = NewSurface(kPicture);
     auto* const pixels = static_cast<std::uint32_t*>(surface->pixels);
     for (int y = 0; y < kPicture.height; ++y) {
         for (int x = 0; x < kPicture.width; ++x) {
-            const bool onLine = std::abs(x - y - 5) <= 1;
+            const bool onLine = std::abs(x - y - 5) <= 1 && y >= 6 && y < 24;
             const bool inSpot = (x - 30) * (x - 30) + (y - 8) * (y - 8) < 16;
             pixels[y * kPicture.width + x] = onLine ? 0xff20c040 : inSpot ? 0x80e02020 : 0x00ffffff;
         }
@@ -74,6 +74,9 @@ TEST_F(ResampleTest, SkippingTransparentTexelsLeavesThePixelsAsTheyWouldBe) {
         {"upside down", {5, 5, 80, 61}, 0, SDL_FLIP_VERTICAL, half, SDL_BLENDMODE_BLEND, 40},
         {"a light", {30, 20, 90, 70}, 0, SDL_FLIP_NONE, tint, SDL_BLENDMODE_ADD, 40},
         {"turned", {30, 20, 80, 60}, 33, SDL_FLIP_NONE, half, SDL_BLENDMODE_BLEND, 40},
+        {"turned the other way and mirrored", {20, 10, 50, 38}, -71, SDL_FLIP_VERTICAL, tint, SDL_BLENDMODE_BLEND, 40},
+        {"a turned light", {40, 30, 60, 45}, 150, SDL_FLIP_NONE, tint, SDL_BLENDMODE_ADD, 40},
+        {"turned at its own size", {50, 40, 40, 30}, 90, SDL_FLIP_NONE, half, SDL_BLENDMODE_BLEND, 40},
         {"cut short", {10, 10, 50, 30}, 0, SDL_FLIP_NONE, half, SDL_BLENDMODE_BLEND, 25},
         {"partly off the screen", {110, -12, 80, 60}, 0, SDL_FLIP_HORIZONTAL, tint, SDL_BLENDMODE_BLEND, 40},
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/trigonometric.hpp>
+#include <limits>
 
 #include "platform/geometry.h"
 
@@ -102,53 +103,80 @@ std::int64_t FloorDivide(std::int64_t dividend, std::int64_t divisor) {
     return dividend / divisor - (dividend % divisor != 0 && (dividend < 0) != (divisor < 0));
 }
 
-// Narrows a span that stays on one row of the texture to the steps at which u lies within [low, high). The steps it
-// drops are exactly those that would read only wholly transparent texels.
-void KeepWithin(std::int64_t low, std::int64_t high, Span& span) {
-    std::int64_t from = 0, to = span.length;
-    if (span.stepU == 0) {
-        if (span.u < low || span.u >= high) to = 0;
-    } else if (span.stepU > 0) {
-        from = std::max(from, -FloorDivide(span.u - low, span.stepU));
-        to = std::min(to, -FloorDivide(span.u - high, span.stepU));
-    } else {
-        from = std::max(from, FloorDivide(span.u - high, -span.stepU) + 1);
-        to = std::min(to, FloorDivide(span.u - low, -span.stepU) + 1);
-    }
-    if (from >= to) {
-        span.length = 0;
-        return;
-    }
-    span.pixels += from;
-    span.u += static_cast<int>(from) * span.stepU;
-    span.length = static_cast<int>(to - from);
+// The steps [from, to) of a span at which a coordinate, starting at `at` and growing by `step`, lies within
+// [low, high).
+struct Steps {
+    std::int64_t from, to;
+};
+
+Steps StepsWithin(std::int64_t at, std::int64_t step, std::int64_t low, std::int64_t high, std::int64_t length) {
+    if (step == 0) return at < low || at >= high ? Steps{0, 0} : Steps{0, length};
+    if (step > 0)
+        return {std::max<std::int64_t>(0, -FloorDivide(at - low, step)),
+                std::min(length, -FloorDivide(at - high, step))};
+    return {std::max<std::int64_t>(0, FloorDivide(at - high, -step) + 1),
+            std::min(length, FloorDivide(at - low, -step) + 1)};
 }
 
-// Leaves out the stretches of a level span where the texture is wholly transparent, which for a thin outline is nearly
-// all of it. Smoothing reads the neighbouring texels too, so it keeps a texel more on each side and looks at the rows
-// above and below.
-void SkipTransparent(std::span<const RowExtent> rows, const Texels& texels, bool smooth, Span& span) {
-    if (std::ssize(rows) <= texels.lastY || span.stepV != 0 || span.length == 0) return;
-    const int row = std::clamp(span.v >> kFixedBits, 0, texels.lastY);
-    const int margin = smooth ? 1 : 0;
-    int first = rows[row].first, end = rows[row].end;
-    for (int near = std::max(row - margin, 0); near <= std::min(row + margin, texels.lastY); ++near) {
-        if (rows[near].first < rows[near].end) {
-            first = first < end ? std::min<int>(first, rows[near].first) : rows[near].first;
+// The texels [first, end) along one axis that may not be transparent, widened for smoothing, which reads the next
+// texel too; as fixed-point bounds on the coordinate.
+std::pair<std::int64_t, std::int64_t> Bounds(int first, int end, int last, bool smooth) {
+    constexpr std::int64_t kUnbounded = std::int64_t{1} << 40;
+    const int margin = smooth ? 2 : 0;
+    first -= margin;
+    end += margin;
+    // Coordinates beyond the edge read the edge's texel, so an extent that reaches it reaches beyond it too.
+    return {first <= 0 ? -kUnbounded : std::int64_t{first} << kFixedBits,
+            end > last ? kUnbounded : std::int64_t{end} << kFixedBits};
+}
+
+// Where, in a texture, there may be anything to see.
+struct SeenArea {
+    int firstX, endX, firstY, endY;  // empty if the texture is wholly transparent
+};
+
+SeenArea SeenAreaOf(std::span<const RowExtent> rows) {
+    SeenArea seen{std::numeric_limits<int>::max(), 0, std::numeric_limits<int>::max(), 0};
+    for (int y = 0; y < std::ssize(rows); ++y) {
+        if (rows[y].first >= rows[y].end) continue;
+        seen = {std::min<int>(seen.firstX, rows[y].first), std::max<int>(seen.endX, rows[y].end),
+                std::min(seen.firstY, y), y + 1};
+    }
+    return seen;
+}
+
+// Narrows the span to the steps that may read a texel that is not wholly transparent; those that it drops would draw
+// nothing. A level span keeps to one row, and for a thin outline that is nearly all of it; a turned one crosses
+// rows, and keeps to the area where anything is seen. Smoothing looks at the rows above and below too.
+void SkipTransparent(std::span<const RowExtent> rows, const SeenArea& seen, const Texels& texels, bool smooth,
+                     Span& span) {
+    if (std::ssize(rows) <= texels.lastY || span.length == 0) return;
+    int first = seen.firstX, end = seen.endX;
+    Steps steps{0, span.length};
+    if (span.stepV == 0) {
+        const int row = std::clamp(span.v >> kFixedBits, 0, texels.lastY);
+        const int margin = smooth ? 1 : 0;
+        first = std::numeric_limits<int>::max(), end = 0;
+        for (int near = std::max(row - margin, 0); near <= std::min(row + margin, texels.lastY); ++near) {
+            if (rows[near].first >= rows[near].end) continue;
+            first = std::min<int>(first, rows[near].first);
             end = std::max<int>(end, rows[near].end);
         }
+    } else {
+        const auto [low, high] = Bounds(seen.firstY, seen.endY, texels.lastY, smooth);
+        steps = StepsWithin(span.v, span.stepV, low, high, span.length);
     }
-    if (first >= end) {
+    const auto [low, high] = Bounds(first, end, texels.lastX, smooth);
+    const Steps across = StepsWithin(span.u, span.stepU, low, high, span.length);
+    steps = {std::max(steps.from, across.from), std::min(steps.to, across.to)};
+    if (first >= end || steps.from >= steps.to) {
         span.length = 0;
         return;
     }
-    constexpr std::int64_t kUnbounded = std::int64_t{1} << 40;
-    first -= 2 * margin;
-    end += 2 * margin;
-    // Coordinates beyond the edge read the edge's texel, so an extent that reaches it reaches beyond it too.
-    const std::int64_t low = first <= 0 ? -kUnbounded : std::int64_t{first} << kFixedBits;
-    const std::int64_t high = end > texels.lastX ? kUnbounded : std::int64_t{end} << kFixedBits;
-    KeepWithin(low, high, span);
+    span.pixels += steps.from;
+    span.u += static_cast<int>(steps.from) * span.stepU;
+    span.v += static_cast<int>(steps.from) * span.stepV;
+    span.length = static_cast<int>(steps.to - steps.from);
 }
 
 }  // namespace
@@ -183,6 +211,7 @@ void Resample(const Blit& blit, SDL_Surface& target, const SDL_Rect& area) {
     const bool isLarge = blit.target.w * blit.target.h > kLargestSmoothed;
     const bool isPixelForPixel = sourceSize == targetSize && blit.angle == 0;
     const auto drawSpan = isLight || isLarge || isPixelForPixel ? DrawSpan<false> : DrawSpan<true>;
+    const SeenArea seen = SeenAreaOf(blit.rows);
     for (int row = 0; row < area.h; ++row) {
         const Vec2 start = sourceSize / 2.0f + perColumn * corner.x + perRow * (corner.y + float(row));
         float from = 0, to = float(area.w);
@@ -196,7 +225,7 @@ void Resample(const Blit& blit, SDL_Surface& target, const SDL_Rect& area) {
         Span span{line + first,       static_cast<int>(std::ceil(to)) - first,
                   Fixed(at.x),        Fixed(at.y),
                   Fixed(perColumn.x), Fixed(perColumn.y)};
-        SkipTransparent(blit.rows, texels, drawSpan == DrawSpan<true>, span);
+        SkipTransparent(blit.rows, seen, texels, drawSpan == DrawSpan<true>, span);
         drawSpan(span, texels, blit.color, isLight);
     }
     SDL_UnlockTexture(blit.texture);
