@@ -1,4 +1,6 @@
+#include "engine/widgets/widget_events.h"
 #include "platform/desktop/database.h"
+#include "platform/desktop/sqlite_preferences.h"
 #include "ui/ui_fixture.h"
 
 namespace frelbix {
@@ -9,8 +11,10 @@ namespace fs = std::filesystem;
 class SaveNoticeTest : public UiTest {
 protected:
     static std::string Notice() {
-        const std::vector<std::string> texts = VisibleTexts();
-        return IsVisible("SaveNotice/Text") ? texts.back() : "";
+        for (const WidgetInfo& widget : VisibleWidgets()) {
+            if (widget.node->name == "Text" && widget.node->Parent()->name == "SaveNotice") return widget.text;
+        }
+        return "";
     }
 };
 
@@ -33,6 +37,19 @@ TEST_F(SaveNoticeTest, ANewerVersionsStoreIsPlayedFromAndLeftAsItWas) {
     Frames();
     Restart();
     EXPECT_EQ(onDisk(), before);
+}
+
+TEST_F(SaveNoticeTest, TheEditorsToolsStayClearAndTheirTestPlayIsTold) {
+    const fs::path store = *options.dataFolder / "preferences.db";
+    SqlitePreferences(store).SetInt("pp", 1);
+    Database(store).Run("PRAGMA user_version = 2");
+    options.settings.Set("editor.kind", "level");
+    Settle();
+    EXPECT_EQ(Notice(), "");
+    Click("test_play");
+    Settle();
+    EXPECT_EQ(Scene::Name(), kGameScene);
+    EXPECT_THAT(Notice(), testing::StartsWith("Your progress comes from a newer Frelbix."));
 }
 
 TEST_F(SaveNoticeTest, APathTooLongForTheStoreIsToldOnTheFirstScreen) {
