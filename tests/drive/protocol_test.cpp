@@ -37,6 +37,7 @@ TEST_F(ProtocolTest, TheBootHandsOverToTheLobbyEveryTimeItIsEntered) {
         EXPECT_FALSE(lobby.contains("blocks"));
         TheDriver().TheRuntime().LoadSceneNow("GameStart");
     }
+    EXPECT_EQ(Do({{"do", "close"}})["closed"], true) << "nothing there asks first";
 }
 
 TEST_F(ProtocolTest, AScriptPlaysARowAndSeesTheInstantOfAPhase) {
