@@ -39,19 +39,26 @@ std::vector<std::string> FileFaults(const Resources& resources) {
     return faults;
 }
 
+void Refuse(const std::vector<std::string>& faults) {
+    if (faults.empty()) return;
+    throw std::runtime_error(
+        fmt::format("the game is not installed whole ({}); please install it again", fmt::join(faults, ", ")));
+}
+
 }  // namespace
 
 std::span<const std::string_view> ShippedEffectFiles() {
     return kEffectFiles;
 }
 
+void CheckInstalledEffectFiles(const Resources& resources) {
+    Refuse(FileFaults(resources));
+}
+
 void CheckInstalledEffects() {
-    std::vector<std::string> faults = FileFaults(*ThePlatform().resources);
-    // The effects are only read once all their files are sound, so that none is reported twice.
-    if (faults.empty()) faults = Effects::Faults();
-    if (faults.empty()) return;
-    throw std::runtime_error(
-        fmt::format("the game is not installed whole ({}); please install it again", fmt::join(faults, ", ")));
+    CheckInstalledEffectFiles(*ThePlatform().resources);
+    // Only once all the files are sound, so that none is reported twice.
+    Refuse(Effects::Faults());
 }
 
 }  // namespace frelbix

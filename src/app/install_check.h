@@ -10,7 +10,11 @@ namespace frelbix {
 // The names of the files in effects/, without their ending.
 std::span<const std::string_view> ShippedEffectFiles();
 
-// Throws std::runtime_error with one line that names every fault. Needs the runtime, which reads the effects.
+class Resources;
+
+// Each throws std::runtime_error with one line that names every fault. The first only looks for the files, so that a
+// window need not open first; the second builds every effect in them too, and needs the runtime for that.
+void CheckInstalledEffectFiles(const Resources& resources);
 void CheckInstalledEffects();
 
 }  // namespace frelbix

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/game.h"
+#include "app/install_check.h"
 #include "engine/game_time.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/system_clock.h"
@@ -68,9 +69,10 @@ void PlayInWindow(Options options) {
     Platform platform;
     platform.settings = options.settings;
     platform.dataFolder = *options.dataFolder;
-    // Before the window opens, so that a second copy only says why it cannot start.
-    LockDataFolder(platform);
     platform.resources = std::make_shared<Resources>(Resources::DefaultRoot());
+    // Before the window opens, so that a broken installation or a second copy only says why it cannot start.
+    CheckInstalledEffectFiles(*platform.resources);
+    LockDataFolder(platform);
     const auto window = std::make_shared<Window>(platform.resources, WindowSetup(options));
     platform.display = window;
     platform.audio = OpenAudio(platform.resources);
