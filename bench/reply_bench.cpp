@@ -1,5 +1,5 @@
-// How long the replies from outside take to read, by their length. Each family states its complexity, which
-// should come out as linear whatever the layout.
+// How long the replies from outside take to read, by their length. Each family is fitted to a straight line: a small
+// RMS says that the time grows in proportion to the length, whatever the layout.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -56,7 +56,7 @@ void Mask(std::string_view text) {
 constexpr std::int64_t kFewest = 1 << 12, kMost = 300'000;
 
 void Lengths(benchmark::internal::Benchmark* family) {
-    family->RangeMultiplier(4)->Range(kFewest, kMost)->Complexity()->Unit(benchmark::kMillisecond);
+    family->RangeMultiplier(4)->Range(kFewest, kMost)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_CAPTURE(Read, ParseEmptyObjects, EmptyObjects, Parse)->Apply(Lengths);
