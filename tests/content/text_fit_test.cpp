@@ -41,9 +41,9 @@ protected:
     }
 
     static std::vector<std::string> KeysStartingWith(std::string_view prefix) {
+        const auto rows = ParseLanguagePack(ThePlatform().resources->Read("locale/en.json").value());
         std::vector<std::string> keys;
-        for (const LanguageRow& row :
-             ParseLanguagePack(ThePlatform().resources->Read("locale/en.json").value()).value()) {
+        for (const LanguageRow& row : rows.value()) {
             if (row.key.starts_with(prefix)) keys.push_back(row.key);
         }
         return keys;

@@ -14,7 +14,8 @@ constexpr std::string_view kColorTag = "<color=";
 constexpr std::string_view kColorEndTag = "</color>";
 // Marks that never open a line, and marks that never close one.
 constexpr std::u32string_view kNeverFirst =
-    U"、。，．！？：；）」』】〉》〕］｝〙〟・ー…‥〜ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々ゝゞヽヾ％!?,.:;)"
+    U"、。，．！？：；）」』】〉》〕］｝〙〟・ー…‥〜～ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々ゝゞヽヾ％!?,.:"
+    U";)"
     U"]}%";
 constexpr std::u32string_view kNeverLast = U"（「『【〈《〔［｛〘〝(［";
 // A last line of one character and its marks looks like a mistake, so the line above gives it company.
