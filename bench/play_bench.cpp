@@ -1,6 +1,7 @@
 // How fast the real game runs. The budgets are in docs/architecture.md.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "drive/bot.h"
@@ -56,6 +57,9 @@ constexpr char kOrdinaryLevel[] = R"(
      ? ? ? ?
     ? ? ? ? ?
 )";
+constexpr double kFrameBudgetMs = 1000.0 / 60;
+constexpr int kLevelsForMemory = 10;
+constexpr int kFramesBetweenDrawings = 6;
 // Seconds after the board settles by which the hint shows.
 constexpr double kHintShown = 8;
 // What a player sees while thinking: the hint's pulse, which loops each second.
@@ -102,11 +106,62 @@ void WholeLevelsWithoutDrawing(benchmark::State& state) {
     state.counters["times_real_time"] = benchmark::Counter(Time::RealNow(), benchmark::Counter::kIsRate);
 }
 
+// Game time per second of work, for one shipped level at a time.
+void OneLevelWithoutDrawing(benchmark::State& state, int level) {
+    Driver driver = Boot();
+    double gameSeconds = 0;
+    for (auto _ : state) {
+        driver.StartLevel(level);
+        const double start = Time::RealNow();
+        Autoplay(driver);
+        gameSeconds += Time::RealNow() - start;
+    }
+    state.counters["times_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+
 void Summarise(benchmark::State& state, std::vector<double> milliseconds) {
     std::ranges::sort(milliseconds);
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
     state.counters["worst_ms"] = milliseconds.back();
+    const auto late = std::ranges::count_if(milliseconds, [](double work) { return work > kFrameBudgetMs; });
+    state.counters["late_percent"] = 100.0 * double(late) / double(milliseconds.size());
+}
+
+// What the process holds now and at most, in MB.
+std::pair<double, double> ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    double now = 0, most = 0;
+    for (std::string line; std::getline(status, line);) {
+        const auto read = [&](std::string_view key, double& into) {
+            if (line.starts_with(key)) into = std::stod(line.substr(key.size())) / 1024;
+        };
+        read("VmRSS:", now);
+        read("VmHWM:", most);
+    }
+    return {now, most};
+}
+
+// Memory in the lobby and after levels drawn as in a window, a few frames a second so that it takes less time but
+// still meets every picture.
+void MemoryOverLevels(benchmark::State& state) {
+    for (auto _ : state) {
+        Driver driver = Boot();
+        driver.Settle();
+        driver.Draw();
+        state.counters["lobby_mb"] = ResidentMegabytes().first;
+        int frame = 0;
+        driver.stepped.Connect([&] {
+            if (++frame % kFramesBetweenDrawings == 0) driver.Draw();
+        });
+        for (int level = 1; level <= kLevelsForMemory; ++level) {
+            driver.StartLevel(level);
+            Autoplay(driver);
+        }
+        const auto [now, most] = ResidentMegabytes();
+        state.counters["after_levels_mb"] = now;
+        state.counters["most_mb"] = most;
+    }
 }
 
 // Times each frame: the game's step and then `finish`.
@@ -165,11 +220,15 @@ void BootToDrawnLobby(benchmark::State& state) {
 }
 
 BENCHMARK(WholeLevelsWithoutDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneLevelWithoutDrawing, 1, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneLevelWithoutDrawing, 30, 30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneLevelWithoutDrawing, 60, 60)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LogicAndDrawList, WildPairAndFinale, WildPairAndFinale)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoftwareRenderer, OrdinaryPlay, OrdinaryPlay)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoftwareRenderer, WildPairAndFinale, WildPairAndFinale)->Unit(benchmark::kMillisecond);
 BENCHMARK(WaitingLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BootToDrawnLobby)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryOverLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace frelbix
