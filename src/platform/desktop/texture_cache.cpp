@@ -1,5 +1,7 @@
 #include "platform/desktop/texture_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <span>
 #include <vector>
@@ -71,6 +73,8 @@ void TextureCache::BeginFrame() {
         bytes -= BytesOf(entry->second);
         rasters.erase(entry);
     }
+    // Rasters are large and short-lived, and the allocator would keep their room for ever.
+    malloc_trim(0);
 }
 
 }  // namespace frelbix
