@@ -58,7 +58,7 @@ protected:
 TEST_P(TextFitTest, TheFirstRunTheLobbyAndItsShopFit) {
     Settle();
     ExpectScreenFits("consent");
-    for (const char* button : {"privacy", "next", "back", "terms", "back", "agree", "coins"}) {
+    for (const char* button : {"privacy", "next", "back", "terms", "back", "agree", "coins", "close", "coins"}) {
         Click(button);
         Settle();
         ExpectScreenFits(button);
