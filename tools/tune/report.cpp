@@ -113,8 +113,9 @@ std::string Report(std::span<const Trial> trials, std::span<const TrialResult> r
         const TrialResult& result = results[i];
         const std::string_view player = PlayerName(trials[i].player);
         shuffles += result.shuffles;
-        if (*result.fault)
+        if (*result.fault) {
             warnings += fmt::format("  FAULT on seed {} ({}): {}\n", trials[i].seed, player, result.fault);
+        }
         if (result.wasHeldBack) {
             warnings += fmt::format("  held back by the first star on seed {} ({})\n", trials[i].seed, player);
         }
