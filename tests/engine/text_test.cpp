@@ -45,6 +45,7 @@ TEST_F(TextTest, BreaksLinesWhereTheScriptAllows) {
         {"ab cd e", {"ab cd", "e"}},
         // A number stays with its counter, and a coloured phrase stays whole.
         {"あいうえ1つ", {"あいうえ", "1つ"}},
+        {"选周围的十二个", {"选周围的", "十二个"}},
         {"あいうブロック", {"あいう", "ブロック"}},
         {"あいう<color=#ff0000>えおか</color>き", {"あいう", "えおか", "き"}},
     };

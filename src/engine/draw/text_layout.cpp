@@ -18,6 +18,9 @@ constexpr std::u32string_view kNeverFirst =
     U";)"
     U"]}%";
 constexpr std::u32string_view kNeverLast = U"（「『【〈《〔［｛〘〝(［";
+// Numbers in words, and the counters that follow a number, in Chinese and Japanese.
+constexpr std::u32string_view kNumerals = U"〇一二三四五六七八九十百千万两";
+constexpr std::u32string_view kCounters = U"个次步层条块颗枚倍秒回個層つ手本匹件";
 // A last line of one character and its marks looks like a mistake, so the line above gives it company.
 constexpr int kFewestOnLastLine = 2;
 struct Glyph {
@@ -75,6 +78,9 @@ bool MayBreakBetween(const Glyph& before, const Glyph& after) {
     if (a == U' ') return true;
     if (!IsUnspaced(a) && !IsUnspaced(b)) return false;
     if (IsDigit(a) || (IsKatakana(a) && IsKatakana(b))) return false;
+    const bool isNumeral = kNumerals.find(a) != std::u32string_view::npos;
+    if (isNumeral && (kNumerals.find(b) != std::u32string_view::npos || kCounters.find(b) != std::u32string_view::npos))
+        return false;
     return !(before.color && before.color == after.color);
 }
 
