@@ -8,6 +8,7 @@ namespace frelbix {
 namespace {
 
 // Taking the picture costs as much as drawing a band of the screen, so it is spread over this many frames.
+// A frame whose own damage covers a band takes it at no cost.
 constexpr int kBands = 8;
 // Blits more than the picture holds; fewer are not worth drawing the bands again.
 constexpr std::size_t kWorthTakingAgain = 16;
@@ -54,18 +55,28 @@ void StillLayers::Prepare(const std::vector<Blit>& frame, std::vector<SDL_Rect>&
     if (quiet >= held.size() + (held.empty() ? 1 : kWorthTakingAgain)) StartOver(quiet);
     if (held.empty() || isWhole) return;
 
-    const int top = screen.h * nextBand / kBands, bottom = screen.h * (nextBand + 1) / kBands;
-    AddDamage(damage, {0, top, screen.w, bottom - top});
+    const auto next = std::ranges::find(bandsTaken, false);
+    if (next != bandsTaken.end()) AddDamage(damage, Band(static_cast<int>(next - bandsTaken.begin())));
 }
 
 void StillLayers::StartOver(std::size_t count) {
     held.assign(previous.begin(), previous.begin() + static_cast<std::ptrdiff_t>(count));
-    nextBand = 0;
+    bandsTaken.assign(kBands, false);
     isWhole = false;
+}
+
+SDL_Rect StillLayers::Band(int index) const {
+    const int top = screen.h * index / kBands, bottom = screen.h * (index + 1) / kBands;
+    return {0, top, screen.w, bottom - top};
 }
 
 void StillLayers::Take(const SDL_Rect& area) {
     Copy(screen, *picture, area);
+    for (int index = 0; index < kBands; ++index) {
+        const SDL_Rect band = Band(index);
+        SDL_Rect covered{};
+        if (SDL_IntersectRect(&band, &area, &covered) && SDL_RectEquals(&covered, &band)) bandsTaken[index] = true;
+    }
 }
 
 void StillLayers::Give(const SDL_Rect& area) {
@@ -73,7 +84,7 @@ void StillLayers::Give(const SDL_Rect& area) {
 }
 
 void StillLayers::Finish() {
-    if (!held.empty() && !isWhole) isWhole = ++nextBand == kBands;
+    isWhole = !held.empty() && std::ranges::find(bandsTaken, false) == bandsTaken.end();
 }
 
 }  // namespace frelbix

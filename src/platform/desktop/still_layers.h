@@ -28,11 +28,12 @@ public:
     // Copies the screen's area to the picture, or the picture's to the screen.
     void Take(const SDL_Rect& area);
     void Give(const SDL_Rect& area);
-    // Counts the band added to this frame's damage as drawn.
+    // Counts the picture as whole once every band of it was taken.
     void Finish();
 
 private:
     void StartOver(std::size_t count);
+    SDL_Rect Band(int index) const;
 
     SDL_Surface& screen;
     SurfacePtr picture;
@@ -44,7 +45,7 @@ private:
     // How many blits at the back were the same as the frame before's, in each of the last few frames.
     std::array<std::size_t, kFramesToStandStill> recentCommon{};
     std::size_t frames = 0;
-    int nextBand = 0;
+    std::vector<bool> bandsTaken;
     bool isWhole = false;
 };
 
