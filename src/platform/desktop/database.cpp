@@ -72,8 +72,10 @@ DatabaseError::Cause CauseOf(int result, int systemError) {
     }
 }
 
-// SQLite refuses longer paths before it asks the system, so no error number tells of it.
+// SQLite refuses longer paths before it asks the system, so no error number tells of it. A file that is written needs
+// room for the name of its rollback journal as well, which is the longest of its side files.
 constexpr std::size_t kLongestPath = 512;
+constexpr std::string_view kJournalEnding = "-journal";
 
 std::string ReadOnlyName(const fs::path& file, std::string_view how) {
     std::string name = "file:";
@@ -110,7 +112,8 @@ sqlite3* Open(const fs::path& file, Database::Access access, int& result) {
 }  // namespace
 
 Database::Database(const fs::path& file, Access access) {
-    if (file.string().size() >= kLongestPath) {
+    const std::size_t room = access == Access::ReadWrite ? kLongestPath - kJournalEnding.size() : kLongestPath;
+    if (file.string().size() > room) {
         throw DatabaseError("its path is too long", DatabaseError::Cause::PathTooLong);
     }
     if (!file.empty() && access == Access::ReadWrite) CreatePrivateFile(file);
