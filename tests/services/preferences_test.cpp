@@ -81,28 +81,35 @@ TEST_F(PreferencesTest, AFolderThatCannotBeWrittenIsReportedOnceAndValuesStillWo
 }
 
 TEST_F(PreferencesTest, AStoreThatANewerVersionWroteIsReadAndNeverWritten) {
-    const char* const newer[] = {"ALTER TABLE preferences ADD COLUMN changed INTEGER", "PRAGMA user_version = 2"};
-    for (const char* change : newer) {
-        SCOPED_TRACE(change);
+    // Each with the level that can still be read from it.
+    const std::vector<std::pair<std::vector<const char*>, int>> newer = {
+        {{"ALTER TABLE preferences ADD COLUMN changed INTEGER"}, 12},
+        {{"PRAGMA user_version = 2"}, 12},
+        {{"PRAGMA journal_mode = DELETE", "PRAGMA user_version = 2"}, 12},
+        {{"ALTER TABLE preferences RENAME TO settings", "PRAGMA user_version = 2"}, 0},
+    };
+    const auto bytes = [this] {
+        std::ifstream stream(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    };
+    for (const auto& [changes, level] : newer) {
+        SCOPED_TRACE(changes.back());
         fs::remove_all(file.parent_path());
         {
             SqlitePreferences(file).SetInt("LevelNum", 12);
-            Database(file).Run(change);
-        }
-        const auto onDisk = [this] {
             Database store(file);
-            return std::tuple(store.Run("SELECT * FROM preferences"), store.Run("PRAGMA user_version"));
-        };
-        const auto before = onDisk();
+            for (const char* change : changes) store.Run(change);
+        }
+        const std::string before = bytes();
         {
             SqlitePreferences preferences(file);
-            EXPECT_EQ(preferences.GetInt("LevelNum"), 12);
+            EXPECT_EQ(preferences.GetInt("LevelNum"), level);
             EXPECT_EQ(preferences.SaveTrouble(), Preferences::Trouble::NewerVersion);
             preferences.SetInt("LevelNum", 1);
             preferences.SetInt("MyCoin", 7);
             preferences.Commit();
         }
-        EXPECT_EQ(onDisk(), before);
+        EXPECT_TRUE(bytes() == before) << "the file was written";
     }
 }
 
@@ -119,6 +126,24 @@ TEST_F(PreferencesTest, ATooLongPathOrAFailingDiskIsTold) {
     const SqlitePreferences far(folder.Path() / std::string(200, 'a') / std::string(200, 'b') / std::string(200, 'c'));
     ExpectError("too long");
     EXPECT_EQ(far.SaveTrouble(), Preferences::Trouble::PathTooLong);
+
+    // The journal's name is eight bytes longer than the file's, and has to fit too.
+    const auto ofLength = [this](std::size_t length) {
+        const fs::path folderOfFile = folder.Path() / std::string(250, 'a');
+        const std::size_t rest = length - (folderOfFile / "preferences.db").string().size() - 1;
+        return folderOfFile / std::string(rest, 'd') / "preferences.db";
+    };
+    for (const auto& [length, trouble] :
+         {std::pair{504, Preferences::Trouble::None}, std::pair{505, Preferences::Trouble::PathTooLong},
+          std::pair{511, Preferences::Trouble::PathTooLong}}) {
+        const fs::path near = ofLength(length);
+        ASSERT_EQ(near.string().size(), length);
+        SqlitePreferences preferences(near);
+        preferences.SetInt("LevelNum", 2);
+        preferences.Commit();
+        EXPECT_EQ(preferences.SaveTrouble(), trouble) << length;
+    }
+    ExpectError("too long");
 
     // A limit on the size of files fails writes as a broken disk does, and only in this process.
     const auto fillUp = [this] {

@@ -44,18 +44,19 @@ std::optional<std::int64_t> WholeNumber(const Database::Value& value) {
 
 SqlitePreferences::SqlitePreferences(std::filesystem::path path) : file(std::move(path)) {
     if (file.empty()) return;
+    if (IsFromNewerVersion()) {
+        Log::Warning("[Data] {} was written by a newer version of Frelbix; it is read, and nothing is saved to it.",
+                     file.string());
+        trouble = Trouble::NewerVersion;
+        LoadReadOnly();
+        return;
+    }
     try {
         database = Database::OpenOrReplace(file, [this](Database& opened) { Prepare(opened); });
     } catch (const DatabaseError& error) {
         Log::Error("[Data] Progress will not be saved: {} cannot be used ({}).", file.string(), error.what());
         trouble = TroubleOf(error.cause);
         LoadReadOnly();
-    }
-    if (isFromNewerVersion) {
-        Log::Warning("[Data] {} was written by a newer version of Frelbix; it is read, and nothing is saved to it.",
-                     file.string());
-        database.reset();
-        trouble = Trouble::NewerVersion;
     }
 }
 
@@ -64,13 +65,24 @@ SqlitePreferences::~SqlitePreferences() {
     Commit();
 }
 
+// Asked of the file as it lies, read-only: even opening it for writing would switch a newer version's journal.
+bool SqlitePreferences::IsFromNewerVersion() const {
+    try {
+        if (std::error_code error; !std::filesystem::exists(file, error)) return false;
+        Database source(file, Database::Access::ReadOnly);
+        const auto version = std::get<std::int64_t>(source.Run("PRAGMA user_version").at(0).at(0));
+        const std::vector<Database::Row> columns = source.Run("SELECT name FROM pragma_table_info('preferences')");
+        return version > kLayoutVersion || (!columns.empty() && columns != kColumns);
+    } catch (const DatabaseError&) {
+        // What cannot be read is for the ordinary opening to report or set aside.
+        return false;
+    }
+}
+
 void SqlitePreferences::Prepare(Database& source) {
     // The value column has no type, so that SQLite keeps numbers and texts apart.
     source.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID");
-    const auto version = std::get<std::int64_t>(source.Run("PRAGMA user_version").at(0).at(0));
-    isFromNewerVersion =
-        version > kLayoutVersion || source.Run("SELECT name FROM pragma_table_info('preferences')") != kColumns;
-    if (version < kLayoutVersion && !isFromNewerVersion) {
+    if (std::get<std::int64_t>(source.Run("PRAGMA user_version").at(0).at(0)) < kLayoutVersion) {
         source.Run(fmt::format("PRAGMA user_version = {}", kLayoutVersion));
     }
     Load(source);

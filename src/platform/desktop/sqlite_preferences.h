@@ -33,6 +33,7 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Database::Value value);
+    bool IsFromNewerVersion() const;
     void Prepare(Database& source);
     void Load(Database& source);
     void LoadReadOnly();
@@ -46,7 +47,6 @@ private:
     int commitsUntilRetry = 0;
     Trouble trouble = Trouble::None;
     bool isFailing = false;
-    bool isFromNewerVersion = false;
 };
 
 }  // namespace frelbix
