@@ -31,11 +31,14 @@ std::vector<std::string> Expand(const std::vector<std::string>& names) {
     return places;
 }
 
-bool Report(const std::vector<Session>& sessions, const std::vector<SessionResult>& results) {
+bool Report(const std::vector<Session>& sessions, const std::vector<SessionResult>& results, bool withFingerprints) {
     int turns = 0, actions = 0, faults = 0;
     for (std::size_t i = 0; i < results.size(); ++i) {
         turns += results[i].turns;
         actions += results[i].actions;
+        if (withFingerprints) {
+            std::cout << fmt::format("{} {}: {:016x}\n", sessions[i].place, sessions[i].seed, results[i].fingerprint);
+        }
         if (!*results[i].fault) continue;
         ++faults;
         std::cout << fmt::format("{}\n    {}\n", results[i].fault, sessions[i].ReplayCommand());
@@ -52,7 +55,7 @@ int main(int argc, char** argv) {
     std::string player;
     std::vector<std::string> places;
     int seeds = 50, firstSeed = 1, jobs = 1;
-    bool isTwice = false, isTraced = false;
+    bool isTwice = false, isTraced = false, withFingerprints = false;
 
     CLI::App app("Plays many games, and reports each that sticks, logs an error or spoils the board", "frelbix-soak");
     app.add_option("player", player, "The bot plays properly; the monkey presses anything at any time")
@@ -64,6 +67,8 @@ int main(int argc, char** argv) {
     app.add_option("--first-seed", firstSeed, "The seed of the first game")->capture_default_str();
     app.add_option("--jobs", jobs, "Games at a time")->check(CLI::PositiveNumber)->capture_default_str();
     app.add_flag("--twice", isTwice, "Play each game again, and require the same course");
+    app.add_flag("--fingerprints", withFingerprints,
+                 "Print a fingerprint of each game's course, to compare two builds that must play alike");
     app.add_flag("--trace", isTraced, "Print every action and phase, and save the last frame as soak.png");
     CLI11_PARSE(app, argc, argv);
 
@@ -80,7 +85,7 @@ int main(int argc, char** argv) {
             result.SetFault("the game crashed or hung");
             result = isTwice ? PlaySessionTwice(sessions[i], isTraced) : PlaySession(sessions[i], isTraced);
         });
-        return Report(sessions, results) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return Report(sessions, results, withFingerprints) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "frelbix-soak: " << error.what() << '\n';
         return EXIT_FAILURE;
