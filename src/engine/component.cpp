@@ -22,6 +22,7 @@ void Component::RefreshRunning() {
     const bool shouldRun = created && enabled && node->IsActiveInTree();
     if (shouldRun == running) return;
     running = shouldRun;
+    if (running && hadFirstFrame) Engine().world.NoteRunning(*this);
     if (running && !hadFirstFrame) Engine().world.NoteFirstRun(*this);
     Guarded([this] { running ? OnEnable() : OnDisable(); });
 }

@@ -61,6 +61,9 @@ private:
     bool hadFirstFrame = false;
     bool startedRoutines = false;
     bool signedOff[kStepCount] = {};
+    // Where the component stands in the step lists, which hold only those that may be running.
+    std::uint64_t stepOrder = 0;
+    bool listed[kStepCount] = {};
 };
 
 }  // namespace frelbix

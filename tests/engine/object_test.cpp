@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <map>
+
 #include "core/singleton.h"
 #include "engine/game_time.h"
 #include "engine/observable.h"
@@ -42,6 +45,21 @@ private:
         if (throws) throw std::runtime_error("boom");
         ++frames;
     }
+};
+
+// Writes its name each frame, then does what it was asked to.
+class Stepper : public Component {
+public:
+    explicit Stepper(Steps& steps) : steps(steps) {}
+    std::function<void()> then;
+
+private:
+    void OnFrame() override {
+        steps.push_back(node->name);
+        if (then) std::exchange(then, {})();
+    }
+
+    Steps& steps;
 };
 
 class EarlyAsker : public Component {
@@ -196,6 +214,30 @@ TEST_F(ObjectTest, SubscribersSeeEverySetButObserversOnlyWhatDiffersEachFrame) {
     value.Set(6);
     EXPECT_THAT(heard, ElementsAre(1, 2, 3, 3, 4, 3, 5));
     EXPECT_THAT(seen, ElementsAre(3, 5));
+}
+
+TEST_F(ObjectTest, AComponentThatRunsAgainKeepsItsPlaceInTheFrameSteps) {
+    std::map<std::string, Ref<Stepper>> steppers;
+    for (const char* name : {"a", "b", "c", "d", "e"}) steppers[name] = Node::Create(name)->Add<Stepper>(steps);
+    const auto activate = [&](const char* name, bool active) { steppers[name]->node->SetActive(active); };
+    Frames();
+    activate("b", false);
+    Taken();
+    Frames();
+    EXPECT_THAT(Taken(), ElementsAre("a", "c", "d", "e"));
+
+    activate("a", false);
+    activate("d", false);
+    // Wakes one that this frame has passed and one that is still to come.
+    steppers["c"]->then = [&] {
+        activate("a", true);
+        activate("d", true);
+    };
+    steppers["e"]->then = [&] { activate("b", true); };
+    Frames();
+    EXPECT_THAT(Taken(), ElementsAre("c", "d", "e"));
+    Frames();
+    EXPECT_THAT(Taken(), ElementsAre("a", "b", "c", "d", "e"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/internal/world.h"
 
+#include <algorithm>
+
 namespace frelbix {
 namespace {
 
@@ -41,22 +43,41 @@ void World::RunFirstFrameSteps() {
         Component* const component = awaitingFirstFrame[i].Get();
         if (!component || !component->running || component->hadFirstFrame) continue;
         component->hadFirstFrame = true;
+        component->stepOrder = nextStepOrder++;
         Guarded([&] { component->OnFirstFrame(); });
-        for (auto& list : stepLists) list.emplace_back(component);
+        if (component->running) NoteRunning(*component);
     }
     awaitingFirstFrame.clear();
 }
 
-void World::RunStep(Component::Step step, void (Component::*callback)()) {
-    std::vector<Ref<Component>>& list = stepLists[step];
-    std::size_t kept = 0;
-    for (const Ref<Component>& handle : list) {
-        Component* const component = handle.Get();
-        if (!component) continue;
-        if (component->running) Guarded([&] { (component->*callback)(); });
-        if (!component->signedOff[step]) list[kept++] = handle;
+void World::NoteRunning(Component& component) {
+    for (std::size_t step = 0; step < stepLists.size(); ++step) {
+        if (component.listed[step] || component.signedOff[step]) continue;
+        component.listed[step] = true;
+        std::vector<StepEntry>& list = stepLists[step];
+        const auto place = std::ranges::upper_bound(list, component.stepOrder, {}, &StepEntry::order);
+        if (&list == walked && place <= list.begin() + std::ptrdiff_t(walkedIndex)) ++walkedIndex;
+        list.insert(place, {&component, component.stepOrder});
     }
-    list.resize(kept);
+}
+
+// By index, since a step may put components back into the list; dropped entries are swept out afterwards.
+void World::RunStep(Component::Step step, void (Component::*callback)()) {
+    std::vector<StepEntry>& list = stepLists[step];
+    walked = &list;
+    bool dropped = false;
+    for (walkedIndex = 0; walkedIndex < list.size(); ++walkedIndex) {
+        Component* const component = list[walkedIndex].component.Get();
+        if (component && component->running) {
+            Guarded([&] { (component->*callback)(); });
+            if (!component->signedOff[step]) continue;
+        }
+        if (component) component->listed[step] = false;
+        list[walkedIndex].component = nullptr;
+        dropped = true;
+    }
+    walked = nullptr;
+    if (dropped) std::erase_if(list, [](const StepEntry& entry) { return !entry.component; });
 }
 
 void World::NotifyFocus(bool focused) {

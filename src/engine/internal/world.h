@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     void Assemble(const Callback& build);
     void NoteAttached(Component& component);
     void NoteFirstRun(Component& component) { awaitingFirstFrame.emplace_back(&component); }
+    // A component that has had its first frame runs again: it takes its old place in the steps it has not left.
+    void NoteRunning(Component& component);
     void Doom(Node& node) { doomed.emplace_back(&node); }
 
     void RunFirstFrameSteps();
@@ -43,7 +46,17 @@ private:
     std::unique_ptr<Node> sceneRoot;
     std::vector<Ref<Component>>* assembling = nullptr;
     std::vector<Ref<Component>> awaitingFirstFrame;
-    std::array<std::vector<Ref<Component>>, Component::kStepCount> stepLists;
+    // In first-frame order. A list drops a component that it finds stopped, since most pooled ones are, so that a
+    // step walks only those that may run; a component that runs again goes back to its place by its order.
+    struct StepEntry {
+        Ref<Component> component;
+        std::uint64_t order;
+    };
+    std::array<std::vector<StepEntry>, Component::kStepCount> stepLists;
+    std::uint64_t nextStepOrder = 0;
+    // The list being walked and the entry being run, so that one put back behind it waits for the next frame.
+    std::vector<StepEntry>* walked = nullptr;
+    std::size_t walkedIndex = 0;
     std::vector<Ref<Node>> doomed;
 };
 
