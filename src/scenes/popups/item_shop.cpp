@@ -22,10 +22,11 @@ Ref<Node> AddExplanation(Ref<Node> panel, Tool tool) {
 void AddSaleTag(Ref<Node> card, const char* saving) {
     const Ref<Node> tag = Kit::Group(card, "Sale", {58, 142});
     tag->rotation = -12;
-    // Wide enough for the longest word for "off" at nearly its full size.
+    // Wide enough for the longest word for "off" at nearly its full size, and narrow enough that the word stays
+    // on the red below the badge's middle, where the circle is narrower.
     Kit::Icon(tag, "Badge", "ui/badge@red", {0, 0}, 96);
     Kit::Label(tag, "Saving", saving, {0, 9, 72, 34}, {28, kWhite});
-    Kit::LocalLabel(tag, "Off", "ItemShop_Off", {0, -17, 72, 24}, {18, kWhite});
+    Kit::LocalLabel(tag, "Off", "ItemShop_Off", {0, -17, 60, 24}, {18, kWhite});
 }
 
 // Returns the card.
