@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -16,25 +19,66 @@
 namespace frelbix {
 namespace {
 
-constexpr std::string_view kEffectFiles[] = {
-    "board",   "boomerang", "colors", "crush",         "ending",
-    "goals",   "grass",     "layers", "obstacle_hits", "obstacle_looks",
-    "rewards", "rocket",    "score",  "screens",       "special_creation",
-    "tiles",   "tnt",       "tools",  "turtle",        "tutorial",
-    "wild",
+// What the game asks for from each file. A file that parses but lacks one of these would leave a turn waiting for
+// ever at the first block that needs it.
+const ShippedEffects kShipped[] = {
+    {"board", {"BlockLanding", "BlockReady", "BubbleLanding", "TileHint", "TileMark"}},
+    {"boomerang", {"FX_Block2x2ActionA", "FX_Block2x2ActionTail", "FX_Block2x2Boom"}},
+    {"colors", {"$colors"}},
+    {"crush", {"FX_BlockCrush", "DummyBlock", "EffectMover", "FX_BlockSpecialGlow", "ComboSparkle"}},
+    {"ending", {"ClearConfetti", "FinaleCannon", "FX_ClrearBonus", "FX_Finale_SA", "FinaleTitleMotion"}},
+    {"goals", {"FX_BlockCollect", "FX_JackInTheBoxCollet", "FX_PaperPlane", "GoalCheck"}},
+    {"grass", {"FX_BHCrush_Lv", "FX_BHCollect_Lv1", "FX_BHOut_Lv1", "FX_BHIn_Lv"}},
+    {"layers", {"FX_Rope", "FX_Slime0", "FX_Slimebear01", "FX_BubblePop", "FX_BubbleFishBubble"}},
+    {"obstacle_hits",
+     {"FX_WoodBlock0", "FX_Shield", "FX_BombBlast", "FX_TopB01", "FX_TopB02", "FX_PocketballA", "FX_PocketballB01",
+      "FX_PocketballB02", "FX_JackInTheBoxA", "FX_JackInTheBoxB"}},
+    {"obstacle_looks",
+     {"BombClips", "TopSpinning", "PocketBallTwinkle", "JackPeeking", "GrassDew", "BunnySitting", "FishSwimming",
+      "FishShooting", "FishSleeping", "PogoEntrance", "PogoWaiting", "PogoTakeOff", "PogoInFlight", "PogoLanded",
+      "PogoFlag", "PogoFlagCheering", "FX_BallPoolRoad", "WarpResting", "WarpPassing"}},
+    {"rewards",
+     {"FX_ItemPlusMove", "FX_GoodsEarn", "FX_LifeAcquireA", "FX_CoinAcquireA", "FX_MedalAcquireA", "FX_GoodsAcquire"}},
+    {"rocket", {"FX_BlockRocketAction", "FX_BlockRocketxRocketActionA", "FX_BlockRocketxRocketActionB"}},
+    {"score", {"ScoreNumberMotion", "FX_Score", "TrophyFlash"}},
+    {"screens", {"ClearStars", "Confetti", "CurrentLevel"}},
+    {"special_creation",
+     {"FX_Block2x2Creation", "FX_BlockRocketCreation", "FX_BlockTNTCreation", "FX_BlockTurtleCreation",
+      "FX_BlockWildCreation", "FX_RandomBox_"}},
+    {"tiles", {"FX_ColordPaperTileW", "FX_ColordPaperTile", "FX_Wall0"}},
+    {"tnt", {"FX_BlockTNTActionA", "FX_BlockTNTActionBoom", "FX_BlockTNTxTNTAction", "FX_BlockTNTxTNTActionBoom"}},
+    {"tools",
+     {"FX_AimMark", "FX_PunchGunIdle", "FX_NetGunIdle", "FX_DartIdle", "FX_PunchGun", "FX_Scissors", "FX_NetGun",
+      "FX_Dart", "FX_ToyShovelA", "FX_ToyShovelB", "PunchGunHint"}},
+    {"turtle",
+     {"FX_BlockTurtleActionA", "FX_BlockTurtleActionB", "FX_BlockRocketxTurtleAction", "FX_BlockTNTxTurtleAction",
+      "FX_BlockTurtlexTurtleAction"}},
+    {"tutorial", {"Icon_Arrow", "Icon_Move1", "Icon_Finger"}},
+    {"wild", {"FX_BlockWildActionA", "WildBeam", "FX_BlockWildBoom", "FX_BlockWxWAction"}},
 };
+
+// Every definition in a file is an object; the catalogue could not even list the names otherwise.
+bool IsSound(const nlohmann::json& file) {
+    return file.is_object() && std::ranges::all_of(file, &nlohmann::json::is_object);
+}
+
+std::optional<std::string> FaultOf(const ShippedEffects& shipped, const std::optional<std::string>& text) {
+    const std::string file = fmt::format("effects/{}.json", shipped.file);
+    if (!text) return file + " is missing";
+    const auto parsed = nlohmann::json::parse(*text, nullptr, false, /*ignore_comments=*/true);
+    if (!IsSound(parsed)) return file + " is damaged";
+    std::vector<std::string_view> lacking;
+    std::ranges::copy_if(shipped.effects, std::back_inserter(lacking),
+                         [&parsed](std::string_view name) { return !parsed.contains(name); });
+    if (lacking.empty()) return std::nullopt;
+    return fmt::format("{} lacks {}", file, fmt::join(lacking, ", "));
+}
 
 std::vector<std::string> FileFaults(const Resources& resources) {
     std::vector<std::string> faults;
-    for (const std::string_view name : ShippedEffectFiles()) {
-        const std::string file = fmt::format("effects/{}.json", name);
-        const std::optional<std::string> text = resources.Read(file);
-        if (!text) {
-            faults.push_back(file + " is missing");
-        } else if (const auto parsed = nlohmann::json::parse(*text, nullptr, false, /*ignore_comments=*/true);
-                   !parsed.is_object()) {
-            faults.push_back(file + " is damaged");
-        }
+    for (const ShippedEffects& shipped : kShipped) {
+        const auto fault = FaultOf(shipped, resources.Read(fmt::format("effects/{}.json", shipped.file)));
+        if (fault) faults.push_back(*fault);
     }
     return faults;
 }
@@ -47,8 +91,8 @@ void Refuse(const std::vector<std::string>& faults) {
 
 }  // namespace
 
-std::span<const std::string_view> ShippedEffectFiles() {
-    return kEffectFiles;
+std::span<const ShippedEffects> ShippedEffectFiles() {
+    return kShipped;
 }
 
 void CheckInstalledEffectFiles(const Resources& resources) {

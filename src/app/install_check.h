@@ -1,14 +1,21 @@
 // The game's own files are not the player's to mend. Without its effects every level would wait for ever for a turn
-// that never starts, so a missing or damaged one stops the game at once, with the files named.
+// that never starts, so a missing or damaged one, or one that lacks an effect the game asks for, stops the game at
+// once, with the files named.
 #pragma once
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace frelbix {
 
-// The names of the files in effects/, without their ending.
-std::span<const std::string_view> ShippedEffectFiles();
+struct ShippedEffects {
+    std::string_view file;  // in effects/, without its ending
+    std::vector<std::string_view> effects;
+};
+
+// Every file in effects/, with the effects it holds.
+std::span<const ShippedEffects> ShippedEffectFiles();
 
 class Resources;
 
