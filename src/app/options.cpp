@@ -22,6 +22,19 @@ fs::path UserFolder(const char* variable, const char* belowHome) {
     return fs::path(home ? home : ".") / belowHome / "frelbix";
 }
 
+// The folder may not exist yet, but the nearest part of its path that does must be a folder.
+std::string FolderFault(const std::string& folder) {
+    if (folder.empty()) return "it must name a folder";
+    std::error_code error;
+    for (fs::path part = fs::absolute(folder, error); !part.empty(); part = part.parent_path()) {
+        if (const fs::file_status status = fs::status(part, error); fs::exists(status)) {
+            return fs::is_directory(status) ? "" : fmt::format("{} is not a folder", part.string());
+        }
+        if (part == part.root_path()) break;
+    }
+    return "";
+}
+
 // {"server": {"url": "x"}} and {"server.url": "x"} say the same.
 void AddSettings(const nlohmann::json& object, const std::string& prefix, Settings& settings, int depth = 1) {
     if (!object.is_object()) throw std::runtime_error("it must hold one JSON object");
@@ -78,7 +91,7 @@ std::variant<Options, int> ReadOptions(int argc, const char* const* argv, const 
     app.add_flag("--dev", dev, "Show the debug console and the developer panel");
     app.add_option("--data-dir", options.dataFolder, "Keep saved data in this folder")
         ->type_name("DIR")
-        ->check([](const std::string& folder) { return folder.empty() ? "it must name a folder" : ""; });
+        ->check(FolderFault);
     app.add_option("--set", assignments, "Change a setting for this run")
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false);

@@ -64,6 +64,13 @@ TEST_F(OptionsTest, AMistakeGetsOneClearLine) {
     EXPECT_THAT(Refusal({"--seed", "many"}), HasSubstr("--seed"));
     EXPECT_THAT(Refusal({"--set", "novalue"}), HasSubstr("key=value"));
     EXPECT_THAT(Refusal({"--data-dir", ""}), HasSubstr("--data-dir"));
+    const std::string file = (config.Path() / "progress").string(), below = file + "/frelbix";
+    std::ofstream(file) << "mine";
+    for (const std::string& folder : {file, below}) {
+        EXPECT_THAT(Refusal({"--data-dir", folder.c_str()}), HasSubstr(file + " is not a folder"));
+    }
+    EXPECT_THAT(Read({"--data-dir", (config.Path() / "new/frelbix").c_str()}),
+                testing::VariantWith<Options>(testing::_));
     std::string nested;
     for (int depth = 0; depth < 20'000; ++depth) nested += R"({"a":)";
     nested += R"("secret")" + std::string(20'000, '}');
