@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "platform/desktop/texture_cache.h"
 
@@ -104,6 +105,36 @@ TEST_F(ResampleTest, SkippingTransparentTexelsLeavesThePixelsAsTheyWouldBe) {
         Resample(blit, *screen, area);
         EXPECT_EQ(Differences(skipping, Pixels()), 0);
         EXPECT_GT(Differences(skipping, before), 0);
+    }
+}
+
+// A tween may shrink a picture below a pixel, whatever its turn; a turn that is no number must not reach the steps
+// through the texture either.
+TEST_F(ResampleTest, APictureShrunkToNothingOrTurnedByNoNumberDrawsNothing) {
+    const std::vector<std::uint32_t> before = Pixels();
+    const SDL_Rect area{40, 30, 20, 20};
+    const struct {
+        SDL_Rect target;
+        float angle;
+    } cases[] = {
+        {{50, 40, 0, 0}, 0},
+        {{50, 40, 0, 0}, 160},
+        {{50, 40, 0, 7}, 20},
+        {{45, 35, 10, 10}, std::numeric_limits<float>::quiet_NaN()},
+        {{45, 35, 10, 10}, std::numeric_limits<float>::infinity()},
+    };
+    for (const auto& [target, angle] : cases) {
+        const Blit blit{.texture = raster.texture.get(),
+                        .source = {0, 0, kPicture.width, kPicture.height},
+                        .target = target,
+                        .angle = angle,
+                        .clip = {0, 0, kScreen.width, kScreen.height}};
+        if (SDL_RectEmpty(&target)) {
+            const SDL_Rect bounds = blit.Bounds();
+            EXPECT_TRUE(SDL_RectEmpty(&bounds)) << angle;
+        }
+        Resample(blit, *screen, area);
+        EXPECT_EQ(Differences(Pixels(), before), 0) << angle;
     }
 }
 
