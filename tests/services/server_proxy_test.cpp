@@ -71,7 +71,7 @@ TEST_F(ServerProxyTest, RealFailuresAreRetriedAndThenReported) {
 }
 
 TEST_F(ServerProxyTest, AReplyLongerThanAnyRealOneIsRefused) {
-    constexpr std::size_t kLongest = 256 << 10;
+    constexpr std::size_t kLongest = 192 << 10;
     for (const std::size_t length : {kLongest, kLongest + 1}) {
         LoopbackServer server({.body = std::string(length, ' ')});
         std::optional<HttpResponse> answer;
@@ -82,7 +82,7 @@ TEST_F(ServerProxyTest, AReplyLongerThanAnyRealOneIsRefused) {
             EXPECT_EQ(answer->body.size(), kLongest);
         } else {
             EXPECT_EQ(answer->state, State::Error);
-            EXPECT_EQ(answer->error, "the reply is longer than 256 KB");
+            EXPECT_EQ(answer->error, "the reply is longer than 192 KB");
         }
     }
 }

@@ -17,9 +17,10 @@ using State = HttpResponse::State;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t kLongestUrlEncodedValue = 256;
-// Beyond any real reply: the longest, a list of 9,990 levels from an editor endpoint, takes 150 KB. Whatever arrives
-// is read on the main thread, and this also bounds how long one reply holds a frame up.
-constexpr std::size_t kLargestBody = 256 << 10;
+// Whatever arrives is read on the main thread, so this bounds how long one reply holds a frame up: at this length, a
+// reply of nothing but empty objects takes some 8 ms to read. The longest real reply, a list of 9,990 levels from an
+// editor endpoint, takes 145 KB, or 165 KB with a space after each colon and comma.
+constexpr std::size_t kLargestBody = 192 << 10;
 constexpr long kMostRedirects = 5;
 // Enough for a last report to leave, too short to be felt when the server is silent.
 constexpr std::chrono::milliseconds kPartingTime{150};
