@@ -55,13 +55,14 @@ TEST_F(DisplayTest, APictureShrunkBelowAPixelDrawsNothingAtAnyTurn) {
     }
 }
 
-// The layers at the back are kept once they stand still, and what moves over them is drawn on a copy of them.
+// The layers at the back are kept once they stand still, and what moves over them is drawn on a copy of them. They are
+// taken in bands, and the turned one at the very back is drawn by the resampler.
 TEST_F(DisplayTest, WhatMovesOverStillLayersLooksAsIfDrawnAfresh) {
     constexpr int kFrames = 40, kChangeAt = 25;
     for (int frame = 0; frame < kFrames; ++frame) {
         const float shift = frame < kChangeAt ? 0.0f : 30.0f;
         const DrawList list = {
-            Show("block/plain@blue", Vec2(0), Vec2(200)),
+            Show("block/plain@blue", Vec2(0), Vec2(230), 7),
             Show("block/plain@green", {-50 + shift, -50}, Vec2(80)),
             Show("block/plain@yellow", {50, 40}, Vec2(70)),
             Show("block/plain@red", {-90.0f + 4.5f * float(frame), 10}, Vec2(60), 10.0f * float(frame)),

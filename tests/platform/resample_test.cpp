@@ -55,47 +55,65 @@ protected:
     const Raster& raster = *cache.Add({.picture = 1}, Outline());
 };
 
-// Skipping what is transparent must never change a pixel, however the picture is scaled, turned, mirrored or tinted.
-TEST_F(ResampleTest, SkippingTransparentTexelsLeavesThePixelsAsTheyWouldBe) {
-    ASSERT_EQ(std::ssize(raster.rows), kPicture.height);
-    const SDL_Color half{255, 255, 255, 128}, tint{200, 120, 255, 255};
-    const struct {
-        const char* name;
-        SDL_Rect target;
-        float angle;
-        SDL_RendererFlip flip;
-        SDL_Color color;
-        SDL_BlendMode blend;
-        int sourceWidth;
-    } cases[] = {
-        {"translucent", {10, 10, 40, 30}, 0, SDL_FLIP_NONE, half, SDL_BLENDMODE_BLEND, 40},
-        {"enlarged", {-7, 3, 123, 91}, 0, SDL_FLIP_NONE, tint, SDL_BLENDMODE_BLEND, 40},
-        {"shrunk", {20, 30, 27, 19}, 0, SDL_FLIP_NONE, half, SDL_BLENDMODE_BLEND, 40},
-        {"mirrored", {5, 5, 80, 60}, 0, SDL_FLIP_HORIZONTAL, tint, SDL_BLENDMODE_BLEND, 40},
-        {"upside down", {5, 5, 80, 61}, 0, SDL_FLIP_VERTICAL, half, SDL_BLENDMODE_BLEND, 40},
-        {"a light", {30, 20, 90, 70}, 0, SDL_FLIP_NONE, tint, SDL_BLENDMODE_ADD, 40},
-        {"turned", {30, 20, 80, 60}, 33, SDL_FLIP_NONE, half, SDL_BLENDMODE_BLEND, 40},
-        {"turned the other way and mirrored", {20, 10, 50, 38}, -71, SDL_FLIP_VERTICAL, tint, SDL_BLENDMODE_BLEND, 40},
-        {"a turned light", {40, 30, 60, 45}, 150, SDL_FLIP_NONE, tint, SDL_BLENDMODE_ADD, 40},
-        {"turned at its own size", {50, 40, 40, 30}, 90, SDL_FLIP_NONE, half, SDL_BLENDMODE_BLEND, 40},
-        {"cut short", {10, 10, 50, 30}, 0, SDL_FLIP_NONE, half, SDL_BLENDMODE_BLEND, 25},
-        {"partly off the screen", {110, -12, 80, 60}, 0, SDL_FLIP_HORIZONTAL, tint, SDL_BLENDMODE_BLEND, 40},
-    };
-    const std::vector<std::uint32_t> before = Pixels();
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.name);
-        Blit blit{.texture = raster.texture.get(),
-                  .source = {0, 0, test.sourceWidth, kPicture.height},
-                  .target = test.target,
-                  .angle = test.angle,
-                  .flip = test.flip,
-                  .color = test.color,
-                  .blend = test.blend,
-                  .clip = {0, 0, kScreen.width, kScreen.height},
-                  .rows = raster.rows};
+struct Case {
+    const char* name;
+    SDL_Rect target;
+    float angle;
+    SDL_RendererFlip flip;
+    SDL_Color color;
+    SDL_BlendMode blend;
+    int sourceWidth;
+};
+
+constexpr SDL_Color kHalf{255, 255, 255, 128}, kTint{200, 120, 255, 255};
+// Scaled, turned, mirrored and tinted, each of which the renderer leaves to `Resample`.
+constexpr Case kCases[] = {
+    {"translucent", {10, 10, 40, 30}, 0, SDL_FLIP_NONE, kHalf, SDL_BLENDMODE_BLEND, 40},
+    {"enlarged", {-7, 3, 123, 91}, 0, SDL_FLIP_NONE, kTint, SDL_BLENDMODE_BLEND, 40},
+    {"shrunk", {20, 30, 27, 19}, 0, SDL_FLIP_NONE, kHalf, SDL_BLENDMODE_BLEND, 40},
+    {"mirrored", {5, 5, 80, 60}, 0, SDL_FLIP_HORIZONTAL, kTint, SDL_BLENDMODE_BLEND, 40},
+    {"upside down", {5, 5, 80, 61}, 0, SDL_FLIP_VERTICAL, kHalf, SDL_BLENDMODE_BLEND, 40},
+    {"a light", {30, 20, 90, 70}, 0, SDL_FLIP_NONE, kTint, SDL_BLENDMODE_ADD, 40},
+    {"turned", {30, 20, 80, 60}, 33, SDL_FLIP_NONE, kHalf, SDL_BLENDMODE_BLEND, 40},
+    {"turned the other way and mirrored", {20, 10, 50, 38}, -71, SDL_FLIP_VERTICAL, kTint, SDL_BLENDMODE_BLEND, 40},
+    {"a turned light", {40, 30, 60, 45}, 150, SDL_FLIP_NONE, kTint, SDL_BLENDMODE_ADD, 40},
+    {"turned at its own size", {50, 40, 40, 30}, 90, SDL_FLIP_NONE, kHalf, SDL_BLENDMODE_BLEND, 40},
+    {"cut short", {10, 10, 50, 30}, 0, SDL_FLIP_NONE, kHalf, SDL_BLENDMODE_BLEND, 25},
+    {"partly off the screen", {110, -12, 80, 60}, 0, SDL_FLIP_HORIZONTAL, kTint, SDL_BLENDMODE_BLEND, 40},
+};
+
+class ResampleCaseTest : public ResampleTest {
+protected:
+    Blit BlitOf(const Case& test) const {
+        return {.texture = raster.texture.get(),
+                .source = {0, 0, test.sourceWidth, kPicture.height},
+                .target = test.target,
+                .angle = test.angle,
+                .flip = test.flip,
+                .color = test.color,
+                .blend = test.blend,
+                .clip = {0, 0, kScreen.width, kScreen.height},
+                .rows = raster.rows};
+    }
+
+    // All that the blit may touch on the screen.
+    static SDL_Rect AreaOf(const Blit& blit) {
         SDL_Rect area{};
         const SDL_Rect bounds = blit.Bounds();
-        ASSERT_TRUE(SDL_IntersectRect(&bounds, &blit.clip, &area));
+        EXPECT_TRUE(SDL_IntersectRect(&bounds, &blit.clip, &area));
+        return area;
+    }
+
+    const std::vector<std::uint32_t> before = Pixels();
+};
+
+// Skipping what is transparent must never change a pixel, however the picture is scaled, turned, mirrored or tinted.
+TEST_F(ResampleCaseTest, SkippingTransparentTexelsLeavesThePixelsAsTheyWouldBe) {
+    ASSERT_EQ(std::ssize(raster.rows), kPicture.height);
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.name);
+        Blit blit = BlitOf(test);
+        const SDL_Rect area = AreaOf(blit);
 
         Restore(before);
         Resample(blit, *screen, area);
@@ -105,6 +123,32 @@ TEST_F(ResampleTest, SkippingTransparentTexelsLeavesThePixelsAsTheyWouldBe) {
         Resample(blit, *screen, area);
         EXPECT_EQ(Differences(skipping, Pixels()), 0);
         EXPECT_GT(Differences(skipping, before), 0);
+    }
+}
+
+// Only what changed is drawn again, in rectangles of any size and place, so a pixel must not depend on which of them
+// drew it.
+TEST_F(ResampleCaseTest, DrawingInPiecesGivesThePixelsOfDrawingWhole) {
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.name);
+        const Blit blit = BlitOf(test);
+        const SDL_Rect area = AreaOf(blit);
+        Restore(before);
+        Resample(blit, *screen, area);
+        const std::vector<std::uint32_t> whole = Pixels();
+
+        Restore(before);
+        // Uneven cuts, a few of them a pixel wide.
+        constexpr int kCuts[] = {1, 7, 2, 13, 1, 5};
+        const auto cut = [&](int index) { return kCuts[index % std::size(kCuts)]; };
+        for (int y = area.y, row = 0; y < area.y + area.h; y += cut(row++)) {
+            for (int x = area.x, column = 3; x < area.x + area.w; x += cut(column++)) {
+                SDL_Rect piece{x, y, cut(column), cut(row)};
+                SDL_IntersectRect(&piece, &area, &piece);
+                Resample(blit, *screen, piece);
+            }
+        }
+        EXPECT_EQ(Differences(whole, Pixels()), 0);
     }
 }
 

@@ -84,19 +84,8 @@ void DrawSpan(Span span, Texels texels, SDL_Color tint, bool additive) {
     }
 }
 
-// Narrows the steps [from, to) to those at which start + step * i lies within [0, limit].
-void KeepInside(float start, float step, float limit, float& from, float& to) {
-    if (std::abs(step) < 1e-6f) {
-        if (start < 0 || start > limit) to = from;
-        return;
-    }
-    const float enters = -start / step, leaves = (limit - start) / step;
-    from = std::max(from, std::min(enters, leaves));
-    to = std::min(to, std::max(enters, leaves));
-}
-
-int Fixed(float value) {
-    return static_cast<int>(value * (1 << kFixedBits));
+std::int64_t Fixed(float value) {
+    return static_cast<std::int64_t>(double(value) * (1 << kFixedBits));
 }
 
 std::int64_t FloorDivide(std::int64_t dividend, std::int64_t divisor) {
@@ -116,6 +105,23 @@ Steps StepsWithin(std::int64_t at, std::int64_t step, std::int64_t low, std::int
                 std::min(length, -FloorDivide(at - high, step))};
     return {std::max<std::int64_t>(0, FloorDivide(at - high, -step) + 1),
             std::min(length, FloorDivide(at - low, -step) + 1)};
+}
+
+// Where the middle of the blit's top left pixel falls in the texture, and how far one pixel to the right or down moves
+// that, all in fixed point.
+struct TextureSteps {
+    std::int64_t u, v, columnU, columnV, rowU, rowV;
+};
+
+TextureSteps TextureStepsOf(const Blit& blit) {
+    const Vec2 sourceSize(blit.source.w, blit.source.h), targetSize(blit.target.w, blit.target.h);
+    const Vec2 mirror(blit.flip & SDL_FLIP_HORIZONTAL ? -1 : 1, blit.flip & SDL_FLIP_VERTICAL ? -1 : 1);
+    const Vec2 zoom = sourceSize / targetSize * mirror;
+    const float sine = std::sin(glm::radians(blit.angle)), cosine = std::cos(glm::radians(blit.angle));
+    const Vec2 perColumn = Vec2(cosine, -sine) * zoom, perRow = Vec2(sine, cosine) * zoom;
+    const Vec2 corner = 0.5f - targetSize / 2.0f;
+    const Vec2 start = sourceSize / 2.0f + perColumn * corner.x + perRow * corner.y;
+    return {Fixed(start.x), Fixed(start.y), Fixed(perColumn.x), Fixed(perColumn.y), Fixed(perRow.x), Fixed(perRow.y)};
 }
 
 // The texels [first, end) along one axis that may not be transparent, widened for smoothing, which reads the next
@@ -199,32 +205,32 @@ void Resample(const Blit& blit, SDL_Surface& target, const SDL_Rect& area) {
     if (SDL_LockTexture(blit.texture, nullptr, &pixels, &pitch) != 0) return;
     const Texels texels{static_cast<const std::uint32_t*>(pixels), pitch / 4, blit.source.w - 1, blit.source.h - 1};
 
-    const Vec2 sourceSize(blit.source.w, blit.source.h), targetSize(blit.target.w, blit.target.h);
-    const Vec2 mirror(blit.flip & SDL_FLIP_HORIZONTAL ? -1 : 1, blit.flip & SDL_FLIP_VERTICAL ? -1 : 1);
-    const Vec2 zoom = sourceSize / targetSize * mirror;
-    const float sine = std::sin(glm::radians(blit.angle)), cosine = std::cos(glm::radians(blit.angle));
-    const Vec2 perColumn = Vec2(cosine, -sine) * zoom, perRow = Vec2(sine, cosine) * zoom;
-    // From the blit's centre to the middle of its top left pixel.
-    const Vec2 corner = Vec2(area.x - blit.target.x, area.y - blit.target.y) + 0.5f - targetSize / 2.0f;
-
+    const TextureSteps steps = TextureStepsOf(blit);
     const bool isLight = blit.blend == SDL_BLENDMODE_ADD;
     const bool isLarge = blit.target.w * blit.target.h > kLargestSmoothed;
-    const bool isPixelForPixel = sourceSize == targetSize && blit.angle == 0;
+    const bool isPixelForPixel = blit.source.w == blit.target.w && blit.source.h == blit.target.h && blit.angle == 0;
     const auto drawSpan = isLight || isLarge || isPixelForPixel ? DrawSpan<false> : DrawSpan<true>;
     const SeenArea seen = SeenAreaOf(blit.rows);
+    const std::int64_t width = std::int64_t{blit.source.w} << kFixedBits;
+    const std::int64_t height = std::int64_t{blit.source.h} << kFixedBits;
     for (int row = 0; row < area.h; ++row) {
-        const Vec2 start = sourceSize / 2.0f + perColumn * corner.x + perRow * (corner.y + float(row));
-        float from = 0, to = float(area.w);
-        KeepInside(start.x, perColumn.x, sourceSize.x, from, to);
-        KeepInside(start.y, perColumn.y, sourceSize.y, from, to);
-        if (from >= to) continue;
+        // Worked out from the blit's own corner, so that a pixel comes out the same whatever area it is drawn in.
+        const std::int64_t column = area.x - blit.target.x, line = area.y + row - blit.target.y;
+        const std::int64_t u = steps.u + column * steps.columnU + line * steps.rowU;
+        const std::int64_t v = steps.v + column * steps.columnV + line * steps.rowV;
+        const Steps alongU = StepsWithin(u, steps.columnU, 0, width, area.w);
+        const Steps alongV = StepsWithin(v, steps.columnV, 0, height, area.w);
+        const std::int64_t first = std::max(alongU.from, alongV.from), end = std::min(alongU.to, alongV.to);
+        if (first >= end) continue;
 
-        const int first = static_cast<int>(std::ceil(from));
-        const Vec2 at = start + perColumn * float(first);
-        auto* const line = static_cast<std::uint32_t*>(target.pixels) + (area.y + row) * (target.pitch / 4) + area.x;
-        Span span{line + first,       static_cast<int>(std::ceil(to)) - first,
-                  Fixed(at.x),        Fixed(at.y),
-                  Fixed(perColumn.x), Fixed(perColumn.y)};
+        auto* const onScreen =
+            static_cast<std::uint32_t*>(target.pixels) + (area.y + row) * (target.pitch / 4) + area.x;
+        Span span{onScreen + first,
+                  static_cast<int>(end - first),
+                  static_cast<int>(u + first * steps.columnU),
+                  static_cast<int>(v + first * steps.columnV),
+                  static_cast<int>(steps.columnU),
+                  static_cast<int>(steps.columnV)};
         SkipTransparent(blit.rows, seen, texels, drawSpan == DrawSpan<true>, span);
         drawSpan(span, texels, blit.color, isLight);
     }

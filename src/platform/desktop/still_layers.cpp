@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/desktop/resample.h"
-
 namespace frelbix {
 namespace {
 
@@ -38,11 +36,7 @@ void StillLayers::Prepare(const std::vector<Blit>& frame, std::vector<SDL_Rect>&
     if (!picture) return;
     std::vector<std::uint64_t> fingerprints;
     fingerprints.reserve(frame.size());
-    for (const Blit& blit : frame) {
-        // A resampled blit's pixels depend a little on the area it is drawn in, and the picture is taken in bands.
-        if (IsWorthResampling(blit, screen)) break;
-        fingerprints.push_back(blit.Fingerprint());
-    }
+    for (const Blit& blit : frame) fingerprints.push_back(blit.Fingerprint());
 
     recentCommon[frames++ % kFramesToStandStill] = CommonStart(fingerprints, previous);
     previous = std::move(fingerprints);
