@@ -152,6 +152,28 @@ TEST_F(ResampleCaseTest, DrawingInPiecesGivesThePixelsOfDrawingWhole) {
     }
 }
 
+// A look made for one blit serves every other that differs from it in place, clip and alpha alone.
+TEST_F(ResampleCaseTest, ALookDrawsThePixelsThatResamplingWould) {
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.name);
+        const Look look = LookOf(BlitOf(test));
+        Blit elsewhere = BlitOf(test);
+        elsewhere.target.x += 13;
+        elsewhere.target.y -= 6;
+        elsewhere.color.a = 90;
+        elsewhere.clip = {5, 0, 140, 100};
+        const SDL_Rect area = AreaOf(elsewhere);
+
+        Restore(before);
+        Resample(elsewhere, *screen, area);
+        const std::vector<std::uint32_t> resampled = Pixels();
+        Restore(before);
+        DrawLook(look, elsewhere, *screen, area);
+        EXPECT_EQ(Differences(resampled, Pixels()), 0);
+        EXPECT_GT(Differences(resampled, before), 0);
+    }
+}
+
 // A tween may shrink a picture below a pixel, whatever its turn; a turn that is no number must not reach the steps
 // through the texture either.
 TEST_F(ResampleTest, APictureShrunkToNothingOrTurnedByNoNumberDrawsNothing) {

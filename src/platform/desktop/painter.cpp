@@ -74,6 +74,7 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
     box = Letterbox(canvasSize, size);
     cache.BeginFrame();
     mirrors.BeginFrame();
+    looks.BeginFrame();
     CollectFinishedRasters();
     askedBefore = std::exchange(askedNow, {});
     blits.clear();
@@ -115,7 +116,7 @@ void Painter::Draw(const Blit& blit, const SDL_Rect& area) {
     if (!SDL_IntersectRect(&bounds, &area, &visible)) return;
     if (target.surface && IsWorthResampling(blit, *target.surface)) {
         SDL_RenderFlush(target.renderer);
-        Resample(blit, *target.surface, visible);
+        looks.Draw(blit, *target.surface, visible);
     } else {
         blit.Draw(target.renderer, visible);
     }

@@ -8,6 +8,7 @@
 
 #include "platform/desktop/blit.h"
 #include "platform/desktop/letterbox.h"
+#include "platform/desktop/resampled_looks.h"
 #include "platform/desktop/still_layers.h"
 #include "platform/desktop/texture_cache.h"
 #include "platform/desktop/window_fill.h"
@@ -60,6 +61,7 @@ private:
     FontBook& fonts;
     TextureCache cache;
     MirrorCache mirrors;
+    ResampledLooks looks;
     DamageTracker damageTracker;
     std::optional<StillLayers> stillLayers;  // with a surface only
 

@@ -64,24 +64,49 @@ struct Texels {
     int stride, lastX, lastY;
 };
 
-// A run of target pixels, and the straight line through the texture that it shows.
+// A run of pixels in one row, from a column of the area that is drawn, and the straight line through the texture that
+// it shows.
 struct Span {
-    std::uint32_t* pixels;
-    int length, u, v, stepU, stepV;
+    int column, length, u, v, stepU, stepV;
 };
 
-template <bool kSmooth>
-void DrawSpan(Span span, Texels texels, SDL_Color tint, bool additive) {
-    const bool isTinted = (tint.r & tint.g & tint.b) != 255;
-    for (int i = 0; i < span.length; ++i, span.u += span.stepU, span.v += span.stepV) {
-        Lanes texel = kSmooth ? texels.Smoothed(span.u, span.v) : texels.Nearest(span.u, span.v);
-        const std::uint32_t alpha = static_cast<std::uint32_t>(texel >> 48) * (tint.a + 1u) >> 8;
-        if (alpha == 0) continue;
-        if (isTinted) texel = Tinted(texel, tint);
-        const Lanes under = Spread(span.pixels[i]);
-        const std::uint32_t share = alpha + (alpha >> 7);
-        span.pixels[i] = Pack(additive ? AddLight(under, texel, share) : Blend(under, texel, share));
+// Walks spans through one texture.
+struct Walker {
+    // Hands each of the span's `pixels` to `put`, with the texel that it shows.
+    template <typename Put>
+    [[gnu::always_inline]] void operator()(const Span& span, std::uint32_t* pixels, const Put& put) const {
+        if (isSmooth) {
+            Walk<true>(span, pixels, put);
+        } else {
+            Walk<false>(span, pixels, put);
+        }
     }
+
+    template <bool kSmooth, typename Put>
+    [[gnu::always_inline]] void Walk(const Span& span, std::uint32_t* pixels, const Put& put) const {
+        int u = span.u, v = span.v;
+        for (int i = 0; i < span.length; ++i, u += span.stepU, v += span.stepV) {
+            put(pixels[i], kSmooth ? texels.Smoothed(u, v) : texels.Nearest(u, v));
+        }
+    }
+
+    Texels texels;
+    bool isSmooth;
+};
+
+bool IsTinted(SDL_Color tint) {
+    return (tint.r & tint.g & tint.b) != 255;
+}
+
+[[gnu::always_inline]] inline std::uint32_t AlphaOf(Lanes texel, SDL_Color tint) {
+    return static_cast<std::uint32_t>(texel >> 48) * (tint.a + 1u) >> 8;
+}
+
+// Lays a texel, in its final colour, over the pixel with that alpha.
+[[gnu::always_inline]] inline void Lay(std::uint32_t& pixel, Lanes texel, std::uint32_t alpha, bool additive) {
+    const Lanes under = Spread(pixel);
+    const std::uint32_t share = alpha + (alpha >> 7);
+    pixel = Pack(additive ? AddLight(under, texel, share) : Blend(under, texel, share));
 }
 
 std::int64_t Fixed(float value) {
@@ -179,37 +204,28 @@ void SkipTransparent(std::span<const RowExtent> rows, const SeenArea& seen, cons
         span.length = 0;
         return;
     }
-    span.pixels += steps.from;
+    span.column += static_cast<int>(steps.from);
     span.u += static_cast<int>(steps.from) * span.stepU;
     span.v += static_cast<int>(steps.from) * span.stepV;
     span.length = static_cast<int>(steps.to - steps.from);
 }
 
-}  // namespace
-
-bool IsWorthResampling(const Blit& blit, const SDL_Surface& target) {
-    const Uint32 format = target.format->format;
-    if (!blit.texture || (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888)) return false;
-    const SDL_Color& tint = blit.color;
-    return blit.blend == SDL_BLENDMODE_ADD || blit.angle != 0 || blit.flip != SDL_FLIP_NONE ||
-           blit.source.w != blit.target.w || blit.source.h != blit.target.h ||
-           (tint.r & tint.g & tint.b & tint.a) != 255;
-}
-
-void Resample(const Blit& blit, SDL_Surface& target, const SDL_Rect& area) {
-    void* pixels = nullptr;
-    int pitch = 0;
+// Hands `take` each row of `area` that the blit covers, as the row's index, its span and a walker for it.
+template <typename Take>
+void ForEachSpan(const Blit& blit, const SDL_Rect& area, const Take& take) {
+    void* texture = nullptr;
+    int texturePitch = 0;
     // The software renderer hands out the texture's own pixels.
     // An empty target or a turn that is no number would make the steps through the texture infinite.
     if (SDL_RectEmpty(&blit.source) || SDL_RectEmpty(&blit.target) || !std::isfinite(blit.angle)) return;
-    if (SDL_LockTexture(blit.texture, nullptr, &pixels, &pitch) != 0) return;
-    const Texels texels{static_cast<const std::uint32_t*>(pixels), pitch / 4, blit.source.w - 1, blit.source.h - 1};
-
-    const TextureSteps steps = TextureStepsOf(blit);
-    const bool isLight = blit.blend == SDL_BLENDMODE_ADD;
+    if (SDL_LockTexture(blit.texture, nullptr, &texture, &texturePitch) != 0) return;
     const bool isLarge = blit.target.w * blit.target.h > kLargestSmoothed;
     const bool isPixelForPixel = blit.source.w == blit.target.w && blit.source.h == blit.target.h && blit.angle == 0;
-    const auto drawSpan = isLight || isLarge || isPixelForPixel ? DrawSpan<false> : DrawSpan<true>;
+    const Walker walker{
+        {static_cast<const std::uint32_t*>(texture), texturePitch / 4, blit.source.w - 1, blit.source.h - 1},
+        blit.blend != SDL_BLENDMODE_ADD && !isLarge && !isPixelForPixel};
+
+    const TextureSteps steps = TextureStepsOf(blit);
     const SeenArea seen = SeenAreaOf(blit.rows);
     const std::int64_t width = std::int64_t{blit.source.w} << kFixedBits;
     const std::int64_t height = std::int64_t{blit.source.h} << kFixedBits;
@@ -223,18 +239,91 @@ void Resample(const Blit& blit, SDL_Surface& target, const SDL_Rect& area) {
         const std::int64_t first = std::max(alongU.from, alongV.from), end = std::min(alongU.to, alongV.to);
         if (first >= end) continue;
 
-        auto* const onScreen =
-            static_cast<std::uint32_t*>(target.pixels) + (area.y + row) * (target.pitch / 4) + area.x;
-        Span span{onScreen + first,
+        Span span{static_cast<int>(first),
                   static_cast<int>(end - first),
                   static_cast<int>(u + first * steps.columnU),
                   static_cast<int>(v + first * steps.columnV),
                   static_cast<int>(steps.columnU),
                   static_cast<int>(steps.columnV)};
-        SkipTransparent(blit.rows, seen, texels, drawSpan == DrawSpan<true>, span);
-        drawSpan(span, texels, blit.color, isLight);
+        SkipTransparent(blit.rows, seen, walker.texels, walker.isSmooth, span);
+        if (span.length > 0) take(row, span, walker);
     }
     SDL_UnlockTexture(blit.texture);
+}
+
+// Far enough that no blit's bounds reach it.
+constexpr SDL_Rect kNoClip{-(1 << 24), -(1 << 24), 1 << 25, 1 << 25};
+
+}  // namespace
+
+bool IsWorthResampling(const Blit& blit, const SDL_Surface& target) {
+    const Uint32 format = target.format->format;
+    if (!blit.texture || (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888)) return false;
+    const SDL_Color& tint = blit.color;
+    return blit.blend == SDL_BLENDMODE_ADD || blit.angle != 0 || blit.flip != SDL_FLIP_NONE ||
+           blit.source.w != blit.target.w || blit.source.h != blit.target.h ||
+           (tint.r & tint.g & tint.b & tint.a) != 255;
+}
+
+void Resample(const Blit& blit, SDL_Surface& target, const SDL_Rect& area) {
+    const SDL_Color tint = blit.color;
+    const bool isTinted = IsTinted(tint), additive = blit.blend == SDL_BLENDMODE_ADD;
+    const auto put = [=](std::uint32_t& pixel, Lanes texel) {
+        const std::uint32_t alpha = AlphaOf(texel, tint);
+        if (alpha == 0) return;
+        Lay(pixel, isTinted ? Tinted(texel, tint) : texel, alpha, additive);
+    };
+    ForEachSpan(blit, area, [&](int row, const Span& span, const Walker& walk) {
+        auto* const line = static_cast<std::uint32_t*>(target.pixels) + (area.y + row) * (target.pitch / 4) + area.x;
+        walk(span, line + span.column, put);
+    });
+}
+
+// A tinted texel loses its own alpha, which the look keeps in its place.
+Look LookOf(const Blit& blit) {
+    Blit whole = blit;
+    whole.clip = kNoClip;
+    const SDL_Rect bounds = whole.Bounds();
+    Look look{.size = {bounds.w, bounds.h},
+              .offset = {bounds.x - blit.target.x, bounds.y - blit.target.y},
+              .isTinted = IsTinted(blit.color)};
+    look.rows.resize(bounds.h);
+    look.rowStarts.resize(bounds.h);
+    whole.target.x = -look.offset.x;
+    whole.target.y = -look.offset.y;
+    const SDL_Color tint = blit.color;
+    const bool isTinted = look.isTinted;
+    const auto put = [=](std::uint32_t& texel, Lanes sampled) {
+        texel = isTinted ? Pack(Tinted(sampled, tint)) | std::uint32_t(sampled >> 48) << 24 : Pack(sampled);
+    };
+    ForEachSpan(whole, {0, 0, bounds.w, bounds.h}, [&](int row, const Span& span, const Walker& walk) {
+        look.rows[row] = {static_cast<std::int16_t>(span.column), static_cast<std::int16_t>(span.column + span.length)};
+        look.rowStarts[row] = static_cast<std::uint32_t>(look.texels.size());
+        look.texels.resize(look.texels.size() + span.length);
+        walk(span, look.texels.data() + look.rowStarts[row], put);
+    });
+    return look;
+}
+
+void DrawLook(const Look& look, const Blit& blit, SDL_Surface& target, const SDL_Rect& area) {
+    const SDL_Color tint = blit.color;
+    const bool additive = blit.blend == SDL_BLENDMODE_ADD;
+    constexpr Lanes kWithoutAlpha = 0x0000ffffffffffff;
+    const Lanes keep = look.isTinted ? kWithoutAlpha : ~Lanes{0};
+    const SDL_Point corner{blit.target.x + look.offset.x, blit.target.y + look.offset.y};
+    for (int y = std::max(area.y, corner.y); y < std::min(area.y + area.h, corner.y + look.size.height); ++y) {
+        const RowExtent extent = look.rows[y - corner.y];
+        const int from = std::max(area.x, corner.x + extent.first);
+        const int to = std::min(area.x + area.w, corner.x + extent.end);
+        // From the screen's column to the look's texel.
+        const std::ptrdiff_t shift = std::ptrdiff_t{look.rowStarts[y - corner.y]} - (corner.x + extent.first);
+        auto* const pixels = static_cast<std::uint32_t*>(target.pixels) + y * (target.pitch / 4);
+        for (int x = from; x < to; ++x) {
+            const Lanes texel = Spread(look.texels[shift + x]);
+            const std::uint32_t alpha = AlphaOf(texel, tint);
+            if (alpha != 0) Lay(pixels[x], texel & keep, alpha, additive);
+        }
+    }
 }
 
 }  // namespace frelbix

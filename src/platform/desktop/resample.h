@@ -2,13 +2,33 @@
 // at ten times the cost. Particles are all of that kind, so those blits are drawn here, straight onto its surface.
 #pragma once
 
+#include <vector>
+
 #include "platform/desktop/blit.h"
 
 namespace frelbix {
 
 bool IsWorthResampling(const Blit& blit, const SDL_Surface& target);
 
-// Draws the part of the blit that lies in `area`, which must lie within the target.
+// Draws the part of the blit that lies in `area`, which must lie within the target. A pixel comes out the same
+// whatever area it is drawn in.
 void Resample(const Blit& blit, SDL_Surface& target, const SDL_Rect& area);
+
+// A blit resampled and tinted, but not yet laid on anything, over all that it may touch. Every blit that differs from
+// it only in its place, its clip and its alpha draws with it just the pixels that `Resample` would.
+struct Look {
+    PixelSize size;
+    SDL_Point offset{};  // of its top left corner from the blit's target's
+    bool isTinted = false;
+    // Only the columns of each row that may show anything, one row after the other.
+    std::vector<std::uint32_t> texels;
+    std::vector<RowExtent> rows;
+    std::vector<std::uint32_t> rowStarts;
+};
+
+// The blit's bounds must be under 32,768 pixels a side.
+Look LookOf(const Blit& blit);
+// Draws the blit, whose look it is, in `area`, which must lie within the target and the blit's bounds.
+void DrawLook(const Look& look, const Blit& blit, SDL_Surface& target, const SDL_Rect& area);
 
 }  // namespace frelbix

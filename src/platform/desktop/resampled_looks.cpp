@@ -1,0 +1,52 @@
+#include "platform/desktop/resampled_looks.h"
+
+namespace frelbix {
+namespace {
+
+// A look drawn once costs more than resampling it there, so it is made at its second draw.
+constexpr int kDrawsBeforeALook = 1;
+constexpr std::size_t kBudgetBytes = 8 << 20;
+// A look as large as the screen is hardly ever drawn twice, and its rows must fit a `RowExtent`.
+constexpr int kLargestLook = 512 * 512;
+constexpr int kLongestSide = 4096;
+
+std::size_t BytesOf(const Look& look) {
+    return (look.texels.size() + look.rowStarts.size()) * sizeof(std::uint32_t) + look.rows.size() * sizeof(RowExtent);
+}
+
+}  // namespace
+
+ResampledLooks::Key ResampledLooks::KeyOf(const Blit& blit) {
+    return {blit.textureSerial, blit.source.w,   blit.source.h, blit.target.w, blit.target.h, blit.angle,
+            int(blit.flip),     int(blit.blend), blit.color.r,  blit.color.g,  blit.color.b};
+}
+
+void ResampledLooks::Draw(const Blit& blit, SDL_Surface& target, const SDL_Rect& area) {
+    Entry& entry = entries[KeyOf(blit)];
+    entry.isUsed = true;
+    if (!entry.look && entry.draws++ >= kDrawsBeforeALook && bytes < kBudgetBytes) {
+        const SDL_Rect bounds = blit.Bounds();
+        const bool fits = std::max(blit.target.w, blit.target.h) <= kLongestSide && bounds.w <= kLongestSide &&
+                          bounds.h <= kLongestSide && blit.target.w * blit.target.h <= kLargestLook;
+        if (fits) {
+            entry.look = LookOf(blit);
+            bytes += BytesOf(*entry.look);
+        }
+    }
+    if (entry.look) {
+        DrawLook(*entry.look, blit, target, area);
+    } else {
+        Resample(blit, target, area);
+    }
+}
+
+void ResampledLooks::BeginFrame() {
+    std::erase_if(entries, [&](const auto& item) {
+        const Entry& entry = item.second;
+        if (!entry.isUsed && entry.look) bytes -= BytesOf(*entry.look);
+        return !entry.isUsed;
+    });
+    for (auto& [key, entry] : entries) entry.isUsed = false;
+}
+
+}  // namespace frelbix

@@ -1,0 +1,42 @@
+// Turned and scaled pictures are often drawn many times over in one frame at one size, turn and tint: every block of a
+// colour as the board swells, every beam of a burst. Such a look is resampled once, into a picture of its own, and
+// each blit of it is then only laid on the screen, which costs a fraction as much.
+#pragma once
+
+#include <map>
+
+#include "platform/desktop/resample.h"
+
+namespace frelbix {
+
+class ResampledLooks {
+public:
+    // Draws as `Resample` does.
+    void Draw(const Blit& blit, SDL_Surface& target, const SDL_Rect& area);
+    // Lets go of the looks that the last frame did not draw.
+    void BeginFrame();
+
+private:
+    // What a look depends on: all of a blit but its place, its clip and its alpha.
+    struct Key {
+        std::uint64_t textureSerial;
+        int sourceWidth, sourceHeight, targetWidth, targetHeight;
+        float angle;
+        int flip, blend;
+        std::uint8_t red, green, blue;
+
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Entry {
+        std::optional<Look> look;
+        int draws = 0;
+        bool isUsed = true;
+    };
+
+    static Key KeyOf(const Blit& blit);
+
+    std::map<Key, Entry> entries;
+    std::size_t bytes = 0;
+};
+
+}  // namespace frelbix
