@@ -4,6 +4,7 @@
 #include "core/scene_names.h"
 #include "drive/screen_state.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "fuzz/play.h"
 #include "fuzz/rig.h"
 #include "fuzz/seeds.h"

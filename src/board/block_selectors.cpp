@@ -3,6 +3,7 @@
 #include "board/hexa_object.h"
 #include "core/image_manager.h"
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 #include "engine/random.h"
 
 namespace frelbix {

@@ -7,6 +7,7 @@
 #include "board/object_utils.h"
 #include "core/game_global_data.h"
 #include "core/pools.h"
+#include "engine/node.h"
 #include "engine/random.h"
 #include "level/game_manager.h"
 #include "obstacles/bomb_block.h"

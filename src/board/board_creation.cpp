@@ -4,6 +4,7 @@
 #include "core/game_global_data.h"
 #include "core/pools.h"
 #include "core/timeline_manager.h"
+#include "engine/node.h"
 #include "level/game_manager.h"
 #include "platform/log.h"
 #include "turn/move_manager.h"

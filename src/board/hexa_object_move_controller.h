@@ -4,6 +4,7 @@
 
 #include "board/data_pos.h"
 #include "engine/component.h"
+#include "platform/geometry.h"
 
 namespace frelbix {
 

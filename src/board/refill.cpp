@@ -7,6 +7,7 @@
 #include "core/game_global_data.h"
 #include "core/game_utils.h"
 #include "core/pools.h"
+#include "engine/node.h"
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "level/game_manager.h"

@@ -12,6 +12,7 @@
 #include "core/timeline_manager.h"
 #include "destruction/destroy_manager.h"
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "level/score_manager.h"
 

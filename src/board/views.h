@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 
 namespace frelbix {
 

@@ -7,6 +7,7 @@
 #include "core/game_global_data.h"
 #include "core/image_manager.h"
 #include "engine/game_time.h"
+#include "engine/node.h"
 #include "level/game_manager.h"
 #include "level/game_play.h"
 #include "platform/clock.h"

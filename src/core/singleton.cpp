@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/node.h"
 #include "platform/log.h"
 
 namespace frelbix {
@@ -15,6 +16,10 @@ std::string ClassName(const std::type_info& type) {
     const std::string name = demangled ? demangled.get() : type.name();
     const std::size_t scope = name.rfind("::");
     return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+Ref<Node> CreateSingletonNode(const std::type_info& type) {
+    return Node::Create("(singleton) " + ClassName(type));
 }
 
 void WarnSingletonAfterQuit(const std::type_info& type) {

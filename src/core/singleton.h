@@ -10,6 +10,8 @@ namespace frelbix {
 // The bare name of a class, such as "GameManager".
 std::string ClassName(const std::type_info& type);
 
+Ref<Node> CreateSingletonNode(const std::type_info& type);
+
 void WarnSingletonAfterQuit(const std::type_info& type);
 void ReportDuplicateSingleton();
 
@@ -25,7 +27,7 @@ public:
         return FindOrCreate();
     }
 
-    static Ref<T> CreateInstance() { return Node::Create("(singleton) " + ClassName(typeid(T)))->template Add<T>(); }
+    static Ref<T> CreateInstance() { return AddTo<T>(*CreateSingletonNode(typeid(T))); }
 
 protected:
     // An override ends by calling this one.

@@ -2,6 +2,8 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "engine/node.h"
+
 namespace frelbix {
 
 void BeamTether::OnEnable() {

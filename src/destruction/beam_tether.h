@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/component.h"
+#include "platform/geometry.h"
 
 namespace frelbix {
 

@@ -1,6 +1,7 @@
 #include "core/audio_manager.h"
 #include "core/game_global_data.h"
 #include "destruction/destroy_manager.h"
+#include "engine/node.h"
 #include "engine/tween.h"
 #include "level/game_manager.h"
 

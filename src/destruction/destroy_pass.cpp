@@ -7,6 +7,7 @@
 #include "destruction/block_traits.h"
 #include "destruction/destroy_manager.h"
 #include "destruction/points.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "level/game_manager.h"
 #include "match/match_manager.h"

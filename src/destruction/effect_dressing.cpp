@@ -5,6 +5,7 @@
 #include "board/object_utils.h"
 #include "core/image_manager.h"
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 
 namespace frelbix {
 

@@ -8,6 +8,7 @@
 #include "destruction/destroy_manager.h"
 #include "destruction/effect_dressing.h"
 #include "engine/animation/animator.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
 

@@ -1,6 +1,7 @@
 #include "engine/component.h"
 
 #include "engine/engine_state.h"
+#include "engine/node.h"
 
 namespace frelbix {
 

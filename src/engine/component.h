@@ -2,11 +2,39 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
-#include "engine/node.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
 
 namespace frelbix {
+
+class Node;
+class Component;
+
+// A node's components in the order they were added. This header leaves the node incomplete, so that a component's
+// header need not pull in the whole tree.
+const std::vector<std::unique_ptr<Component>>& ComponentsOf(const Node& node);
+
+template <class T>
+T* FirstOf(const std::vector<std::unique_ptr<Component>>& components);
+
+// Node::Get.
+template <class T>
+Ref<T> GetOn(const Node& node) {
+    return FirstOf<T>(ComponentsOf(node));
+}
+
+// Node::Add, for code that sees the node only by name.
+void Attach(Node& node, std::unique_ptr<Component> component);
+template <class T, class... Args>
+Ref<T> AddTo(Node& node, Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    const Ref<T> handle = component.get();
+    Attach(node, std::move(component));
+    return handle;
+}
 
 class Component : public Object {
 public:
@@ -16,7 +44,7 @@ public:
     // A sibling component on the same node, or none.
     template <class T>
     Ref<T> Get() const {
-        return node->Get<T>();
+        return GetOn<T>(*node);
     }
 
     void SetEnabled(bool on);
@@ -65,5 +93,14 @@ private:
     std::uint64_t stepOrder = 0;
     bool listed[kStepCount] = {};
 };
+
+// The first of the components that is a T, or null.
+template <class T>
+T* FirstOf(const std::vector<std::unique_ptr<Component>>& components) {
+    for (const auto& component : components) {
+        if (T* match = dynamic_cast<T*>(component.get())) return match;
+    }
+    return nullptr;
+}
 
 }  // namespace frelbix

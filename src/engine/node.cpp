@@ -11,6 +11,10 @@ Node::Node(std::string name) : name(std::move(name)) {}
 
 Node::~Node() = default;
 
+const std::vector<std::unique_ptr<Component>>& ComponentsOf(const Node& node) {
+    return node.Components();
+}
+
 Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
     Node& holder = parent ? *parent : Engine().world.SceneRoot();
     Node& node = *holder.children.emplace_back(new Node(std::move(name)));
@@ -19,9 +23,9 @@ Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
     return &node;
 }
 
-void Node::Attach(std::unique_ptr<Component> component) {
-    component->node = this;
-    Engine().world.NoteAttached(*components.emplace_back(std::move(component)));
+void Attach(Node& node, std::unique_ptr<Component> component) {
+    component->node = &node;
+    Engine().world.NoteAttached(*node.components.emplace_back(std::move(component)));
 }
 
 void Node::SetActive(bool active) {

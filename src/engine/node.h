@@ -14,6 +14,13 @@
 namespace frelbix {
 
 class Component;
+class Node;
+
+// From component.h, which this header does not need.
+template <class T>
+T* FirstOf(const std::vector<std::unique_ptr<Component>>& components);
+template <class T, class... Args>
+Ref<T> AddTo(Node& node, Args&&... args);
 
 inline constexpr float kCanvasUnitsPerWorldUnit = 100;
 
@@ -78,18 +85,12 @@ public:
     // Components. Outside Assemble (scene.h), Add runs the creation step at once.
     template <class T, class... Args>
     Ref<T> Add(Args&&... args) {
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
-        const Ref<T> handle = component.get();
-        Attach(std::move(component));
-        return handle;
+        return AddTo<T>(*this, std::forward<Args>(args)...);
     }
 
     template <class T>
     Ref<T> Get() const {
-        for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
-        }
-        return nullptr;
+        return FirstOf<T>(components);
     }
 
     // Every T here and below, active or not, in tree order.
@@ -104,9 +105,9 @@ public:
 
 private:
     friend class World;
+    friend void Attach(Node& node, std::unique_ptr<Component> component);
 
     explicit Node(std::string name);
-    void Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Node> Detach();
     void RefreshActivity();
     Vec2 AnchorPoint() const;

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "engine/draw/scene_walk.h"
+#include "engine/node.h"
 
 namespace frelbix {
 

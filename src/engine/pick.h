@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "platform/geometry.h"
 
 namespace frelbix {
 

@@ -4,6 +4,7 @@
 
 #include "engine/animation/effect_library.h"
 #include "engine/engine_state.h"
+#include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/timer.h"
 

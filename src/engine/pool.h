@@ -9,6 +9,8 @@
 #include <unordered_map>
 
 #include "engine/component.h"
+#include "platform/color.h"
+#include "platform/geometry.h"
 
 namespace frelbix {
 

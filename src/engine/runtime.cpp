@@ -4,6 +4,7 @@
 
 #include "engine/draw/scene_walk.h"
 #include "engine/engine_state.h"
+#include "engine/node.h"
 #include "platform/log.h"
 
 namespace frelbix {

@@ -1,6 +1,7 @@
 #include "engine/scene.h"
 
 #include "engine/engine_state.h"
+#include "engine/node.h"
 
 namespace frelbix {
 
@@ -20,6 +21,14 @@ Ref<Node> CreateCanvas(std::string name, Ref<Node> parent) {
 }
 
 namespace Scene {
+namespace {
+
+void VisitBelow(const Node& node, const ComponentVisit& visit) {
+    visit(node.Components());
+    for (const auto& child : node.OwnedChildren()) VisitBelow(*child, visit);
+}
+
+}  // namespace
 
 void Load(std::string name) {
     Engine().pendingScene = std::move(name);
@@ -43,6 +52,11 @@ Ref<Node> Root() {
 
 Ref<Node> SurvivorRoot() {
     return &Engine().world.SurvivorRoot();
+}
+
+void VisitComponents(const ComponentVisit& visit) {
+    VisitBelow(*SurvivorRoot(), visit);
+    VisitBelow(*Root(), visit);
 }
 
 RoutineHandle StartRoutine(Routine routine) {

@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "engine/guard.h"
+#include "platform/geometry.h"
 
 namespace frelbix {
 
@@ -35,11 +36,18 @@ Vec2 CanvasSize();
 Ref<Node> Root();
 Ref<Node> SurvivorRoot();
 
-// Every T, active or not, survivors first. It walks the whole tree: keep the result.
+using ComponentVisit = std::function<void(const std::vector<std::unique_ptr<Component>>&)>;
+// Shows `visit` the components of each node, survivors first, in tree order.
+void VisitComponents(const ComponentVisit& visit);
+
+// Every T, active or not, survivors first: the first T of each node that has one. It walks the whole tree: keep the
+// result.
 template <class T>
 std::vector<Ref<T>> FindAll() {
-    std::vector<Ref<T>> found = SurvivorRoot()->GetAllInTree<T>();
-    for (const Ref<T>& component : Root()->GetAllInTree<T>()) found.push_back(component);
+    std::vector<Ref<T>> found;
+    VisitComponents([&found](const auto& components) {
+        if (T* own = FirstOf<T>(components)) found.push_back(own);
+    });
     return found;
 }
 

@@ -12,9 +12,13 @@
 
 #include "engine/easing.h"
 #include "engine/guard.h"
-#include "engine/node.h"
+#include "engine/ref.h"
+#include "platform/color.h"
+#include "platform/geometry.h"
 
 namespace frelbix {
+
+class Node;
 
 struct TweenState;
 

@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/draw/image.h"
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
 #include "goals/goal_manager.h"

@@ -6,6 +6,7 @@
 #include "core/image_manager.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "goals/goal_manager.h"
 
 namespace frelbix {

@@ -5,6 +5,7 @@
 #include "core/audio_manager.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "engine/tween.h"
 
 namespace frelbix {

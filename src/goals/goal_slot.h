@@ -3,11 +3,13 @@
 
 #include <optional>
 
-#include "engine/node.h"
+#include "engine/ref.h"
 #include "goals/collect_object.h"
 #include "platform/picture.h"
 
 namespace frelbix {
+
+class Node;
 
 class Image;
 class Text;

@@ -1,6 +1,7 @@
 // What the buttons of the developer panel do. The panel is only built with the development switch on.
 #include "core/game_global_data.h"
 #include "core/scene_names.h"
+#include "engine/node.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
 #include "level/game_play.h"

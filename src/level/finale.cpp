@@ -10,6 +10,7 @@
 #include "core/pools.h"
 #include "destruction/destroy_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/node.h"
 #include "engine/random.h"
 #include "level/game_manager.h"
 #include "level/score_manager.h"

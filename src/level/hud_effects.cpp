@@ -6,6 +6,7 @@
 #include "core/pools.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "engine/random.h"
 #include "level/game_manager.h"
 #include "level/game_play.h"

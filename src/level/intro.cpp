@@ -3,6 +3,7 @@
 #include "board/create_manager.h"
 #include "board/hexa_object.h"
 #include "board/tile_object.h"
+#include "engine/node.h"
 #include "level/game_manager.h"
 #include "level/game_play.h"
 #include "level/slide_manager.h"

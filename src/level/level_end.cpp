@@ -1,6 +1,7 @@
 // From the end of play to the popup that follows it. These open their popups directly, not through the popup stack.
 #include "core/audio_manager.h"
 #include "engine/game_time.h"
+#include "engine/node.h"
 #include "level/game_manager.h"
 #include "level/game_options.h"
 #include "level/level_result.h"

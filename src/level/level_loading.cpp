@@ -4,6 +4,7 @@
 #include "core/text_parse.h"
 #include "engine/draw/text.h"
 #include "engine/game_time.h"
+#include "engine/node.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
 #include "level/game_options.h"

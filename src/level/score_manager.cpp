@@ -7,6 +7,7 @@
 #include "engine/draw/image.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
 #include "goals/goal_manager.h"

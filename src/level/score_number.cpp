@@ -4,6 +4,7 @@
 #include "board/tile_object.h"
 #include "core/pools.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "engine/tween.h"
 
 namespace frelbix {

@@ -4,6 +4,7 @@
 #include "core/game_global_data.h"
 #include "core/pools.h"
 #include "destruction/destroy_manager.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "level/game_manager.h"
 #include "ui/popups/in_game_start_popup.h"

@@ -3,6 +3,7 @@
 #include "board/create_manager.h"
 #include "core/game_global_data.h"
 #include "core/text_parse.h"
+#include "engine/node.h"
 #include "level/game_manager.h"
 #include "platform/log.h"
 #include "services/network_manager.h"

@@ -2,6 +2,7 @@
 #include "board/create_manager.h"
 #include "core/audio_manager.h"
 #include "core/game_global_data.h"
+#include "engine/node.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
 #include "level/game_play.h"

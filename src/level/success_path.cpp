@@ -6,6 +6,7 @@
 #include "core/audio_manager.h"
 #include "core/game_global_data.h"
 #include "destruction/destroy_manager.h"
+#include "engine/node.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
 #include "level/game_options.h"

@@ -6,6 +6,7 @@
 #include "board/object_utils.h"
 #include "core/pools.h"
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
 #include "goals/goal_manager.h"

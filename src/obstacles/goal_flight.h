@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "engine/easing.h"
-#include "engine/node.h"
+#include "engine/ref.h"
 #include "platform/picture.h"
 
 namespace frelbix {
+
+class Node;
 
 class GoalManager;
 class HexaObject;

@@ -11,6 +11,7 @@
 #include "core/pools.h"
 #include "destruction/destroy_manager.h"
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "level/game_manager.h"
 

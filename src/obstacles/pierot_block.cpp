@@ -5,6 +5,7 @@
 #include "core/audio_manager.h"
 #include "core/game_global_data.h"
 #include "core/pools.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"

@@ -9,6 +9,7 @@
 #include "core/pools.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "goals/goal_manager.h"
 #include "match/match_manager.h"

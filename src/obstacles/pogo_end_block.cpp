@@ -1,5 +1,6 @@
 #include "obstacles/pogo_end_block.h"
 
+#include "engine/node.h"
 #include "engine/timer.h"
 
 namespace frelbix {

@@ -8,6 +8,7 @@
 #include "board/tile_object.h"
 #include "core/image_manager.h"
 #include "core/pools.h"
+#include "engine/node.h"
 #include "level/game_manager.h"
 #include "level/game_options.h"
 #include "platform/log.h"

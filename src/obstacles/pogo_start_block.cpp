@@ -1,6 +1,7 @@
 #include "obstacles/pogo_start_block.h"
 
 #include "core/audio_manager.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "level/game_manager.h"
 

@@ -9,6 +9,7 @@
 #include "core/game_global_data.h"
 #include "core/pools.h"
 #include "destruction/destroy_manager.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
 #include "goals/goal_manager.h"

@@ -6,6 +6,7 @@
 #include "core/image_manager.h"
 #include "destruction/destroy_manager.h"
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 #include "engine/tween.h"
 #include "goals/goal_manager.h"
 #include "obstacles/goal_flight.h"

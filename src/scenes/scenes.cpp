@@ -3,6 +3,7 @@
 #include "core/game_start.h"
 #include "core/scene_names.h"
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 #include "engine/runtime.h"
 #include "scenes/depths.h"
 #include "scenes/editor/editor_scene.h"

@@ -1,5 +1,6 @@
 #include "services/admob_manager.h"
 
+#include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/timer.h"
 #include "platform/ads.h"

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/version.h"
+#include "engine/node.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "services/network_manager.h"
@@ -47,6 +48,10 @@ std::string CustomerSupportManager::GetPlatform() {
 std::string CustomerSupportManager::GetOSVersion() {
     const std::string system = ThePlatform().device->Facts().operatingSystem;
     return system.substr(0, system.find('/'));
+}
+
+void CustomerSupportManager::OnCreate() {
+    node->SurviveSceneLoads();
 }
 
 }  // namespace frelbix

@@ -31,7 +31,7 @@ public:
     const HelpDesk vip;  // for paying players
 
 private:
-    void OnCreate() override { node->SurviveSceneLoads(); }
+    void OnCreate() override;
 };
 
 }  // namespace frelbix

@@ -1,6 +1,7 @@
 #include "services/locale_text.h"
 
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "platform/log.h"
 #include "services/locale_manager.h"
 

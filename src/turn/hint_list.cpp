@@ -6,6 +6,7 @@
 #include "board/hexa_object.h"
 #include "board/tile_object.h"
 #include "destruction/destroy_manager.h"
+#include "engine/node.h"
 #include "turn/nudge.h"
 #include "ui/ingame/tween_manager.h"
 

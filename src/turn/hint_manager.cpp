@@ -7,6 +7,7 @@
 #include "core/timeline_manager.h"
 #include "destruction/destroy_manager.h"
 #include "engine/game_time.h"
+#include "engine/node.h"
 #include "level/game_manager.h"
 #include "platform/log.h"
 #include "services/local_data_manager.h"

@@ -8,6 +8,7 @@
 #include "destruction/block_traits.h"
 #include "destruction/destroy_manager.h"
 #include "engine/input.h"
+#include "engine/node.h"
 #include "engine/pick.h"
 #include "level/game_manager.h"
 #include "platform/log.h"

@@ -5,6 +5,7 @@
 #include "core/pools.h"
 #include "core/timeline_manager.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "turn/move_manager.h"
 #include "turn/shuffle_manager.h"
 #include "turn/swap_able_manager.h"

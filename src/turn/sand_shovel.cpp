@@ -9,6 +9,7 @@
 #include "core/audio_manager.h"
 #include "core/pools.h"
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
 #include "level/game_manager.h"

@@ -10,6 +10,7 @@
 #include "core/sound_common.h"
 #include "core/timeline_manager.h"
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "turn/deal.h"

@@ -5,6 +5,7 @@
 #include "board/tile_object.h"
 #include "core/publish_setting.h"
 #include "core/timeline_manager.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "match/match_manager.h"
 #include "turn/move_manager.h"

@@ -5,6 +5,7 @@
 #include "board/object_utils.h"
 #include "board/tile_object.h"
 #include "core/game_global_data.h"
+#include "engine/node.h"
 #include "level/game_manager.h"
 
 namespace frelbix {

@@ -12,6 +12,7 @@
 #include "destruction/block_traits.h"
 #include "destruction/destroy_manager.h"
 #include "destruction/points.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"

@@ -8,6 +8,7 @@
 #include "board/object_utils.h"
 #include "board/tile_object.h"
 #include "core/game_global_data.h"
+#include "engine/node.h"
 #include "level/score_manager.h"
 #include "levels/level_drawing.h"
 #include "match/match_manager.h"

@@ -1,5 +1,6 @@
 #include "board_fixture.h"
 #include "core/pools.h"
+#include "engine/node.h"
 #include "level/game_manager.h"
 
 namespace frelbix {

@@ -1,6 +1,7 @@
 #include "board/hexa_object_move_controller.h"
 #include "board_fixture.h"
 #include "engine/game_time.h"
+#include "engine/node.h"
 
 namespace frelbix {
 namespace {

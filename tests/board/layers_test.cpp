@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "engine/node.h"
 #include "goals/goal_manager.h"
 
 namespace frelbix {

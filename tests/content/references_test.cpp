@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/animation/effect_library.h"
+#include "engine/node.h"
 #include "platform/headless/offscreen_display.h"
 #include "platform/resources.h"
 #include "platform/sound_items.h"

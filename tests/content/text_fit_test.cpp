@@ -1,4 +1,5 @@
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "engine/widgets/widget_events.h"
 #include "level/game_play.h"
 #include "platform/platform.h"

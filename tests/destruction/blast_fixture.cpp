@@ -1,6 +1,7 @@
 #include "blast_fixture.h"
 
 #include "engine/game_time.h"
+#include "engine/node.h"
 #include "level/score_manager.h"
 
 namespace frelbix {

@@ -1,6 +1,7 @@
 #include "blast_fixture.h"
 #include "core/game_global_data.h"
 #include "core/sound_common.h"
+#include "engine/node.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
 

@@ -1,4 +1,5 @@
 #include "blast_fixture.h"
+#include "engine/node.h"
 #include "turn/move_manager.h"
 #include "ui/ingame/tutorial_manager.h"
 

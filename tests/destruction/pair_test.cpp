@@ -1,6 +1,7 @@
 #include "blast_fixture.h"
 #include "core/game_global_data.h"
 #include "core/pools.h"
+#include "engine/node.h"
 #include "goals/goal_manager.h"
 #include "match/match_manager.h"
 #include "turn/move_manager.h"

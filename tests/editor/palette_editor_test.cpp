@@ -5,6 +5,7 @@
 #include "drive/screen_state.h"
 #include "editor/palette/map_tool_manager.h"
 #include "editor/palette/mouse_manager.h"
+#include "engine/node.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/widget.h"
 #include "engine/widgets/widget_events.h"

@@ -4,6 +4,7 @@
 #include "engine/animation/effect_library.h"
 #include "engine/draw/sprite.h"
 #include "engine/engine_state.h"
+#include "engine/node.h"
 #include "engine/pool.h"
 #include "support/engine_fixture.h"
 

@@ -5,6 +5,7 @@
 
 #include "core/singleton.h"
 #include "engine/game_time.h"
+#include "engine/node.h"
 #include "engine/observable.h"
 #include "engine/pool.h"
 #include "engine/timer.h"

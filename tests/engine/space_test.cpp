@@ -3,6 +3,7 @@
 #include "engine/draw/image.h"
 #include "engine/draw/sprite.h"
 #include "engine/input.h"
+#include "engine/node.h"
 #include "engine/pick.h"
 #include "engine/widgets/widget.h"
 #include "support/engine_fixture.h"

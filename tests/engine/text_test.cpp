@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/node.h"
 #include "support/engine_fixture.h"
 
 namespace frelbix {

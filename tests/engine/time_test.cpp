@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/game_time.h"
+#include "engine/node.h"
 #include "engine/random.h"
 #include "engine/timer.h"
 #include "engine/tween.h"

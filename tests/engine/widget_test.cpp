@@ -2,6 +2,7 @@
 
 #include "engine/draw/text.h"
 #include "engine/input.h"
+#include "engine/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/input_field.h"

@@ -4,6 +4,7 @@
 #include "core/pools.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "engine/widgets/widget_events.h"
 #include "goals/goal_manager.h"
 #include "goals/mode_manager.h"

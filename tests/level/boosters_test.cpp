@@ -1,4 +1,5 @@
 #include "core/pools.h"
+#include "engine/node.h"
 #include "level_fixture.h"
 
 namespace frelbix {

@@ -1,4 +1,5 @@
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "goals/goal_manager.h"
 #include "level/hard_level_manager.h"
 #include "level/level_info.h"

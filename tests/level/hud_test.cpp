@@ -3,6 +3,7 @@
 #include "core/pools.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "level_fixture.h"
 
 namespace frelbix {

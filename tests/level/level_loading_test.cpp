@@ -4,6 +4,7 @@
 #include "board/tile_object.h"
 #include "core/scene_names.h"
 #include "engine/game_time.h"
+#include "engine/node.h"
 #include "level/level_plan.h"
 #include "level_fixture.h"
 #include "levels/level_drawing.h"

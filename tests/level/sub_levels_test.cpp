@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/audio_manager.h"
+#include "engine/node.h"
 #include "goals/goal_manager.h"
 #include "level_fixture.h"
 #include "levels/level_drawing.h"

@@ -1,4 +1,5 @@
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 #include "obstacles/bubble_fish_block.h"
 #include "obstacles/obstacle_fixture.h"
 

@@ -3,6 +3,7 @@
 #include "core/sound_common.h"
 #include "engine/animation/animator.h"
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 #include "obstacles/bomb_block.h"
 #include "obstacles/cushion_block.h"
 #include "obstacles/lego_block.h"

@@ -5,6 +5,7 @@
 #include "core/game_global_data.h"
 #include "core/pools.h"
 #include "destruction/destroy_manager.h"
+#include "engine/node.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
 #include "level/score_manager.h"

@@ -1,5 +1,6 @@
 #include "board/tile_object.h"
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 #include "obstacles/obstacle_fixture.h"
 #include "platform/log.h"
 

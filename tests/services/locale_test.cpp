@@ -1,4 +1,5 @@
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "services/language_pack.h"
 #include "services/locale_manager.h"
 #include "services/locale_text.h"

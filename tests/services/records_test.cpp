@@ -1,3 +1,4 @@
+#include "engine/node.h"
 #include "services/customer_support_manager.h"
 #include "services/network_manager.h"
 #include "services/records/costume_info.h"

@@ -1,5 +1,6 @@
 // A few of the games that frelbix-soak plays by the thousand.
 #include "core/pools.h"
+#include "engine/node.h"
 #include "soak/audit.h"
 #include "soak/session.h"
 #include "support/column_level.h"

@@ -1,6 +1,7 @@
 #include "board/object_utils.h"
 #include "board/tile_object.h"
 #include "destruction/destroy_manager.h"
+#include "engine/node.h"
 #include "services/local_data_manager.h"
 #include "services/network_manager.h"
 #include "support/column_level.h"

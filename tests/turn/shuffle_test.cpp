@@ -1,6 +1,7 @@
 #include "board/object_utils.h"
 #include "core/game_global_data.h"
 #include "engine/game_time.h"
+#include "engine/node.h"
 #include "support/column_level.h"
 #include "support/game_fixture.h"
 #include "turn/shuffle_manager.h"

@@ -1,4 +1,5 @@
 #include "board/object_utils.h"
+#include "engine/node.h"
 #include "turn_fixture.h"
 
 namespace frelbix {

@@ -1,5 +1,6 @@
 #include "board/object_utils.h"
 #include "board/tile_object.h"
+#include "engine/node.h"
 #include "turn/input_manager.h"
 #include "turn_fixture.h"
 #include "ui/ingame/tutorial_manager.h"

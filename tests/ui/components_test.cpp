@@ -1,4 +1,5 @@
 #include "engine/draw/image.h"
+#include "engine/node.h"
 #include "engine/pool.h"
 #include "support/engine_fixture.h"
 #include "ui/ingame/tween_manager.h"

@@ -2,6 +2,7 @@
 
 #include "drive/screen_state.h"
 #include "engine/draw/image.h"
+#include "engine/node.h"
 #include "services/network_manager.h"
 #include "turn/tool.h"
 #include "ui/lobby/dynamic_scroll_rect.h"

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/sound_common.h"
+#include "engine/node.h"
 #include "level/score_manager.h"
 #include "services/network_manager.h"
 #include "support/column_level.h"

@@ -1,3 +1,4 @@
+#include "engine/node.h"
 #include "engine/widgets/widget_events.h"
 #include "platform/desktop/database.h"
 #include "platform/desktop/sqlite_preferences.h"

@@ -1,4 +1,5 @@
 #include "core/pools.h"
+#include "engine/node.h"
 #include "services/locale_manager.h"
 #include "support/column_level.h"
 #include "support/hand_over.h"

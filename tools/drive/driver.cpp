@@ -11,6 +11,7 @@
 #include "core/scene_names.h"
 #include "drive/screen_state.h"
 #include "engine/game_time.h"
+#include "engine/node.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/headless/offscreen_display.h"
 #include "platform/headless/silent_audio.h"

@@ -9,6 +9,7 @@
 #include "core/scene_names.h"
 #include "core/timeline_manager.h"
 #include "destruction/destroy_manager.h"
+#include "engine/node.h"
 #include "engine/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/widget_events.h"

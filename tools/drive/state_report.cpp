@@ -6,6 +6,7 @@
 #include "core/game_global_data.h"
 #include "core/scene_names.h"
 #include "engine/game_time.h"
+#include "engine/node.h"
 #include "engine/widgets/widget_events.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"

@@ -1,4 +1,5 @@
 #include "soak/audit.h"
+#include "engine/node.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,5 @@
 #include "soak/monkey.h"
+#include "engine/node.h"
 
 #include <fmt/core.h>
 

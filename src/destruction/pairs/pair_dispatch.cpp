@@ -8,6 +8,7 @@
 #include "destruction/destroy_manager.h"
 #include "destruction/pairs/special_pair.h"
 #include "destruction/points.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "match/match_manager.h"
 #include "turn/hint_manager.h"

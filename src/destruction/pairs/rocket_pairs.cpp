@@ -8,6 +8,7 @@
 #include "destruction/effect_dressing.h"
 #include "destruction/obstacle_hits.h"
 #include "destruction/pairs/special_pair.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "match/match_manager.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 
 namespace frelbix {
 namespace {

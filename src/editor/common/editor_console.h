@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "platform/color.h"
 
 namespace frelbix {
 

@@ -1,9 +1,14 @@
 #include "editor/common/unsaved_question.h"
 
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "engine/scene.h"
 
 namespace frelbix {
+
+bool UnsavedQuestion::IsAsking() const {
+    return window->IsActive();
+}
 
 void UnsavedQuestion::Ask(std::string question, Answers answers) {
     message->text = std::move(question);

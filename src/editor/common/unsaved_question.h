@@ -30,7 +30,7 @@ public:
     // Saves the work it is given, then does what it is given.
     using Saver = std::function<void(Callback)>;
 
-    bool IsAsking() const { return window->IsActive(); }
+    bool IsAsking() const;
     void Ask(std::string question, Answers answers);
     // Proceeds at once when `unsavedWork` is empty and nothing is being asked, and gives true. Otherwise asks, unless
     // it already does, and proceeds after a save or a discard.

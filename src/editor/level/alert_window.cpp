@@ -2,6 +2,7 @@
 
 #include "editor/level/maptool_manager.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 
 namespace frelbix {
 

@@ -8,6 +8,7 @@
 #include "editor/level/maptool_manager.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "engine/widgets/toggle.h"
 
 namespace frelbix {

@@ -12,6 +12,7 @@
 #include "editor/level/palette_panel.h"
 #include "editor/level/side_panels.h"
 #include "engine/input.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "engine/widgets/widget_events.h"
 #include "platform/log.h"

@@ -3,6 +3,7 @@
 #include "editor/common/record_pictures.h"
 #include "editor/level/number_input.h"
 #include "engine/draw/image.h"
+#include "engine/node.h"
 
 namespace frelbix {
 

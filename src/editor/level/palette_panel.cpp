@@ -5,6 +5,7 @@
 #include "editor/level/side_panels.h"
 #include "engine/draw/text.h"
 #include "engine/input.h"
+#include "engine/node.h"
 
 namespace frelbix {
 namespace {

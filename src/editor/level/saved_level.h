@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/singleton.h"
+#include "engine/node.h"
 
 namespace frelbix {
 

@@ -2,6 +2,7 @@
 
 #include "editor/palette/map_tool_manager.h"
 #include "engine/input.h"
+#include "engine/node.h"
 
 namespace frelbix {
 

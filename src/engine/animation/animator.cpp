@@ -4,6 +4,7 @@
 
 #include "engine/animation/clip.h"
 #include "engine/game_time.h"
+#include "engine/node.h"
 #include "platform/log.h"
 
 namespace frelbix {

@@ -7,6 +7,7 @@
 #include "engine/animation/effect_recipe.h"
 #include "engine/draw/sprite.h"
 #include "engine/engine_state.h"
+#include "engine/node.h"
 
 namespace frelbix::Effects {
 namespace {

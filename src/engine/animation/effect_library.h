@@ -6,7 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/node.h"
+#include "engine/ref.h"
+
+namespace frelbix {
+class Node;
+}
 
 namespace frelbix::Effects {
 

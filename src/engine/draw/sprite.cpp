@@ -1,5 +1,6 @@
 #include "engine/draw/sprite.h"
 
+#include "engine/node.h"
 #include "engine/scene.h"
 #include "platform/platform.h"
 

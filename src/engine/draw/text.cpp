@@ -1,5 +1,6 @@
 #include "engine/draw/text.h"
 
+#include "engine/node.h"
 #include "engine/scene.h"
 #include "platform/platform.h"
 

@@ -5,6 +5,8 @@
 #include <ranges>
 #include <utility>
 
+#include "engine/node.h"
+
 namespace frelbix {
 
 double TweenState::Span() const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/node.h"
+
 namespace frelbix {
 namespace {
 
@@ -13,6 +15,12 @@ void CollectComponents(const Node& node, std::vector<Ref<Component>>& found) {
 }  // namespace
 
 World::World() : survivorRoot(new Node("")), sceneRoot(new Node("")) {}
+
+World::~World() = default;
+
+void World::Doom(Node& node) {
+    doomed.emplace_back(&node);
+}
 
 void World::Assemble(const Callback& build) {
     std::vector<Ref<Component>> made;

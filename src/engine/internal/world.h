@@ -14,6 +14,7 @@ namespace frelbix {
 class World {
 public:
     World();
+    ~World();
 
     Node& SceneRoot() const { return *sceneRoot; }
     Node& SurvivorRoot() const { return *survivorRoot; }
@@ -23,7 +24,7 @@ public:
     void NoteFirstRun(Component& component) { awaitingFirstFrame.emplace_back(&component); }
     // A component that has had its first frame runs again: it takes its old place in the steps it has not left.
     void NoteRunning(Component& component);
-    void Doom(Node& node) { doomed.emplace_back(&node); }
+    void Doom(Node& node);
 
     void RunFirstFrameSteps();
     void RunFixedSteps() { RunStep(Component::kFixedStep, &Component::OnFixedStep); }

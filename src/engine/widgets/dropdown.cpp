@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "engine/scene.h"
 
 namespace frelbix {

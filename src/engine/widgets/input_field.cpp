@@ -4,6 +4,7 @@
 
 #include "engine/draw/text.h"
 #include "engine/input.h"
+#include "engine/node.h"
 #include "engine/widgets/widget_events.h"
 #include "platform/utf8.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/node.h"
+
 namespace frelbix {
 namespace {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "platform/geometry.h"
 
 namespace frelbix {
 

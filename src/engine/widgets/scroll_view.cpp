@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_time.h"
+#include "engine/node.h"
 
 namespace frelbix {
 namespace {
@@ -28,6 +29,10 @@ ScrollView::ScrollView(bool horizontal) : horizontal(horizontal) {
         speed = 0;
         ScrollTo(Offset() - notches * kViewShareANotch * node->size[Axis()]);
     });
+}
+
+void ScrollView::OnCreate() {
+    node->clipsChildren = true;
 }
 
 float ScrollView::Progress() const {

@@ -24,7 +24,7 @@ public:
     std::string Caption() const override { return ""; }
 
 protected:
-    void OnCreate() override { node->clipsChildren = true; }
+    void OnCreate() override;
     void OnFrame() override;
 
 private:

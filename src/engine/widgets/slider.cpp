@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/node.h"
+
 namespace frelbix {
 
 Slider::Slider(float minValue, float maxValue, bool wholeNumbers)

@@ -1,5 +1,7 @@
 #include "engine/widgets/toggle.h"
 
+#include "engine/node.h"
+
 namespace frelbix {
 
 Toggle::Toggle() {

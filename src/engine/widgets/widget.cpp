@@ -1,6 +1,7 @@
 #include "engine/widgets/widget.h"
 
 #include "engine/draw/text.h"
+#include "engine/node.h"
 
 namespace frelbix {
 

@@ -4,6 +4,7 @@
 
 #include "engine/engine_state.h"
 #include "engine/input.h"
+#include "engine/node.h"
 #include "engine/widgets/input_field.h"
 
 namespace frelbix {

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/node.h"
+#include "engine/ref.h"
+#include "platform/geometry.h"
 #include "platform/input_event.h"
 
 namespace frelbix {
+
+class Node;
 
 class InputField;
 class Widget;

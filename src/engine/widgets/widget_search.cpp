@@ -3,6 +3,7 @@
 #include "engine/draw/image.h"
 #include "engine/draw/scene_walk.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/widgets/widget.h"
 #include "engine/widgets/widget_events.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "editor/common/cell_index.h"
+#include "engine/node.h"
 #include "engine/scene.h"
 #include "scenes/depths.h"
 

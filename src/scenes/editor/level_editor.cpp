@@ -3,6 +3,7 @@
 #include "editor/level/editor_input.h"
 #include "editor/level/maptool_manager.h"
 #include "editor/level/palette_panel.h"
+#include "engine/node.h"
 #include "scenes/depths.h"
 #include "scenes/editor/editor_scene.h"
 #include "scenes/editor/level_editor_views.h"

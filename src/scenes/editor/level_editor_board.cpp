@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/level/board_panel.h"
+#include "engine/node.h"
 #include "scenes/editor/level_editor_views.h"
 
 namespace frelbix::LevelEditorViews {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "editor/level/palette_panel.h"
+#include "engine/node.h"
 #include "scenes/depths.h"
 #include "scenes/editor/level_editor_views.h"
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "editor/level/side_panels.h"
+#include "engine/node.h"
 #include "scenes/editor/level_editor_views.h"
 
 namespace frelbix::LevelEditorViews {

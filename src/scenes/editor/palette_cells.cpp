@@ -3,6 +3,7 @@
 
 #include "editor/common/pogo_path.h"
 #include "engine/input.h"
+#include "engine/node.h"
 #include "scenes/editor/palette_panels.h"
 #include "scenes/editor/watch.h"
 

@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "editor/palette/hot_key_manager.h"
+#include "engine/node.h"
 #include "scenes/editor/editor_scene.h"
 #include "scenes/editor/palette_panels.h"
 

@@ -3,6 +3,7 @@
 
 #include <ranges>
 
+#include "engine/node.h"
 #include "scenes/depths.h"
 #include "scenes/editor/palette_panels.h"
 #include "scenes/editor/watch.h"

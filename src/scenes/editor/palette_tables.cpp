@@ -1,6 +1,7 @@
 // The palette editor's goal table and drop table.
 #include <fmt/format.h>
 
+#include "engine/node.h"
 #include "scenes/editor/palette_panels.h"
 #include "scenes/editor/watch.h"
 

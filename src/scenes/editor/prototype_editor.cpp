@@ -3,6 +3,7 @@
 
 #include "core/image_manager.h"
 #include "editor/prototype/map_tool.h"
+#include "engine/node.h"
 #include "scenes/editor/editor_kit.h"
 #include "scenes/editor/editor_scene.h"
 #include "scenes/editor/watch.h"

@@ -4,6 +4,7 @@
 #include "core/pools.h"
 #include "core/publish_setting.h"
 #include "core/timeline_manager.h"
+#include "engine/node.h"
 #include "scenes/game/game_scene.h"
 #include "scenes/templates/block_template.h"
 #include "scenes/templates/tile_template.h"

@@ -4,6 +4,7 @@
 #include "destruction/destroy_manager.h"
 #include "engine/animation/effect_library.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "engine/pick.h"
 #include "scenes/depths.h"
 #include "scenes/game/game_scene.h"

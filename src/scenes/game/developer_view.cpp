@@ -2,6 +2,7 @@
 
 #include "core/game_global_data.h"
 #include "core/version.h"
+#include "engine/node.h"
 #include "level/game_options.h"
 #include "level/game_play.h"
 #include "scenes/depths.h"

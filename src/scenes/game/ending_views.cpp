@@ -1,6 +1,7 @@
 #include "core/pools.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/effect_library.h"
+#include "engine/node.h"
 #include "level/game_manager.h"
 #include "scenes/depths.h"
 #include "scenes/game/level_views.h"

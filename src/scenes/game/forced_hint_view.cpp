@@ -1,6 +1,7 @@
 #include "scenes/game/forced_hint_view.h"
 
 #include "board/hexa_object.h"
+#include "engine/node.h"
 #include "engine/tween.h"
 #include "scenes/depths.h"
 #include "scenes/kit/kit.h"

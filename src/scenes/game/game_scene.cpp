@@ -1,5 +1,6 @@
 #include "scenes/game/game_scene.h"
 
+#include "engine/node.h"
 #include "engine/scene.h"
 
 namespace frelbix {

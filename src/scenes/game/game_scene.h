@@ -1,9 +1,11 @@
 // The game scene, put together subject by subject. Each function adds its managers, views and pool templates.
 #pragma once
 
-#include "engine/node.h"
+#include "engine/ref.h"
 
 namespace frelbix {
+
+class Node;
 
 struct GameStage {
     Ref<Node> managers;  // carries the scene's managers

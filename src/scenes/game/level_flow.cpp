@@ -1,6 +1,7 @@
 #include "board/create_manager.h"
 #include "core/pools.h"
 #include "engine/animation/effect_library.h"
+#include "engine/node.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
 #include "level/game_play.h"

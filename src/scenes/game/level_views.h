@@ -1,9 +1,12 @@
 // The pieces that BuildLevelFlow puts together. Each wires its views to managers that are already in the scene.
 #pragma once
 
-#include "engine/node.h"
+#include "engine/ref.h"
+#include "platform/geometry.h"
 
 namespace frelbix {
+
+class Node;
 
 // Goals, score and star bar, and the coin counter that shows over the shops.
 void BuildTopBar(Ref<Node> canvas);

@@ -1,3 +1,4 @@
+#include "engine/node.h"
 #include "match/match_manager.h"
 #include "scenes/depths.h"
 #include "scenes/game/forced_hint_view.h"

@@ -1,6 +1,7 @@
 // The tool bar, and the banner that takes its place while a tool is armed. Both have the same five slots.
 #include "engine/animation/animator.h"
 #include "engine/animation/effect_library.h"
+#include "engine/node.h"
 #include "scenes/depths.h"
 #include "scenes/game/turn_views.h"
 #include "scenes/kit/kit.h"

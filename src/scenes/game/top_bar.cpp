@@ -1,3 +1,4 @@
+#include "engine/node.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
 #include "level/game_play.h"

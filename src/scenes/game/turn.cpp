@@ -1,4 +1,5 @@
 #include "core/pools.h"
+#include "engine/node.h"
 #include "scenes/depths.h"
 #include "scenes/game/game_scene.h"
 #include "scenes/game/turn_views.h"

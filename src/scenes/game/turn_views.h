@@ -1,9 +1,11 @@
 // The pieces that BuildTurn puts together.
 #pragma once
 
-#include "engine/node.h"
+#include "engine/ref.h"
 
 namespace frelbix {
+
+class Node;
 
 class ItemUsePopup;
 class UIManager;

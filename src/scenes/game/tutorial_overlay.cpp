@@ -1,5 +1,6 @@
 #include "scenes/game/tutorial_overlay.h"
 
+#include "engine/node.h"
 #include "scenes/depths.h"
 #include "scenes/kit/kit.h"
 #include "ui/ingame/tutorial_manager.h"

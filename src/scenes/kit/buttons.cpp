@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "engine/game_time.h"
+#include "engine/node.h"
 #include "scenes/kit/kit.h"
 
 namespace frelbix::Kit {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/node.h"
 #include "engine/scene.h"
 #include "scenes/depths.h"
 

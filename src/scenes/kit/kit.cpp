@@ -1,5 +1,6 @@
 #include "scenes/kit/kit.h"
 
+#include "engine/node.h"
 #include "engine/scene.h"
 #include "scenes/depths.h"
 #include "services/locale_text.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/node.h"
+
 namespace frelbix::Kit {
 
 PopupFrame RibbonPanel(Ref<Node> parent, std::string name, Vec2 size, std::string titleKey, Hue ribbon) {

@@ -1,6 +1,7 @@
 #include "scenes/lobby/level_list.h"
 
 #include "engine/animation/effect_library.h"
+#include "engine/node.h"
 #include "scenes/kit/form.h"
 #include "ui/lobby/dynamic_scroll_rect.h"
 #include "ui/lobby/level_ball_list.h"

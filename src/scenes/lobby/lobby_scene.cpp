@@ -1,6 +1,7 @@
 #include "scenes/lobby/lobby_scene.h"
 
 #include "core/version.h"
+#include "engine/node.h"
 #include "scenes/depths.h"
 #include "scenes/kit/kit.h"
 #include "scenes/lobby/level_list.h"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/node.h"
 #include "scenes/kit/popup_frame.h"
 #include "scenes/popups/mini_board.h"
 #include "scenes/popups/popups.h"

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/node.h"
 #include "scenes/game/turn_views.h"
 #include "scenes/kit/popup_frame.h"
 #include "ui/popups/item_shop_popup.h"

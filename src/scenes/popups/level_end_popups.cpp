@@ -1,4 +1,5 @@
 #include "engine/animation/effect_library.h"
+#include "engine/node.h"
 #include "scenes/kit/popup_frame.h"
 #include "scenes/popups/goal_area.h"
 #include "scenes/popups/popups.h"

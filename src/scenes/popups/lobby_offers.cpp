@@ -1,4 +1,5 @@
 // What the lobby gives and sells at launch.
+#include "engine/node.h"
 #include "scenes/kit/popup_frame.h"
 #include "scenes/popups/popups.h"
 #include "ui/popups/daily_reward_popup.h"

@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 
 #include "core/text_parse.h"
+#include "engine/node.h"
 #include "scenes/kit/kit.h"
 
 namespace frelbix {

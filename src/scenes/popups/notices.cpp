@@ -1,4 +1,5 @@
 // The popups that lead out of the game: to its store page, and to an update.
+#include "engine/node.h"
 #include "scenes/kit/popup_frame.h"
 #include "scenes/popups/popups.h"
 #include "ui/popups/force_update_popup.h"

@@ -1,4 +1,5 @@
 #include "core/game_utils.h"
+#include "engine/node.h"
 #include "scenes/kit/popup_frame.h"
 #include "scenes/popups/popups.h"
 #include "ui/popups/in_game_option_popup.h"

@@ -3,7 +3,7 @@
 
 #include "core/pools.h"
 #include "core/singleton.h"
-#include "engine/node.h"
+#include "engine/component.h"
 
 namespace frelbix {
 
@@ -23,7 +23,7 @@ void BuildUpdateNotice(Ref<Node> popupParent);
 // `build` gets the template's root with the popup already on it.
 template <class Popup, class Build>
 void RegisterPopup(Build build) {
-    PopupPool().Register(ClassName(typeid(Popup)), [build](Ref<Node> root) { build(root, root->Add<Popup>()); });
+    PopupPool().Register(ClassName(typeid(Popup)), [build](Ref<Node> root) { build(root, AddTo<Popup>(*root)); });
 }
 
 }  // namespace frelbix

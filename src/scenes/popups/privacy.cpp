@@ -1,3 +1,4 @@
+#include "engine/node.h"
 #include "scenes/kit/form.h"
 #include "scenes/kit/popup_frame.h"
 #include "scenes/popups/popups.h"

@@ -1,4 +1,5 @@
 // The log on screen, for development runs: a small tab in the top left corner that opens a scrolling view.
+#include "engine/node.h"
 #include "engine/pick.h"
 #include "engine/scene.h"
 #include "platform/log.h"

@@ -1,6 +1,7 @@
 #include "scenes/services/save_notice_view.h"
 
 #include "core/scene_names.h"
+#include "engine/node.h"
 #include "engine/scene.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "engine/node.h"
+#include "engine/ref.h"
 
 namespace frelbix {
+
+class Node;
 
 // Tells the player, over every screen of the game, for as long as their progress is not being saved, and why. A store
 // that a newer version wrote is read but left alone, and that is said too.

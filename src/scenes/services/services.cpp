@@ -1,6 +1,7 @@
 #include "scenes/services/services.h"
 
 #include "core/version.h"
+#include "engine/node.h"
 #include "platform/platform.h"
 #include "scenes/services/save_notice_view.h"
 #include "scenes/services/system_sheet_view.h"

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "engine/node.h"
+#include "engine/ref.h"
 
 namespace frelbix {
+
+class Node;
 
 // Makes the objects that survive every scene load: version, preferences, locale, server client, store, ads,
 // notifications and attribution, and the view of the system's sheets. Call it once, inside Assemble.

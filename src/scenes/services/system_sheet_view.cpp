@@ -2,6 +2,7 @@
 
 #include "engine/game_time.h"
 #include "engine/input.h"
+#include "engine/node.h"
 #include "engine/pick.h"
 #include "engine/scene.h"
 #include "platform/platform.h"

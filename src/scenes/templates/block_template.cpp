@@ -5,6 +5,7 @@
 #include "core/pools.h"
 #include "engine/animation/effect_library.h"
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 #include "engine/pick.h"
 
 namespace frelbix {

@@ -6,6 +6,7 @@
 #include "core/pools.h"
 #include "engine/animation/effect_library.h"
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 
 namespace frelbix {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/node.h"
+
 namespace frelbix::AppEvents {
 
 GenericAppEvents::GenericAppEvents() {

@@ -4,6 +4,7 @@
 #include <ranges>
 #include <stdexcept>
 
+#include "engine/node.h"
 #include "platform/log.h"
 #include "platform/uuid.h"
 #include "services/analytics/app_event_data_cache.h"

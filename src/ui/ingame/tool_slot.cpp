@@ -1,6 +1,7 @@
 #include "ui/ingame/tool_slot.h"
 
 #include "engine/draw/text.h"
+#include "engine/node.h"
 
 namespace frelbix {
 

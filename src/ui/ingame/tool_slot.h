@@ -1,9 +1,11 @@
 #pragma once
 
-#include "engine/node.h"
+#include "engine/ref.h"
 #include "turn/tool.h"
 
 namespace frelbix {
+
+class Node;
 
 class Text;
 

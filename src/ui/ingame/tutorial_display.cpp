@@ -3,6 +3,7 @@
 #include "board/hexa_object.h"
 #include "board/tile_object.h"
 #include "engine/draw/image.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "services/locale_manager.h"
 #include "ui/ingame/tutorial_manager.h"

@@ -4,6 +4,7 @@
 
 #include "core/audio_manager.h"
 #include "core/game_global_data.h"
+#include "engine/node.h"
 #include "level/game_options.h"
 #include "platform/log.h"
 #include "services/network_manager.h"

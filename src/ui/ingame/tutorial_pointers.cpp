@@ -3,6 +3,7 @@
 #include "board/create_manager.h"
 #include "board/object_utils.h"
 #include "core/pools.h"
+#include "engine/node.h"
 
 namespace frelbix {
 namespace {

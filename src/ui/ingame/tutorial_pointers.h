@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "board/data_pos.h"
-#include "engine/node.h"
+#include "engine/ref.h"
 #include "engine/tween.h"
 
 namespace frelbix {
+
+class Node;
 
 // The arrows and the finger of one tutorial step, on loan from the game UI pool.
 class TutorialPointers {

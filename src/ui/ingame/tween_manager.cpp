@@ -1,5 +1,7 @@
 #include "ui/ingame/tween_manager.h"
 
+#include "engine/node.h"
+
 namespace frelbix::TweenManager {
 
 Tween MoveLoop(Ref<Node> node, float x, float y, float duration) {

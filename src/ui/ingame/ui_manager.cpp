@@ -7,6 +7,7 @@
 #include "core/game_global_data.h"
 #include "engine/animation/animator.h"
 #include "engine/game_time.h"
+#include "engine/node.h"
 #include "engine/tween.h"
 #include "level/game_manager.h"
 #include "level/game_play.h"

@@ -1,5 +1,7 @@
 #include "ui/lobby/dynamic_scroll_rect.h"
 
+#include "engine/node.h"
+
 namespace frelbix {
 namespace {
 

@@ -5,6 +5,7 @@
 #include "core/scene_names.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "engine/widgets/button.h"
 #include "services/local_data_manager.h"
 #include "services/network_manager.h"

@@ -5,6 +5,7 @@
 #include "core/scene_names.h"
 #include "engine/draw/text.h"
 #include "engine/input.h"
+#include "engine/node.h"
 #include "engine/random.h"
 #include "platform/log.h"
 #include "platform/platform.h"

@@ -1,5 +1,6 @@
 #include "ui/lobby/stage_manager.h"
 
+#include "engine/node.h"
 #include "platform/log.h"
 #include "services/local_data_manager.h"
 #include "services/network_manager.h"

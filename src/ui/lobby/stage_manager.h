@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/singleton.h"
+#include "platform/color.h"
 #include "platform/picture.h"
 
 namespace frelbix {

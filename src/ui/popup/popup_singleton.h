@@ -11,7 +11,7 @@ class PopupSingleton : public Singleton<T>, public PopupSkeleton {
 public:
     static Ref<T> CreateInstance() {
         const Ref<PopupManager> manager = PopupManager::Instance();
-        return manager->MakePopup(ClassName(typeid(T)))->template Get<T>();
+        return GetOn<T>(*manager->MakePopup(ClassName(typeid(T))));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ui/popup/popup_skeleton.h"
 
 #include "core/game_utils.h"
+#include "engine/node.h"
 #include "ui/popup/popup_tween.h"
 
 namespace frelbix {

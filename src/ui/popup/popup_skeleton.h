@@ -9,10 +9,12 @@
 #pragma once
 
 #include "engine/guard.h"
-#include "engine/node.h"
+#include "engine/ref.h"
 #include "ui/popup/popup_define.h"
 
 namespace frelbix {
+
+class Node;
 
 class PopupTween;
 

@@ -1,6 +1,7 @@
 #include "ui/popup/popup_tween.h"
 
 #include "core/audio_manager.h"
+#include "engine/node.h"
 #include "engine/tween.h"
 
 namespace frelbix {

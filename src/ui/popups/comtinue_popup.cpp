@@ -6,6 +6,7 @@
 #include "core/game_global_data.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
 #include "level/slide_manager.h"

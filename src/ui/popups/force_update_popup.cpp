@@ -1,6 +1,7 @@
 #include "ui/popups/force_update_popup.h"
 
 #include "core/audio_manager.h"
+#include "engine/node.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "services/locale_manager.h"

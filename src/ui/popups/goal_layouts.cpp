@@ -1,5 +1,7 @@
 #include "ui/popups/goal_layouts.h"
 
+#include "engine/node.h"
+
 namespace frelbix {
 
 std::span<const GoalLayouts::Slot> GoalLayouts::Show(std::size_t slotCount) const {

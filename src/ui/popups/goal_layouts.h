@@ -4,9 +4,11 @@
 #include <span>
 #include <vector>
 
-#include "engine/node.h"
+#include "engine/ref.h"
 
 namespace frelbix {
+
+class Node;
 
 class Image;
 class Text;

@@ -4,6 +4,7 @@
 #include "core/game_global_data.h"
 #include "core/game_utils.h"
 #include "core/scene_names.h"
+#include "engine/node.h"
 #include "level/level_result.h"
 #include "services/admob_manager.h"
 #include "services/local_data_manager.h"

@@ -9,6 +9,7 @@
 #include "core/image_manager.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "goals/goal_manager.h"
 #include "platform/log.h"
 #include "services/locale_manager.h"

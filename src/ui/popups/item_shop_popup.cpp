@@ -4,6 +4,7 @@
 #include "core/game_constant.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "level/game_manager.h"
 #include "platform/device.h"
 #include "platform/platform.h"

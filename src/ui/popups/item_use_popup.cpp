@@ -1,6 +1,7 @@
 #include "ui/popups/item_use_popup.h"
 
 #include "core/game_global_data.h"
+#include "engine/node.h"
 #include "turn/input_manager.h"
 
 namespace frelbix {

@@ -3,6 +3,7 @@
 #include "core/game_utils.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "level/game_options.h"
 #include "level/level_result.h"
 #include "level/score_manager.h"

@@ -2,6 +2,7 @@
 
 #include "core/game_utils.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "engine/widgets/slider.h"
 #include "platform/device.h"
 #include "platform/platform.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
 #include "services/locale_manager.h"

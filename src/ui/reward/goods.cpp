@@ -4,6 +4,7 @@
 
 #include "core/pools.h"
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 #include "engine/random.h"
 
 namespace frelbix {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/node.h"
 #include "engine/pool.h"
 #include "platform/log.h"
 

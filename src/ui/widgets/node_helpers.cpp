@@ -2,6 +2,7 @@
 
 #include "core/text_parse.h"
 #include "engine/animation/animator.h"
+#include "engine/node.h"
 #include "engine/scene.h"
 #include "platform/device.h"
 #include "platform/platform.h"

@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/game_time.h"
+#include "engine/node.h"
 
 namespace frelbix {
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/input.h"
+#include "engine/node.h"
 #include "engine/pick.h"
 #include "engine/random.h"
 #include "platform/log.h"
