@@ -74,6 +74,7 @@ constexpr Case kCases[] = {
     {"mirrored", {5, 5, 80, 60}, 0, SDL_FLIP_HORIZONTAL, kTint, SDL_BLENDMODE_BLEND, 40},
     {"upside down", {5, 5, 80, 61}, 0, SDL_FLIP_VERTICAL, kHalf, SDL_BLENDMODE_BLEND, 40},
     {"a light", {30, 20, 90, 70}, 0, SDL_FLIP_NONE, kTint, SDL_BLENDMODE_ADD, 40},
+    {"a faint white light", {30, 20, 91, 70}, 0, SDL_FLIP_NONE, kHalf, SDL_BLENDMODE_ADD, 40},
     {"turned", {30, 20, 80, 60}, 33, SDL_FLIP_NONE, kHalf, SDL_BLENDMODE_BLEND, 40},
     {"turned the other way and mirrored", {20, 10, 50, 38}, -71, SDL_FLIP_VERTICAL, kTint, SDL_BLENDMODE_BLEND, 40},
     {"a turned light", {40, 30, 60, 45}, 150, SDL_FLIP_NONE, kTint, SDL_BLENDMODE_ADD, 40},

@@ -5,6 +5,10 @@
 #include <glm/trigonometric.hpp>
 #include <limits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "platform/geometry.h"
 
 namespace frelbix {
@@ -210,6 +214,42 @@ void SkipTransparent(std::span<const RowExtent> rows, const SeenArea& seen, cons
     span.length = static_cast<int>(steps.to - steps.from);
 }
 
+#ifdef __SSE2__
+// `Lay` for two pixels at once, in eight lanes of 16 bits, with the very same sums: no lane's sum exceeds 255 x 256,
+// and an alpha of nought leaves the pixel as it was.
+class LayTwo {
+public:
+    LayTwo(SDL_Color tint, bool isTinted, bool additive)
+        : tintAlpha(_mm_set1_epi16(static_cast<short>(tint.a + 1))),
+          keep(isTinted ? _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1) : _mm_set1_epi16(-1)),
+          additive(additive) {}
+
+    [[gnu::always_inline]] void operator()(std::uint32_t* pixels, const std::uint32_t* texels) const {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i texel = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels)), zero);
+        const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels)), zero);
+        // Each pixel's alpha in all four of its lanes.
+        const __m128i alpha =
+            _mm_srli_epi16(_mm_mullo_epi16(_mm_shufflehi_epi16(_mm_shufflelo_epi16(texel, 0xff), 0xff), tintAlpha), 8);
+        const __m128i share = _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7));
+        const __m128i colour = _mm_and_si128(texel, keep);
+        __m128i laid;
+        if (additive) {
+            const __m128i light = _mm_srli_epi16(_mm_mullo_epi16(colour, share), 8);
+            laid = _mm_min_epi16(_mm_add_epi16(under, light), _mm_set1_epi16(255));
+        } else {
+            const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), share);
+            laid = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(under, rest), _mm_mullo_epi16(colour, share)), 8);
+        }
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(laid, zero));
+    }
+
+private:
+    __m128i tintAlpha, keep;
+    bool additive;
+};
+#endif
+
 // Hands `take` each row of `area` that the blit covers, as the row's index, its span and a walker for it.
 template <typename Take>
 void ForEachSpan(const Blit& blit, const SDL_Rect& area, const Take& take) {
@@ -318,7 +358,12 @@ void DrawLook(const Look& look, const Blit& blit, SDL_Surface& target, const SDL
         // From the screen's column to the look's texel.
         const std::ptrdiff_t shift = std::ptrdiff_t{look.rowStarts[y - corner.y]} - (corner.x + extent.first);
         auto* const pixels = static_cast<std::uint32_t*>(target.pixels) + y * (target.pitch / 4);
-        for (int x = from; x < to; ++x) {
+        int x = from;
+#ifdef __SSE2__
+        const LayTwo layTwo(tint, look.isTinted, additive);
+        for (; x + 2 <= to; x += 2) layTwo(pixels + x, look.texels.data() + shift + x);
+#endif
+        for (; x < to; ++x) {
             const Lanes texel = Spread(look.texels[shift + x]);
             const std::uint32_t alpha = AlphaOf(texel, tint);
             if (alpha != 0) Lay(pixels[x], texel & keep, alpha, additive);
