@@ -91,6 +91,25 @@ TEST_F(DisplayTest, AMissingPictureOrPaletteIsReportedAndDrawsNothing) {
     }
 }
 
+// The faces keep the glyphs of their last size and outline, which a text of another size or outline must not reuse.
+TEST_F(DisplayTest, ATextLooksTheSameWhateverWasWrittenBeforeIt) {
+    const auto text = [](float size, float outline, float y) {
+        return DrawCommand{TextShape{"Hex 26 Жук 六角", {-95, y}, Font::Latin, size, outline}, {}, kWhite};
+    };
+    const DrawList frames[] = {
+        {text(24, 3, 40)},
+        {text(24, 0, 40), text(24, 2, -20)},
+        {text(30, 3, 40)},
+        {text(24, 3, 40), text(30, 0, -20)},
+    };
+    for (const DrawList& frame : frames) {
+        OffscreenDisplay fresh(resources);
+        fresh.Present(frame, kCanvas);
+        display.Present(frame, kCanvas);
+        EXPECT_EQ(CountDifferences(display, fresh), 0) << "in frame " << &frame - frames;
+    }
+}
+
 // Coloured stretches are drawn one by one, each where the layout measured it to start, so each must come out as wide
 // as it was measured, whatever the window's scale.
 TEST_F(DisplayTest, ALineDrawnInRunsIsAsWideAsWhenDrawnWhole) {

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 #include "platform/log.h"
@@ -55,9 +56,7 @@ void SetEm(TTF_Font* font, int emSteps) {
 }
 
 void Stamp(TTF_Font* font, const std::string& text, int outline, SDL_Point corner, SDL_Surface& target) {
-    TTF_SetFontOutline(font, outline);
     const SurfacePtr drawn(TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}));
-    TTF_SetFontOutline(font, 0);
     SDL_Rect place{corner.x - outline, corner.y - outline, 0, 0};
     if (drawn) SDL_BlitSurface(drawn.get(), nullptr, &target, &place);
 }
@@ -79,7 +78,7 @@ FontBook::Face& FontBook::Open(Font font) {
     if (std::exchange(face.searched, true)) return face;
 
     const FontFile file = FindFontFile(kFaces[index]);
-    for (FontPtr* opened : {&face.measuring, &face.drawing}) {
+    for (FontPtr* opened : {&face.measuring, &face.drawing, &face.outlining}) {
         opened->reset(TTF_OpenFontIndex(file.path.c_str(), kMeasuringSize, file.index));
         // Hinting would make a text's width depend on the window's size.
         if (*opened) TTF_SetFontHinting(opened->get(), TTF_HINTING_NONE);
@@ -90,7 +89,7 @@ FontBook::Face& FontBook::Open(Font font) {
 
 bool FontBook::Provides(Font font, char32_t character) {
     const Face& face = Open(font);
-    return face.measuring && face.drawing && TTF_GlyphIsProvided32(face.measuring.get(), character);
+    return face.IsOpen() && TTF_GlyphIsProvided32(face.measuring.get(), character);
 }
 
 FontBook::Face* FontBook::FaceFor(char32_t character, Font preferred) {
@@ -99,7 +98,7 @@ FontBook::Face* FontBook::FaceFor(char32_t character, Font preferred) {
         if (Provides(Font(other), character)) return &faces[static_cast<std::size_t>(other)];
     }
     const Face& fallback = Open(preferred);
-    return fallback.measuring && fallback.drawing ? &faces[static_cast<std::size_t>(preferred)] : nullptr;
+    return fallback.IsOpen() ? &faces[static_cast<std::size_t>(preferred)] : nullptr;
 }
 
 bool FontBook::Has(char32_t character) {
@@ -120,6 +119,18 @@ std::vector<FontBook::Run> FontBook::SplitByFace(std::string_view text, Font pre
     return runs;
 }
 
+TTF_Font* FontBook::Drawing(Face& face, int emSteps) {
+    if (std::exchange(face.drawingEm, emSteps) != emSteps) SetEm(face.drawing.get(), emSteps);
+    return face.drawing.get();
+}
+
+TTF_Font* FontBook::Outlining(Face& face, int emSteps, int outlinePixels) {
+    if (std::exchange(face.outliningEm, emSteps) != emSteps) SetEm(face.outlining.get(), emSteps);
+    if (std::exchange(face.outline, outlinePixels) != outlinePixels)
+        TTF_SetFontOutline(face.outlining.get(), outlinePixels);
+    return face.outlining.get();
+}
+
 float FontBook::Width(std::string_view text, Font font, float size) {
     int width = 0;
     for (const Run& run : SplitByFace(text, font)) width += WidthIn(run.face->measuring.get(), run.text);
@@ -129,11 +140,9 @@ float FontBook::Width(std::string_view text, Font font, float size) {
 FontBook::Line FontBook::Render(std::string_view text, Font font, int emSteps, int outlinePixels) {
     const std::vector<Run> runs = SplitByFace(text, font);
     const float em = float(emSteps) / kStepsPerPixel;
-    int width = 0;
-    for (const Run& run : runs) {
-        SetEm(run.face->drawing.get(), emSteps);
-        width += WidthIn(run.face->drawing.get(), run.text);
-    }
+    std::vector<int> widths;
+    for (const Run& run : runs) widths.push_back(WidthIn(Drawing(*run.face, emSteps), run.text));
+    const int width = std::accumulate(widths.begin(), widths.end(), 0);
     if (width == 0) return {};
 
     // Room for accents above and descenders below, whichever face they come from.
@@ -145,10 +154,12 @@ FontBook::Line FontBook::Render(std::string_view text, Font font, int emSteps, i
     SDL_FillRect(line.surface.get(), nullptr, 0x00ffffff);
 
     int x = margin;
-    for (const Run& run : runs) {
-        TTF_Font* const face = run.face->drawing.get();
-        Stamp(face, run.text, outlinePixels, {x, baseline - TTF_FontAscent(face)}, *line.surface);
-        x += WidthIn(face, run.text);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        Face& face = *runs[i].face;
+        const int ascent = TTF_FontAscent(Drawing(face, emSteps));
+        TTF_Font* const stamp = outlinePixels > 0 ? Outlining(face, emSteps, outlinePixels) : Drawing(face, emSteps);
+        Stamp(stamp, runs[i].text, outlinePixels, {x, baseline - ascent}, *line.surface);
+        x += widths[i];
     }
     return line;
 }

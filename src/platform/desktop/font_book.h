@@ -37,10 +37,16 @@ public:
 private:
     using FontPtr = std::unique_ptr<TTF_Font, FreeWith<TTF_CloseFont>>;
 
+    // Every change of a font's size or outline empties its glyph cache, so each kind of drawing has a font of its own
+    // that keeps its last size: the numbers of a list of levels then share their glyphs.
     struct Face {
         bool searched = false;
         FontPtr measuring;  // stays at one size
-        FontPtr drawing;
+        FontPtr drawing;    // without an outline
+        FontPtr outlining;
+        int drawingEm = 0, outliningEm = 0, outline = 0;
+
+        bool IsOpen() const { return measuring && drawing && outlining; }
     };
     struct Run {
         Face* face;
@@ -48,6 +54,8 @@ private:
     };
 
     Face& Open(Font font);
+    static TTF_Font* Drawing(Face& face, int emSteps);
+    static TTF_Font* Outlining(Face& face, int emSteps, int outlinePixels);
     bool Provides(Font font, char32_t character);
     Face* FaceFor(char32_t character, Font preferred);
     std::vector<Run> SplitByFace(std::string_view text, Font preferred);
