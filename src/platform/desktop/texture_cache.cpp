@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::size_t kBudgetBytes = 24 << 20;
 constexpr std::size_t kOverheadBytes = 512;
+// The allocator's own default, which it raises to the largest block given back, up to 32 MiB.
+constexpr int kMappedBlockBytes = 128 << 10;
 
 std::size_t BytesOf(const Raster& raster) {
     return kOverheadBytes + 4 * static_cast<std::size_t>(raster.size.width * raster.size.height);
@@ -36,6 +38,12 @@ std::vector<RowExtent> RowExtentsOf(const SDL_Surface& surface) {
 }
 
 }  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer) {
+    // Left to rise, the threshold soon lets rasters of several MB be cut from the heap, where the holes that they leave
+    // are rarely given back. Kept here, each large raster has pages of its own, returned when it is dropped.
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+}
 
 const Raster* TextureCache::Find(const RasterKey& key) {
     const auto found = rasters.find(key);

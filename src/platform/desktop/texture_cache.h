@@ -33,7 +33,7 @@ struct Raster {
 // Keeps rasters within a budget by dropping those that have gone unused the longest.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer);
 
     // The pointers hold until the next BeginFrame.
     const Raster* Find(const RasterKey& key);
