@@ -103,6 +103,8 @@ public:
     void initGames();
     // Its last stage: input if a swap is possible, else a shuffle; then the end, if no moves are left.
     void FinishTurn(bool moveBunnies);
+    // For what counts towards the goals after the board has come to rest: settles once more if that won the level.
+    void SettleIfWon();
     bool isDropBlock() const;
     // Lights the cells that a tool can act on, or puts the board back.
     void SetItemUse(bool isActive, Tool tool);

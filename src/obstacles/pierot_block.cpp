@@ -31,10 +31,12 @@ void PierotBlock::SetState() {
     Timer::After(kCountSeconds, [this] {
         isFlag = false;
         CountForGoals();
+        GameManager::Instance()->SettleIfWon();
     });
     Timer::After(kPopSeconds, [this] {
         Release();
         if (GameGlobalData.PierrotDestinationPosition) SendToGoal();
+        GameManager::Instance()->SettleIfWon();
     });
 }
 

@@ -17,6 +17,7 @@
 #include "services/network_manager.h"
 #include "turn/drop_manager.h"
 #include "turn/hint_manager.h"
+#include "turn/input_manager.h"
 #include "turn/move_manager.h"
 #include "turn/shuffle_manager.h"
 #include "turn/swap_able_manager.h"
@@ -135,6 +136,15 @@ void GameManager::FinishTurn(bool moveBunnies) {
         ShuffleManager::Instance()->InitShuffle();
     }
     FailIfOutOfMoves();
+}
+
+// A jack's count and points come with its pop, which may be after the turn that hit it has settled. A level that they
+// win ends as one won by a move: by way of the settle step, which closes the board.
+void GameManager::SettleIfWon() {
+    if (CurrentPhase() != EventType::ReadyInput || GameGlobalData.INGAME_STATE != GAME_PLAY) return;
+    // A tool that is still at work settles the turn itself when it is done.
+    if (InputManager::Instance()->isItemActive || !GoalManager::Instance()->isMissionSuccess()) return;
+    SetPhase(EventType::CheckMatch_End);
 }
 
 bool GameManager::isDropBlock() const {

@@ -14,7 +14,6 @@
 #include "destruction/points.h"
 #include "engine/node.h"
 #include "engine/timer.h"
-#include "goals/goal_manager.h"
 #include "level/game_manager.h"
 #include "level/score_manager.h"
 #include "turn/hint_manager.h"
@@ -146,12 +145,9 @@ void InputManager::UsePunchGunItem(Ref<HexaObject> block, bool isTutorial) {
         PutBannerAway();
     });
 
-    // A jack is counted only when it springs, which may be after the turn has settled.
-    const bool isJack = block->Obstacle() == ObstacleType::Pierrot;
     Timer::After(kPunch.endTime, [=, this] {
         EndUse(Tool::PunchGun);
-        if (target.isFake || (isJack && IsWaitingForPlayer() && GoalManager::Instance()->isMissionSuccess()))
-            SettleTurn();
+        if (target.isFake) SettleTurn();
     });
 }
 
@@ -252,6 +248,8 @@ void InputManager::EndUse(Tool tool) {
     isItemActive = false;
     GameGlobalData.isUseInGameItem = false;
     Tools::SetArmed(tool, false);
+    // A jack that the tool hit may have sprung while it was at work.
+    GameManager::Instance()->SettleIfWon();
 }
 
 void InputManager::ForgetPicks() {

@@ -11,6 +11,7 @@
 #include "obstacles/pierot_block.h"
 #include "obstacles/random_box_block.h"
 #include "obstacles/top_spin_block.h"
+#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 namespace {
@@ -133,6 +134,24 @@ TEST_F(HitsTest, AJackTakesAnotherHitOnceTheFirstIsCounted) {
     Wait(3);
     EXPECT_EQ(GoalShown(), 3);
     EXPECT_EQ(Score(), 600);
+}
+
+// The opening match hits the jack, and the board is at rest before its points come, which alone reach the first star.
+TEST_F(HitsTest, AJackWhosePointsWinTheLevelAfterTheTurnEndsIt) {
+    LoadLevel(R"(
+        goals jack:1
+        stars 360 5000 9000
+        no-drop-points
+        board
+        . R . G!
+        . jack
+        . R . B|
+        .
+        . R)");
+    Until(EventType::ReadyInput, [] { ASSERT_LT(Score(), 360); });
+    Wait(1);
+    Settle();
+    EXPECT_EQ(POPUP_DEFINE.POPUP_STATE, POPUP_LEVELCLEAR);
 }
 
 TEST_F(HitsTest, AJackPromptsAnIdlePlayerAgainAndAgain) {
