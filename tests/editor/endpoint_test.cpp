@@ -12,6 +12,7 @@
 namespace frelbix {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace EditorCommand;
 constexpr TableSet B = TableSet::B;
 
@@ -90,6 +91,18 @@ TEST_F(EndpointTest, WhatIsRefusedChangesNothing) {
     }
     EXPECT_EQ(Post("{").status, 400);
     EXPECT_EQ(Ask(ReadLevel(B, 1)).body, before);
+}
+
+TEST_F(EndpointTest, AStoreThatCannotBeWrittenIsToldAsSuchUntilItCanBe) {
+    const fs::path store = folder.Path() / "stuck" / "levels.db";
+    fs::create_directories(store);
+    endpoint = MakeLocalEditorEndpoint(store, platform.resources);
+    const HttpResponse refused = Post(ListLevels(B).dump());
+    EXPECT_EQ(refused.status, 500);
+    EXPECT_THAT(refused.body, testing::HasSubstr("the level store cannot be written in the data folder ("));
+
+    fs::remove(store);
+    EXPECT_GT(Ask(ListLevels(B)).levelCount, 0);
 }
 
 TEST_F(EndpointTest, AReplysFieldsAreFoundAtAnyDepthButOnlyWithTheirOwnType) {

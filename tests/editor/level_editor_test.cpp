@@ -355,6 +355,24 @@ TEST_F(LevelEditorTest, NothingIsWrittenUntilTheLevelIsShownAndFailuresAreReport
     EXPECT_THAT(Editor().subLevelDropdown->Options(), ElementsAre("2 - 1"));
 }
 
+TEST_F(LevelEditorTest, AFailedLoadSaysWhatFailed) {
+    Open("level");
+    line->isHolding = true;
+    const std::pair<HttpResponse, const char*> failures[] = {
+        {{.status = 500, .body = R"({"success":false,"error":"the disk is full"})"}, "the disk is full"},
+        {{.status = 404, .body = "<html>"}, "HTTP status 404"},
+        {{.state = HttpResponse::State::Error, .error = "Could not connect"}, "Error: Could not connect"},
+    };
+    for (int level = 2; const auto& [response, reason] : failures) {
+        Press(Key::Right);
+        Answer(line->held.size() - 1, response);
+        const std::string expected = fmt::format("Loading Level[{}] failed: {}.", level++, reason);
+        EXPECT_EQ(Editor().failureText->text, expected);
+        EXPECT_TRUE(IsVisible("Failure"));
+        EXPECT_EQ(LastLine(), expected);
+    }
+}
+
 TEST_F(LevelEditorTest, ASaveCountsOnlyWhenItsReplySaysItSucceeded) {
     Open("level");
     line->isHolding = true;

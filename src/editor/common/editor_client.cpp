@@ -28,21 +28,37 @@ void Gather(const Json& value, int depth, EditorReply& reply) {
     }
 }
 
-// A write counts only when its reply says that it succeeded, alone or as the one item of a list.
-std::optional<std::string> RefusalIn(std::string_view body) {
+// A reply alone or as the one item of a list.
+Json ReplyIn(std::string_view body) {
     Json reply = ParseJson(body);
     if (reply.is_array() && reply.size() == 1) reply = Json(reply[0]);
-    if (Member(reply, "success") == true) return std::nullopt;
+    return reply;
+}
+
+// The endpoint's own words for what went wrong, or empty.
+std::string ReasonIn(const Json& reply) {
     for (const char* key : {"error", "message", "reason"}) {
         const Json& reason = Member(reply, key);
         if (reason.is_string() && !reason.get<std::string>().empty()) return reason.get<std::string>();
     }
-    return "the reply does not say that it succeeded";
+    return "";
+}
+
+// A write counts only when its reply says that it succeeded.
+std::optional<std::string> RefusalIn(std::string_view body) {
+    const Json reply = ReplyIn(body);
+    if (Member(reply, "success") == true) return std::nullopt;
+    const std::string reason = ReasonIn(reply);
+    return reason.empty() ? "the reply does not say that it succeeded" : reason;
 }
 
 std::string FailureOf(const HttpResponse& response) {
-    if (response.state != HttpResponse::State::Finished) return kStateNames[static_cast<int>(response.state)];
-    return fmt::format("HTTP status {}", response.status);
+    const std::string_view state = kStateNames[static_cast<int>(response.state)];
+    if (response.state != HttpResponse::State::Finished) {
+        return response.error.empty() ? std::string(state) : fmt::format("{}: {}", state, response.error);
+    }
+    const std::string reason = ReasonIn(ReplyIn(response.body));
+    return reason.empty() ? fmt::format("HTTP status {}", response.status) : reason;
 }
 
 // None, and why in `failure`, unless the request went through and its reply says what the caller needs.

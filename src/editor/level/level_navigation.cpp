@@ -33,9 +33,9 @@ void MaptoolManager::ListLevels() {
 
 // There is always room for a new level: a whole number of stages is followed by an empty one.
 void MaptoolManager::OnAllMapRequestFinished(const std::optional<EditorReply>& reply) {
-    if (!reply) return FailLoad("the list of levels");
+    if (!reply) return FailLoad("the list of levels", client.LastFailure());
     if (const std::string fault = reply->ListFault(); !fault.empty()) {
-        FailLoad("the list of levels");
+        FailLoad("the list of levels", "it is too long");
         return console->Complain(fault);
     }
     AddStages(reply->levelCount / kLevelsInStage + 1);
@@ -109,17 +109,18 @@ void MaptoolManager::StartLoad() {
 // A sub-level that has been played comes back as it was played, saved or not.
 void MaptoolManager::Read(const Json& command) {
     client.Read(this, command, [this](const std::optional<EditorReply>& reply) {
-        if (!reply) return FailLoad(LevelName());
+        if (!reply) return FailLoad(LevelName(), client.LastFailure());
         const bool wasPlayed = testPlayed && SavedLevel::Instance()->savedSubLevel == selectedSubLevel;
         LoadMapDataToShow(wasPlayed ? *std::exchange(testPlayed, {}) : *reply, wasPlayed);
     });
 }
 
-void MaptoolManager::FailLoad(const std::string& what) {
+void MaptoolManager::FailLoad(const std::string& what, const std::string& why) {
     isServerNetworking = false;
     loadingObject->node->SetActive(false);
+    failureText->text = fmt::format("Loading {} failed: {}.", what, why);
     failureNotice->SetActive(true);
-    console->Complain(fmt::format("Loading {} failed.", what));
+    console->Complain(failureText->text);
 }
 
 void MaptoolManager::LoadMapDataToShow(const EditorReply& row, bool isHandOver) {

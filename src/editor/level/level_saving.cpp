@@ -62,7 +62,7 @@ void MaptoolManager::SubLevelPlus() {
     const int order = static_cast<int>(MainLevel().subLevel.size()) + kMainLevel;
     client.Send(this, EditorCommand::AddSubLevel(isDB, level, order), [=, this](const auto& reply) {
         if (reply) return;
-        console->Complain(fmt::format("Adding Level[{} - {}] failed.", level, order));
+        console->Complain(fmt::format("Adding Level[{} - {}] failed: {}.", level, order, client.LastFailure()));
         std::vector<FRXLevel>& subLevels = totalLevel[level - 1].subLevel;
         if (std::ssize(subLevels) + kMainLevel < order) return;
         if (level == currentLevel && selectedSubLevel >= order) return ReopenMainLevel();
@@ -76,7 +76,7 @@ void MaptoolManager::DeleteSubMap() {
     if (IsMainSelected() || !RequireShownLevel("delete")) return;
     const Json command = EditorCommand::DeleteSubLevel(isDB, currentLevel, selectedSubLevel);
     client.Send(this, command, [this, level = currentLevel, name = LevelName()](const auto& reply) {
-        if (!reply) return console->Complain(fmt::format("Deleting {} failed.", name));
+        if (!reply) return console->Complain(fmt::format("Deleting {} failed: {}.", name, client.LastFailure()));
         console->Say(fmt::format("Deleted {}.", name));
         testPlayed.reset();
         if (level == currentLevel && !IsMainSelected()) ReopenMainLevel();
@@ -95,7 +95,7 @@ void MaptoolManager::CreateNewStage() {
     console->Say("Create New Stage Complete!");
     const int stage = static_cast<int>(totalLevel.size()) / kLevelsInStage;
     client.Send(this, EditorCommand::AddStage(stage, true), [this, stage](const auto& reply) {
-        if (!reply) console->Complain(fmt::format("Storing stage {} failed.", stage));
+        if (!reply) console->Complain(fmt::format("Storing stage {} failed: {}.", stage, client.LastFailure()));
     });
 }
 

@@ -27,6 +27,7 @@ public:
     Ref<Text> versionTxt, stageTxt, loadingObject;
     Ref<Dropdown> levelDropdown, subLevelDropdown;
     Ref<Node> failureNotice;
+    Ref<Text> failureText;
     Ref<UnsavedQuestion> question;
     Ref<AlertWindow> alert;
 
@@ -97,7 +98,7 @@ private:
     void Read(const EditorCommand::Json& command);
     void LoadMapDataToShow(const EditorReply& row, bool isHandOver);
     void LoadLevelData();
-    void FailLoad(const std::string& what);
+    void FailLoad(const std::string& what, const std::string& why);
     void ShowSelection();
     void AnnounceEmptyIndex();
     Routine FadeLoadingText();

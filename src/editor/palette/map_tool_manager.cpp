@@ -28,7 +28,7 @@ void MapToolManager::OnFirstFrame() {
 
 void MapToolManager::GetAllMapData() {
     client.Send(this, EditorCommand::ListLevels(Tables()), [this](const std::optional<EditorReply>& reply) {
-        if (!reply) return LogError("Loading the level list failed.");
+        if (!reply) return LogError(fmt::format("Loading the level list failed: {}.", client.LastFailure()));
         if (const std::string fault = reply->ListFault(); !fault.empty()) return LogError(fault);
         maxLevel = reply->levelCount;
         maxStage = GetStageNumber(maxLevel);
@@ -103,7 +103,7 @@ void MapToolManager::MakeNewStage() {
     client.Send(this, EditorCommand::AddStage(stage, false), [this, stage](const std::optional<EditorReply>& reply) {
         if (reply) return Log(fmt::format("Stage[{}] added, up to level {}.", stage, stage * kLevelsInStage));
         if (maxStage == stage) --maxStage;
-        LogError(fmt::format("Adding Stage[{}] failed.", stage));
+        LogError(fmt::format("Adding Stage[{}] failed: {}.", stage, client.LastFailure()));
     });
     SetLevelDropDown(currentLevel);
 }

@@ -95,7 +95,7 @@ void MapTool::LoadMap() {
 void MapTool::Read() {
     client.Read(this, EditorCommand::ReadPrototypeLevel(), [this](const std::optional<EditorReply>& reply) {
         if (reply) return Show(*reply);
-        console->Complain("Loading failed. The board is as it was.");
+        console->Complain(fmt::format("Loading failed: {}. The board is as it was.", client.LastFailure()));
     });
 }
 

@@ -1,5 +1,8 @@
 #include "platform/standin/local_editor_endpoint.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <climits>
 #include <nlohmann/json.hpp>
 
@@ -95,8 +98,28 @@ HttpResponse Reply(int status, const Json& body) {
     return {.status = status, .body = body.dump(-1, ' ', false, Json::error_handler_t::replace)};
 }
 
-HttpResponse Refusal(int status, const std::exception& reason) {
-    return Reply(status, {{"success", false}, {"error", reason.what()}});
+HttpResponse Refusal(int status, const std::string& reason) {
+    return Reply(status, {{"success", false}, {"error", reason}});
+}
+
+struct Trouble {
+    DatabaseError::Cause cause;
+    const char* words;
+};
+
+// What the designer can do something about, before the database's own words.
+constexpr Trouble kTroubles[] = {
+    {DatabaseError::Cause::Damaged, "the level store is damaged"},
+    {DatabaseError::Cause::Busy, "another program holds the level store"},
+    {DatabaseError::Cause::Full, "the disk is full"},
+    {DatabaseError::Cause::CannotWrite, "the level store cannot be written in the data folder"},
+    {DatabaseError::Cause::PathTooLong, "the path to the data folder is too long"},
+};
+
+std::string TroubleWith(const DatabaseError& error) {
+    const auto* trouble = std::ranges::find(kTroubles, error.cause, &Trouble::cause);
+    const std::string_view words = trouble == std::end(kTroubles) ? "the level store failed" : trouble->words;
+    return fmt::format("{} ({})", words, error.what());
 }
 
 }  // namespace
@@ -109,9 +132,9 @@ LocalEndpoints::Endpoint MakeLocalEditorEndpoint(std::filesystem::path file,
             const Json result = CarryOut(*store, Json::parse(request.FormValue("commands")));
             return Reply(200, {{"success", true}, {"result", result}});
         } catch (const DatabaseError& error) {
-            return Refusal(500, error);
+            return Refusal(500, TroubleWith(error));
         } catch (const std::exception& error) {
-            return Refusal(400, error);
+            return Refusal(400, error.what());
         }
     };
 }

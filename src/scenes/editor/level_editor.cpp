@@ -89,10 +89,10 @@ Ref<Node> BuildHelp(Ref<Node> canvas) {
 void BuildLoadingNotices(Ref<Node> canvas, Ref<MaptoolManager> editor) {
     editor->loadingObject = Kit::Label(canvas, "Loading", "Loading...", {kBoardX, 20, 300, 60}, Kit::Outlined(36));
     editor->loadingObject->node->localPosition.z = Depth::kHud;
-    editor->failureNotice = Window(canvas, "Failure", {360, 130});
-    Kit::Label(editor->failureNotice, "Message", "The editor endpoint did not answer.", {0, 26, 330, 50},
-               {18, Form::kText});
-    Form::PushButton(editor->failureNotice, "retry", "Try again", {0, -30, 140, 36},
+    // Roomy enough for the endpoint's own words on what failed.
+    editor->failureNotice = Window(canvas, "Failure", {420, 170});
+    editor->failureText = Kit::Label(editor->failureNotice, "Message", "", {0, 28, 390, 90}, {18, Form::kText});
+    Form::PushButton(editor->failureNotice, "retry", "Try again", {0, -50, 140, 36},
                      Kit::Calls(editor, &MaptoolManager::Retry), Form::kAccent);
 }
 
