@@ -1,7 +1,9 @@
 // From the end of play to the popup that follows it. These open their popups directly, not through the popup stack.
 #include "core/audio_manager.h"
+#include "core/game_global_data.h"
 #include "engine/game_time.h"
 #include "engine/node.h"
+#include "goals/goal_manager.h"
 #include "level/game_manager.h"
 #include "level/game_options.h"
 #include "level/level_result.h"
@@ -41,6 +43,12 @@ void GameManager::ClearWithoutPopup() {
 Routine GameManager::ShowContinuePopup() {
     AudioManager::StopAll();
     co_await Seconds(0.7f);
+    // The last move may have sprung a jack, whose points come after the board has settled, and won the level.
+    if (GoalManager::Instance()->isMissionSuccess()) {
+        GameGlobalData.INGAME_STATE = GAME_PLAY;
+        SetPhase(EventType::CheckMatch_End);
+        co_return;
+    }
     AudioManager::PlayEffect(SoundCommon::INGAME_OUTFOMOVE);
     ComtinuePopup::Instance()->ShowPopup();
 }

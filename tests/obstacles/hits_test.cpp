@@ -136,22 +136,30 @@ TEST_F(HitsTest, AJackTakesAnotherHitOnceTheFirstIsCounted) {
     EXPECT_EQ(Score(), 600);
 }
 
-// The opening match hits the jack, and the board is at rest before its points come, which alone reach the first star.
+// The swap's match hits the jack, and the board is at rest before its points come, which alone reach the first star:
+// whether or not that was the last move, the level is won.
 TEST_F(HitsTest, AJackWhosePointsWinTheLevelAfterTheTurnEndsIt) {
-    LoadLevel(R"(
-        goals jack:1
-        stars 360 5000 9000
-        no-drop-points
-        board
-        . R . G!
-        . jack
-        . R . B|
-        .
-        . R)");
-    Until(EventType::ReadyInput, [] { ASSERT_LT(Score(), 360); });
-    Wait(1);
-    Settle();
-    EXPECT_EQ(POPUP_DEFINE.POPUP_STATE, POPUP_LEVELCLEAR);
+    for (const int moves : {2, 1}) {
+        StartLevel(fmt::format(R"(
+            goals jack:1
+            moves {}
+            stars 360 5000 9000
+            no-drop-points
+            board
+            . R . G!
+            . jack
+            . R . B|
+            .
+            . B
+            .
+            . R)",
+                               moves));
+        Swap({1, 6}, {1, 4});
+        Until(moves > 1 ? EventType::ReadyInput : EventType::GameFailEnd, [] { ASSERT_LT(Score(), 360); });
+        Wait(1);
+        Settle();
+        EXPECT_EQ(POPUP_DEFINE.POPUP_STATE, POPUP_LEVELCLEAR) << moves;
+    }
 }
 
 TEST_F(HitsTest, AJackPromptsAnIdlePlayerAgainAndAgain) {
