@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
 #include "platform/headless/offscreen_display.h"
 #include "platform/resources.h"
 #include "support/engine_fixture.h"
@@ -89,6 +94,29 @@ TEST_F(DisplayTest, AMissingPictureOrPaletteIsReportedAndDrawsNothing) {
         ExpectError(name);
         EXPECT_EQ(display.PictureSize(name), Vec2(0));
     }
+}
+
+// Pictures that a frame has no time left for are made on other threads, and come out as if made at once.
+TEST_F(DisplayTest, ANewScreenOfManyPicturesIsCompletedAsideAndLooksAsIfDrawnAtOnce) {
+    constexpr const char* kColours[] = {"red", "blue", "green", "yellow"};
+    DrawList crowd;
+    for (int i = 0; i < 48; ++i) {
+        const Vec2 at(float(i % 8) * 25 - 88, float(i / 8) * 30 - 80);
+        crowd.push_back(Show(fmt::format("block/plain@{}", kColours[i % 4]), at, Vec2(120 + 2 * float(i)), float(i)));
+    }
+    OffscreenDisplay sharp(resources);
+    sharp.Present(crowd, kCanvas);
+    OffscreenDisplay closedAtOnce(resources, /*sharp=*/false);
+    closedAtOnce.Present(crowd, kCanvas);
+
+    OffscreenDisplay paced(resources, /*sharp=*/false);
+    int differences = -1;
+    for (int frame = 0; frame < 200 && differences != 0; ++frame) {
+        paced.Present(crowd, kCanvas);
+        differences = CountDifferences(paced, sharp);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(differences, 0);
 }
 
 // The faces keep the glyphs of their last size and outline, which a text of another size or outline must not reuse.

@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/desktop/raster_workers.h"
 #include "platform/desktop/sdl.h"
 #include "platform/geometry.h"
 #include "platform/picture.h"
@@ -28,7 +29,7 @@ public:
     SurfacePtr Rasterise(Picture picture, Vec2 area, PixelSize pixels) { return Render(Find(picture), area, pixels); }
     // The same on another thread, which shares nothing with this one.
     std::future<SurfacePtr> RasteriseAside(Picture picture, Vec2 area, PixelSize pixels) {
-        return std::async(std::launch::async, Render, Find(picture), area, pixels);
+        return workers.Start([drawing = Find(picture), area, pixels] { return Render(drawing, area, pixels); });
     }
 
 private:
@@ -46,6 +47,7 @@ private:
     std::shared_ptr<const Resources> resources;
     std::map<std::string, Palette> palettes;
     std::unordered_map<std::uint32_t, Drawing> drawings;
+    RasterWorkers workers;
 };
 
 }  // namespace frelbix

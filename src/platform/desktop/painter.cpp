@@ -143,12 +143,17 @@ Blit Painter::Place(const DrawCommand& command, const Rect& area, Color color) c
 }
 
 // A picture as large as the background takes several frames' time, so a rough one stands in while it is being made.
+// One that finds this frame's time spent is made aside too, rather than wait for a frame with time to spare: a new
+// screen is then complete as soon as its texts are written.
 const Raster* Painter::RasterOf(Picture picture, Vec2 area, RasterKey key) {
     if (const Raster* raster = cache.Find(key)) return raster;
-    if (target.sharpAtOnce || key.pixels.width * key.pixels.height <= kMostPixelsInAFrame) {
-        return HasTimeToRasterise() ? cache.Add(key, drawings.Rasterise(picture, area, key.pixels)) : nullptr;
+    const bool isLarge = !target.sharpAtOnce && key.pixels.width * key.pixels.height > kMostPixelsInAFrame;
+    const bool isStarted = inTheMaking.contains(key);
+    if (!isLarge && !isStarted && HasTimeToRasterise()) {
+        return cache.Add(key, drawings.Rasterise(picture, area, key.pixels));
     }
-    if (!inTheMaking.contains(key)) inTheMaking[key] = drawings.RasteriseAside(picture, area, key.pixels);
+    if (!isStarted) inTheMaking[key] = drawings.RasteriseAside(picture, area, key.pixels);
+    if (!isLarge) return nullptr;
     const Vec2 pixels(key.pixels.width, key.pixels.height);
     key.pixels = Rounded(pixels * std::sqrt(kRoughPixels / (pixels.x * pixels.y)));
     return RasterOf(picture, area, key);

@@ -1,0 +1,34 @@
+// A few threads that rasterise pictures off the main thread, oldest request first. A job shares nothing with the main
+// thread: it takes its drawing by value and hands back a surface of its own.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/desktop/sdl.h"
+
+namespace frelbix {
+
+class RasterWorkers {
+public:
+    RasterWorkers() = default;
+    // Waits for the jobs that have begun; the others are dropped, and their futures tell so.
+    ~RasterWorkers();
+
+    std::future<SurfacePtr> Start(std::function<SurfacePtr()> job);
+
+private:
+    void Work(std::stop_token stop);
+
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::deque<std::packaged_task<SurfacePtr()>> waiting;
+    std::vector<std::jthread> threads;  // started on first use
+};
+
+}  // namespace frelbix
