@@ -84,6 +84,11 @@ void HexaObjectMoveController::OnCreate() {
     hexaObjectAttribute = Get<HexaObjectAttribute>();
 }
 
+void HexaObjectMoveController::SetStateType(State state) {
+    currentStateType = state;
+    if (state == State::Moving) Wake();
+}
+
 void HexaObjectMoveController::Reset() {
     currentStateType = State::None;
     velocity = 0;
@@ -112,7 +117,7 @@ void HexaObjectMoveController::StartLeg(DataPos to, bool diagonal) {
 }
 
 void HexaObjectMoveController::SetTargetSlot(DataPos cell) {
-    currentStateType = State::Moving;
+    SetStateType(State::Moving);
     TargetPos = ObjectUtils::GetPos(cell);
     isFirst = true;
     GrowIn(Get<HexaObject>()->RestingView(), kRefillGrowSeconds);
@@ -126,7 +131,7 @@ void HexaObjectMoveController::AddMovePosition(DataPos cell, bool throughWarp) {
 }
 
 void HexaObjectMoveController::ChangeGlobalData(DataPos to) {
-    currentStateType = State::Moving;
+    SetStateType(State::Moving);
     TargetPos = ObjectUtils::GetPos(to);
     CreateManager::Instance()->ConvertBlockData(hexaObjectAttribute->Cell(), to);
 }
@@ -155,6 +160,8 @@ void HexaObjectMoveController::RunDrop() {
     } else if (move) {
         Land();
     }
+    // Most blocks lie still, and the next fall wakes them.
+    if (currentStateType != State::Moving && !move) Rest(kFixedStep);
 }
 
 void HexaObjectMoveController::BeginFall() {

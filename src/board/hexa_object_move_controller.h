@@ -23,7 +23,8 @@ public:
     bool isWarp = false;   // coming out of a warp
 
     bool IsInMotion() const { return currentStateType != State::None; }
-    void SetStateType(State state) { currentStateType = state; }
+    // Set the state through this, since a fall wakes the fixed step.
+    void SetStateType(State state);
     // Forgets any fall, for a block that starts a new life.
     void Reset();
 

@@ -19,6 +19,12 @@ void Component::StopAllRoutines() {
     if (std::exchange(startedRoutines, false)) Engine().routines.StopOwnedBy(this);
 }
 
+void Component::Wake() {
+    bool rested = false;
+    for (bool& step : resting) rested |= std::exchange(step, false);
+    if (rested && running && hadFirstFrame) Engine().world.NoteRunning(*this);
+}
+
 void Component::RefreshRunning() {
     const bool shouldRun = created && enabled && node->IsActiveInTree();
     if (shouldRun == running) return;

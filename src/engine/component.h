@@ -58,6 +58,15 @@ public:
     void StopAllRoutines();
 
 protected:
+    enum Step : std::uint8_t { kFixedStep, kFrame, kLateFrame, kStepCount };
+
+    // Leaves the component out of the step until it wakes, for one that has nothing to do there for a while: a call
+    // that would return at once costs nothing then. Whatever gives it work again must wake it.
+    void Rest(Step step) { resting[step] = true; }
+    // Back into every step that it rests from, in its old place: ahead of the component being stepped, it waits for
+    // the next frame.
+    void Wake();
+
     // Once, when the scene or template is complete and its fields are wired; also on an inactive node.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -78,8 +87,6 @@ private:
     friend class Node;
     friend class World;
 
-    enum Step : std::uint8_t { kFixedStep, kFrame, kLateFrame, kStepCount };
-
     void SignOff(Step step) { signedOff[step] = true; }
     void RefreshRunning();
 
@@ -89,6 +96,7 @@ private:
     bool hadFirstFrame = false;
     bool startedRoutines = false;
     bool signedOff[kStepCount] = {};
+    bool resting[kStepCount] = {};
     // Where the component stands in the step lists, which hold only those that may be running.
     std::uint64_t stepOrder = 0;
     bool listed[kStepCount] = {};

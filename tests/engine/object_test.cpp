@@ -54,6 +54,9 @@ public:
     explicit Stepper(Steps& steps) : steps(steps) {}
     std::function<void()> then;
 
+    void Nap() { Rest(kFrame); }
+    using Component::Wake;
+
 private:
     void OnFrame() override {
         steps.push_back(node->name);
@@ -237,6 +240,32 @@ TEST_F(ObjectTest, AComponentThatRunsAgainKeepsItsPlaceInTheFrameSteps) {
     steppers["e"]->then = [&] { activate("b", true); };
     Frames();
     EXPECT_THAT(Taken(), ElementsAre("c", "d", "e"));
+    Frames();
+    EXPECT_THAT(Taken(), ElementsAre("a", "b", "c", "d", "e"));
+}
+
+TEST_F(ObjectTest, ARestingComponentIsSteppedAgainOnlyOnceWokenAndInItsOldPlace) {
+    std::map<std::string, Ref<Stepper>> steppers;
+    for (const char* name : {"a", "b", "c", "d", "e"}) steppers[name] = Node::Create(name)->Add<Stepper>(steps);
+    Frames();
+    steppers["b"]->Nap();
+    steppers["d"]->then = [&] { steppers["d"]->Nap(); };
+    Taken();
+    Frames();
+    EXPECT_THAT(Taken(), ElementsAre("a", "c", "d", "e"));
+    // A rest outlasts a switch off and on.
+    steppers["d"]->node->SetActive(false);
+    steppers["d"]->node->SetActive(true);
+    Frames();
+    EXPECT_THAT(Taken(), ElementsAre("a", "c", "e"));
+
+    // Wakes one that this frame has passed and one that is still to come.
+    steppers["c"]->then = [&] {
+        steppers["b"]->Wake();
+        steppers["d"]->Wake();
+    };
+    Frames();
+    EXPECT_THAT(Taken(), ElementsAre("a", "c", "d", "e"));
     Frames();
     EXPECT_THAT(Taken(), ElementsAre("a", "b", "c", "d", "e"));
 }

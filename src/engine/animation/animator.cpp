@@ -19,6 +19,7 @@ void Animator::Play(std::string_view clipName) {
 
 void Animator::SetTrigger(std::string trigger) {
     if (std::ranges::find(triggers, trigger) == triggers.end()) triggers.push_back(std::move(trigger));
+    Wake();
     FollowTrigger();
 }
 
@@ -48,6 +49,8 @@ void Animator::OnDisable() {
 void Animator::OnLateFrame() {
     if (current && !finished) Advance(Time::Delta() * speed);
     FollowTrigger();
+    // Most animators have played their clip to its end, and wait for another or for a trigger.
+    if ((!current || finished) && triggers.empty()) Rest(kLateFrame);
 }
 
 void Animator::Enter(const Clip& clip) {
@@ -63,6 +66,7 @@ void Animator::Enter(const Clip& clip) {
     current = &clip;
     playhead = 0;
     finished = false;
+    Wake();
     Pose();
 }
 

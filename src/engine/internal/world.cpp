@@ -60,7 +60,7 @@ void World::RunFirstFrameSteps() {
 
 void World::NoteRunning(Component& component) {
     for (std::size_t step = 0; step < stepLists.size(); ++step) {
-        if (component.listed[step] || component.signedOff[step]) continue;
+        if (component.listed[step] || component.signedOff[step] || component.resting[step]) continue;
         component.listed[step] = true;
         std::vector<StepEntry>& list = stepLists[step];
         const auto place = std::ranges::upper_bound(list, component.stepOrder, {}, &StepEntry::order);
@@ -76,9 +76,9 @@ void World::RunStep(Component::Step step, void (Component::*callback)()) {
     bool dropped = false;
     for (walkedIndex = 0; walkedIndex < list.size(); ++walkedIndex) {
         Component* const component = list[walkedIndex].component.Get();
-        if (component && component->running) {
+        if (component && component->running && !component->resting[step]) {
             Guarded([&] { (component->*callback)(); });
-            if (!component->signedOff[step]) continue;
+            if (!component->signedOff[step] && !component->resting[step]) continue;
         }
         if (component) component->listed[step] = false;
         list[walkedIndex].component = nullptr;
