@@ -71,11 +71,10 @@ bool IsLevelWaiting() {
 }  // namespace
 
 bool CanPressButton(std::string_view name) {
-    const std::vector<WidgetInfo> widgets = VisibleWidgets();
-    return std::ranges::any_of(widgets | std::views::reverse, [name](const WidgetInfo& widget) {
-        return (name.empty() || widget.node->name == name) && widget.enabled && widget.node->Get<Button>() &&
-               IsReachable(widget);
-    });
+    const std::vector<WidgetInfo> buttons =
+        VisibleWidgets([name](const Node& node) { return (name.empty() || node.name == name) && node.Get<Button>(); });
+    return std::ranges::any_of(buttons | std::views::reverse,
+                               [](const WidgetInfo& button) { return button.enabled && IsReachable(button); });
 }
 
 bool IsWaitingForEditorReply() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,8 @@ struct WidgetInfo {
     Rect rect;  // the part that shows, in canvas units
 };
 
-// Every widget, text and image that shows, back to front.
-std::vector<WidgetInfo> VisibleWidgets();
+// Every widget, text and image that shows, back to front; with `among`, only those on the nodes that it takes, which
+// spares describing the others.
+std::vector<WidgetInfo> VisibleWidgets(const std::function<bool(const Node&)>& among = {});
 
 }  // namespace frelbix

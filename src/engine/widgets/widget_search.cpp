@@ -54,9 +54,10 @@ Ref<Widget> WidgetAt(Vec2 canvasPoint) {
     return nullptr;
 }
 
-std::vector<WidgetInfo> VisibleWidgets() {
+std::vector<WidgetInfo> VisibleWidgets(const std::function<bool(const Node&)>& among) {
     std::vector<WidgetInfo> widgets;
     for (const ShownNode& shown : ShownNodes()) {
+        if (among && !among(*shown.node)) continue;
         std::optional<WidgetInfo> info = Describe(*shown.node);
         const std::optional<Rect> part = info ? VisiblePart(shown) : std::nullopt;
         if (!part) continue;
