@@ -59,10 +59,42 @@ struct Texels {
         const std::uint32_t* top = pixels + y * stride + x;
         const std::uint32_t* bottom = y < lastY ? top + stride : top;
         if ((top[0] | top[right] | bottom[0] | bottom[right]) >> 24 == 0) return 0;
-        const std::uint32_t across = u >> 8 & 0xff;
+        const std::uint32_t across = u >> 8 & 0xff, down = v >> 8 & 0xff;
+#ifdef __SSE2__
+        return Spread(BlendFour(top[0], top[right], bottom[0], bottom[right], across, down));
+#else
         return Blend(Blend(Spread(top[0]), Spread(top[right]), across),
-                     Blend(Spread(bottom[0]), Spread(bottom[right]), across), v >> 8 & 0xff);
+                     Blend(Spread(bottom[0]), Spread(bottom[right]), across), down);
+#endif
     }
+
+#ifdef __SSE2__
+    // The same blends in lanes of 16 bits, two pixels to a register: none of their sums exceeds 255 x 256.
+    [[gnu::always_inline]] static std::uint32_t BlendFour(std::uint32_t topLeft, std::uint32_t topRight,
+                                                          std::uint32_t bottomLeft, std::uint32_t bottomRight,
+                                                          std::uint32_t across, std::uint32_t down) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i four = _mm_set_epi32(int(bottomRight), int(bottomLeft), int(topRight), int(topLeft));
+        const __m128i top = _mm_unpacklo_epi8(four, zero), bottom = _mm_unpackhi_epi8(four, zero);
+        const __m128i inTop = _mm_mullo_epi16(top, Shares(across));
+        const __m128i inBottom = _mm_mullo_epi16(bottom, Shares(across));
+        const __m128i rows = _mm_unpacklo_epi64(HalvesAdded(inTop), HalvesAdded(inBottom));
+        const __m128i blended = HalvesAdded(_mm_mullo_epi16(rows, Shares(down)));
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(blended, zero)));
+    }
+
+    // 256 - share in the lower four lanes and share in the upper four.
+    [[gnu::always_inline]] static __m128i Shares(std::uint32_t share) {
+        const __m128i flip = _mm_set_epi16(0, 0, 0, 0, -1, -1, -1, -1);
+        const __m128i base = _mm_set_epi16(0, 0, 0, 0, 257, 257, 257, 257);
+        return _mm_add_epi16(_mm_xor_si128(_mm_set1_epi16(static_cast<short>(share)), flip), base);
+    }
+
+    // The lower four lanes plus the upper four, over 256.
+    [[gnu::always_inline]] static __m128i HalvesAdded(__m128i lanes) {
+        return _mm_srli_epi16(_mm_add_epi16(lanes, _mm_srli_si128(lanes, 8)), 8);
+    }
+#endif
 
     const std::uint32_t* pixels;
     int stride, lastX, lastY;
