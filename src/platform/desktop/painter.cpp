@@ -16,6 +16,8 @@ constexpr SDL_Color kBarColor{18, 22, 54, 255};
 constexpr int kFramesToCountAsStill = 5;
 constexpr int kLargestRaster = 8192;
 constexpr int kMostPixelsInAFrame = 700 * 700;
+// A block or a line of the tool bar, which take a millisecond or so; larger pictures take up to 80 ns a pixel.
+constexpr int kMostPixelsAtOnce = 192 * 192;
 constexpr float kRoughPixels = 320 * 320;
 // With the step, the drawing and the one raster that runs over, a frame that rasterises still fits in 16.7 ms.
 constexpr std::chrono::milliseconds kRasterTimePerFrame{6};
@@ -144,19 +146,25 @@ Blit Painter::Place(const DrawCommand& command, const Rect& area, Color color) c
 
 // A picture as large as the background takes several frames' time, so a rough one stands in while it is being made.
 // One that finds this frame's time spent is made aside too, rather than wait for a frame with time to spare: a new
-// screen is then complete as soon as its texts are written.
+// screen is then complete as soon as its texts are written. So is any larger than a block, since one of those alone
+// can take a frame's time: it shows a frame or two later instead.
 const Raster* Painter::RasterOf(Picture picture, Vec2 area, RasterKey key) {
     if (const Raster* raster = cache.Find(key)) return raster;
-    const bool isLarge = !target.sharpAtOnce && key.pixels.width * key.pixels.height > kMostPixelsInAFrame;
+    const int pixels = key.pixels.width * key.pixels.height;
     const bool isStarted = inTheMaking.contains(key);
-    if (!isLarge && !isStarted && HasTimeToRasterise()) {
+    const bool isQuick = target.sharpAtOnce || pixels <= kMostPixelsAtOnce;
+    if (isQuick && !isStarted && HasTimeToRasterise()) {
         return cache.Add(key, drawings.Rasterise(picture, area, key.pixels));
     }
     if (!isStarted) inTheMaking[key] = drawings.RasteriseAside(picture, area, key.pixels);
-    if (!isLarge) return nullptr;
+    return target.sharpAtOnce || pixels <= kMostPixelsInAFrame ? nullptr : RoughOf(picture, area, key);
+}
+
+const Raster* Painter::RoughOf(Picture picture, Vec2 area, RasterKey key) {
     const Vec2 pixels(key.pixels.width, key.pixels.height);
     key.pixels = Rounded(pixels * std::sqrt(kRoughPixels / (pixels.x * pixels.y)));
-    return RasterOf(picture, area, key);
+    if (const Raster* raster = cache.Find(key)) return raster;
+    return HasTimeToRasterise() ? cache.Add(key, drawings.Rasterise(picture, area, key.pixels)) : nullptr;
 }
 
 // When a whole screen is new, the rest of it appears a frame later rather than holding this one up.

@@ -50,6 +50,8 @@ private:
     void ResolveTextLayer(const DrawCommand& command, const TextShape& shape, float outlineWidth, Color color);
     Blit Place(const DrawCommand& command, const Rect& area, Color color) const;
     const Raster* RasterOf(Picture picture, Vec2 area, RasterKey key);
+    // What stands in, made at once, for a picture too large for one frame.
+    const Raster* RoughOf(Picture picture, Vec2 area, RasterKey key);
     void CollectFinishedRasters();
     bool HasTimeToRasterise();
     // Whether to use the raster of this exact size rather than the resting one.
