@@ -21,8 +21,12 @@ int main(int argc, char** argv) {
     pack->add_option("output", output, "The file to write")->required();
     pack->callback([&] {
         const std::string document = PrintJson(PackLevels(folder));
-        if (!(std::ofstream(output) << document << std::endl))
-            throw std::runtime_error("cannot write " + output.string());
+        // Written aside and then renamed, so that a game started meanwhile, by a soak say, reads the old document
+        // or the new one, never a part of one.
+        const std::filesystem::path aside = output.string() + ".new";
+        if (!(std::ofstream(aside) << document << std::endl))
+            throw std::runtime_error("cannot write " + aside.string());
+        std::filesystem::rename(aside, output);
     });
 
     CLI::App* check =
