@@ -30,14 +30,25 @@ std::string FillIn(std::string svg, const std::map<std::string, std::string>& pa
     return svg;
 }
 
+// In the rasteriser's own format.
 SurfacePtr RenderSvg(const std::string& svg, Vec2 size, float scale) {
     SDL_RWops* const stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     // One side is enough, and the longer one gives the finer scale.
     const int longer = std::max(1, static_cast<int>(std::lround(std::max(size.x, size.y) * scale)));
-    const SurfacePtr drawn(size.x >= size.y ? IMG_LoadSizedSVG_RW(stream, longer, 0)
-                                            : IMG_LoadSizedSVG_RW(stream, 0, longer));
+    SurfacePtr drawn(size.x >= size.y ? IMG_LoadSizedSVG_RW(stream, longer, 0)
+                                      : IMG_LoadSizedSVG_RW(stream, 0, longer));
     SDL_RWclose(stream);
-    return SurfacePtr(drawn ? SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    return drawn;
+}
+
+// The top left of the surface, in the format that the rest is drawn in.
+SurfacePtr Converted(const SDL_Surface& from, PixelSize pixels) {
+    SurfacePtr result = NewSurface(pixels);
+    if (result && SDL_ConvertPixels(pixels.width, pixels.height, from.format->format, from.pixels, from.pitch,
+                                    result->format->format, result->pixels, result->pitch) != 0) {
+        result.reset();
+    }
+    return result;
 }
 
 // Copies, without blending.
@@ -121,17 +132,21 @@ SurfacePtr Drawings::Render(const Drawing& drawing, Vec2 area, PixelSize pixels)
         const Vec2 corners((*slice)[0] + (*slice)[2], (*slice)[1] + (*slice)[3]);
         scale = std::min({target.x / area.x, target.x / corners.x, target.y / corners.y});
     }
-    const SurfacePtr drawn = RenderSvg(drawing.svg, drawing.size, scale);
+    SurfacePtr drawn = RenderSvg(drawing.svg, drawing.size, scale);
+    if (!drawn) return nullptr;
+    // A pixel of rounding is cut off rather than blurred away.
+    const auto fitted = [](int have, int want) { return have == want + 1 ? want : have; };
+    const PixelSize kept{fitted(drawn->w, pixels.width), fitted(drawn->h, pixels.height)};
+    // Most pictures come out at their size, and need only one copy: one that fills the screen is several MB.
+    if (!drawing.slice && kept == pixels) return Converted(*drawn, pixels);
+
+    drawn = Converted(*drawn, {drawn->w, drawn->h});
     SurfacePtr result = NewSurface(pixels);
     if (!drawn || !result) return nullptr;
-
     if (drawing.slice) {
         StretchMiddle(*drawn, *result, *drawing.slice, scale);
     } else {
-        // A pixel of rounding is cut off rather than blurred away.
-        const auto fitted = [](int have, int want) { return have == want + 1 ? want : have; };
-        Stretch(*drawn, {0, 0, fitted(drawn->w, pixels.width), fitted(drawn->h, pixels.height)}, *result,
-                {0, 0, pixels.width, pixels.height});
+        Stretch(*drawn, {0, 0, kept.width, kept.height}, *result, {0, 0, pixels.width, pixels.height});
     }
     return result;
 }
