@@ -9,7 +9,8 @@
 namespace frelbix {
 namespace {
 
-constexpr std::size_t kBudgetBytes = 24 << 20;
+// What a level shows within a few seconds, about 10 MB, and a few pictures more.
+constexpr std::size_t kBudgetBytes = 16 << 20;
 constexpr std::size_t kOverheadBytes = 512;
 // The allocator's own default, which it raises to the largest block given back, up to 32 MiB.
 constexpr int kMappedBlockBytes = 128 << 10;
