@@ -120,6 +120,15 @@ struct Walker {
 
     template <bool kSmooth, typename Put>
     [[gnu::always_inline]] void Walk(const Span& span, std::uint32_t* pixels, const Put& put) const {
+        if (!kSmooth && span.stepV == 0) {
+            // A level span reads one row of texels: a stretched backdrop, or a light that is not turned.
+            const std::uint32_t* const row =
+                texels.pixels + std::clamp(span.v >> kFixedBits, 0, texels.lastY) * texels.stride;
+            for (int i = 0, u = span.u; i < span.length; ++i, u += span.stepU) {
+                put(pixels[i], Spread(row[std::clamp(u >> kFixedBits, 0, texels.lastX)]));
+            }
+            return;
+        }
         int u = span.u, v = span.v;
         for (int i = 0; i < span.length; ++i, u += span.stepU, v += span.stepV) {
             put(pixels[i], kSmooth ? texels.Smoothed(u, v) : texels.Nearest(u, v));
@@ -140,8 +149,13 @@ bool IsTinted(SDL_Color tint) {
 
 // Lays a texel, in its final colour, over the pixel with that alpha.
 [[gnu::always_inline]] inline void Lay(std::uint32_t& pixel, Lanes texel, std::uint32_t alpha, bool additive) {
-    const Lanes under = Spread(pixel);
     const std::uint32_t share = alpha + (alpha >> 7);
+    // What blending a whole share would give, which is most of a backdrop.
+    if (share == 256 && !additive) {
+        pixel = Pack(texel);
+        return;
+    }
+    const Lanes under = Spread(pixel);
     pixel = Pack(additive ? AddLight(under, texel, share) : Blend(under, texel, share));
 }
 
