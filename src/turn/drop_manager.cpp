@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/create_manager.h"
+#include "board/global_data_manager.h"
 #include "board/hexa_object.h"
 #include "board/hexa_object_move_controller.h"
 #include "board/object_utils.h"
@@ -115,9 +116,12 @@ void DropManager::OnFrame() {
 
 // From the top down, so that a cell which a fall leaves empty waits for the next frame.
 void DropManager::CheckTileList() {
+    // This runs every frame of a fall, and most cells are full: the registries are asked directly, once a cell.
+    const Ref<GlobalDataManager> board = GlobalDataManager::Instance();
     for (const DataPos cell : BoardCellsByRow()) {
-        const Ref<TileObject> tile = TileAt(cell);
-        if (!tile || BlockAt(cell)) continue;
+        if (board->BlockDataList.At(cell)) continue;
+        const Ref<TileObject> tile = board->TileDataList.At(cell);
+        if (!tile) continue;
         if (tile->Attr().topLayerType == TopLayerType::Warp_End) {
             PullThroughWarp(tile);
         } else {
