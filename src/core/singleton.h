@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/scene.h"
 
@@ -21,6 +23,8 @@ void ReportDuplicateSingleton();
 template <class T>
 class Singleton : public Component {
 public:
+    Singleton() { made.emplace_back(this); }
+
     // None once this class's component has had the quit notice.
     static Ref<T> Instance() {
         if (instance && !static_cast<Singleton*>(instance.Get())->applicationIsQuitting) return instance;
@@ -35,17 +39,27 @@ protected:
 
 private:
     static Ref<T> FindOrCreate() {
-        if (!instance) {
-            const std::vector<Ref<T>> found = Scene::FindAll<T>();
-            if (found.size() > 1) ReportDuplicateSingleton();
-            instance = found.empty() ? T::CreateInstance() : found.front();
-        }
+        if (!instance) instance = Find();
         if (!static_cast<Singleton&>(*instance).applicationIsQuitting) return instance;
         WarnSingletonAfterQuit(typeid(T));
         return nullptr;
     }
 
+    // Every T is made as a Singleton<T>, and every one that is on a node is in the scene, so the scene is walked only
+    // to choose among several.
+    static Ref<T> Find() {
+        std::erase_if(made, [](const Ref<Singleton>& one) { return !one; });
+        const auto isPlaced = [](const Ref<Singleton>& one) { return bool(one->node); };
+        const auto placed = std::ranges::count_if(made, isPlaced);
+        if (placed == 0) return T::CreateInstance();
+        if (placed == 1) return static_cast<T*>(std::ranges::find_if(made, isPlaced)->Get());
+        const std::vector<Ref<T>> found = Scene::FindAll<T>();
+        if (found.size() > 1) ReportDuplicateSingleton();
+        return found.front();
+    }
+
     static inline Ref<T> instance;
+    static inline std::vector<Ref<Singleton>> made;
     bool applicationIsQuitting = false;
 };
 
