@@ -95,16 +95,20 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
 }
 
 void Painter::Redraw(const SDL_Rect& area) {
-    const std::size_t held = stillLayers ? stillLayers->Held() : 0;
-    const std::size_t growing = stillLayers ? stillLayers->Growing() : 0;
-    if (held > 0) {
+    if (!stillLayers) return Redraw({.area = area});
+    for (const StillLayers::Piece& piece : stillLayers->Split(area)) Redraw(piece);
+}
+
+void Painter::Redraw(const StillLayers::Piece& piece) {
+    const SDL_Rect& area = piece.area;
+    if (piece.given > 0) {
         SDL_RenderFlush(target.renderer);
         stillLayers->Give(area);
     } else if (blits.empty() || !Hides(blits.front(), area)) {
         Blit{.target = area, .color = kBarColor, .blend = SDL_BLENDMODE_NONE}.Draw(target.renderer, area);
     }
-    for (std::size_t i = held; i <= blits.size(); ++i) {
-        if (growing > 0 && i == growing) {
+    for (std::size_t i = piece.given; i <= blits.size(); ++i) {
+        if (piece.take > 0 && i == piece.take) {
             SDL_RenderFlush(target.renderer);
             stillLayers->Take(area);
         }

@@ -44,6 +44,7 @@ public:
 
 private:
     void Redraw(const SDL_Rect& area);
+    void Redraw(const StillLayers::Piece& piece);
     void Draw(const Blit& blit, const SDL_Rect& area);
     void Resolve(const DrawCommand& command, const PictureShape& shape);
     void Resolve(const DrawCommand& command, const TextShape& shape);

@@ -5,9 +5,6 @@
 namespace frelbix {
 namespace {
 
-// Taking the picture costs as much as drawing a band of the screen, so it is spread over this many frames.
-// A frame whose own damage covers a band takes it at no cost.
-constexpr int kBands = 8;
 // Blits more than the picture holds; fewer are not worth drawing the bands again.
 constexpr std::size_t kWorthTakingAgain = 16;
 
@@ -49,13 +46,14 @@ void StillLayers::Prepare(const std::vector<Blit>& frame, std::vector<SDL_Rect>&
     if (quiet >= held.size() + (held.empty() ? 1 : kWorthTakingAgain)) StartOver(quiet);
     if (held.empty() || isWhole) return;
 
-    const auto next = std::ranges::find(bandsTaken, false);
-    if (next != bandsTaken.end()) AddDamage(damage, Band(static_cast<int>(next - bandsTaken.begin())));
+    const auto next = std::ranges::find_if(bandHolds, [&](std::size_t holds) { return holds != held.size(); });
+    if (next != bandHolds.end()) AddDamage(damage, Band(static_cast<int>(next - bandHolds.begin())));
 }
 
+// The bands keep what they hold if `held` only grows, since its start is then the same.
 void StillLayers::StartOver(std::size_t count) {
+    if (count < held.size()) bandHolds.fill(0);
     held.assign(previous.begin(), previous.begin() + static_cast<std::ptrdiff_t>(count));
-    bandsTaken.assign(kBands, false);
     isWhole = false;
 }
 
@@ -64,12 +62,32 @@ SDL_Rect StillLayers::Band(int index) const {
     return {0, top, screen.w, bottom - top};
 }
 
+std::vector<StillLayers::Piece> StillLayers::Split(const SDL_Rect& area) const {
+    std::vector<Piece> pieces;
+    for (int band = 0; band < kBands; ++band) {
+        SDL_Rect part{};
+        const SDL_Rect bounds = Band(band);
+        if (!SDL_IntersectRect(&bounds, &area, &part)) continue;
+        // Only a band drawn whole can be taken.
+        const bool isToTake = bandHolds[band] != held.size() && SDL_RectEquals(&part, &bounds);
+        Piece piece{.area = part, .given = bandHolds[band], .take = isToTake ? held.size() : 0};
+        if (!pieces.empty() && pieces.back().given == piece.given && pieces.back().take == piece.take) {
+            pieces.back().area.h += part.h;
+        } else {
+            pieces.push_back(piece);
+        }
+    }
+    return pieces;
+}
+
 void StillLayers::Take(const SDL_Rect& area) {
     Copy(screen, *picture, area);
     for (int index = 0; index < kBands; ++index) {
         const SDL_Rect band = Band(index);
         SDL_Rect covered{};
-        if (SDL_IntersectRect(&band, &area, &covered) && SDL_RectEquals(&covered, &band)) bandsTaken[index] = true;
+        if (SDL_IntersectRect(&band, &area, &covered) && SDL_RectEquals(&covered, &band)) {
+            bandHolds[index] = held.size();
+        }
     }
 }
 
@@ -78,7 +96,7 @@ void StillLayers::Give(const SDL_Rect& area) {
 }
 
 void StillLayers::Finish() {
-    isWhole = !held.empty() && std::ranges::find(bandsTaken, false) == bandsTaken.end();
+    isWhole = !held.empty() && std::ranges::all_of(bandHolds, [&](std::size_t holds) { return holds == held.size(); });
 }
 
 }  // namespace frelbix

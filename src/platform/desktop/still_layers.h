@@ -20,10 +20,17 @@ public:
 
     // Takes in the frame's blits and adds to the damage what must be drawn for the picture to grow.
     void Prepare(const std::vector<Blit>& frame, std::vector<SDL_Rect>& damage);
-    // How many blits at the back the picture holds, once it is whole; until then, none.
-    std::size_t Held() const { return isWhole ? held.size() : 0; }
-    // How many blits at the back must be drawn before `Take` is called, if the picture is still growing.
-    std::size_t Growing() const { return isWhole ? 0 : held.size(); }
+
+    // A part of the screen over which the picture holds the same.
+    struct Piece {
+        SDL_Rect area;
+        // How many blits at the back the picture holds here; none until some were taken.
+        std::size_t given = 0;
+        // After how many blits at the back to take this part of the screen into the picture; none if it need not be.
+        std::size_t take = 0;
+    };
+    // The area cut where what the picture holds changes, from the top down.
+    std::vector<Piece> Split(const SDL_Rect& area) const;
 
     // Copies the screen's area to the picture, or the picture's to the screen.
     void Take(const SDL_Rect& area);
@@ -32,12 +39,16 @@ public:
     void Finish();
 
 private:
+    // Taking the picture costs as much as drawing a band of the screen, so it is spread over this many frames.
+    // A frame whose own damage covers a band takes it at no cost.
+    static constexpr int kBands = 8;
+
     void StartOver(std::size_t count);
     SDL_Rect Band(int index) const;
 
     SDL_Surface& screen;
     SurfacePtr picture;
-    std::vector<std::uint64_t> held;  // the fingerprints of the blits in the picture
+    std::vector<std::uint64_t> held;  // the fingerprints of the blits that the picture holds or is taking
     std::vector<std::uint64_t> previous;
     // Long enough that layers which change now and then are not taken again and again.
     static constexpr std::size_t kFramesToStandStill = 5;
@@ -45,7 +56,9 @@ private:
     // How many blits at the back were the same as the frame before's, in each of the last few frames.
     std::array<std::size_t, kFramesToStandStill> recentCommon{};
     std::size_t frames = 0;
-    std::vector<bool> bandsTaken;
+    // How many of `held` each band holds. While the picture grows, a band not yet taken again still holds the blits
+    // that it held before, which are the first of `held`.
+    std::array<std::size_t, kBands> bandHolds{};
     bool isWhole = false;
 };
 
