@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "app/install_check.h"
@@ -15,10 +16,13 @@
 namespace frelbix {
 
 Game::Game(Platform& platform, const Options& options, bool headless)
+    : Game(platform, options, headless, CheckInstalledEffectFiles(*platform.resources)) {}
+
+Game::Game(Platform& platform, const Options& options, bool headless, EffectFiles checkedEffects)
     : runtime(platform, options.seed ? *options.seed : std::random_device()()) {
     GameGlobalData = {};
     POPUP_DEFINE = {};
-    CheckInstalledEffects();
+    CheckInstalledEffects(std::move(checkedEffects));
 
     platform.settings = options.settings;
     platform.dataFolder = options.dataFolder.value_or("");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "engine/animation/effect_catalog.h"
 #include "engine/runtime.h"
 
 namespace frelbix {
@@ -11,6 +12,8 @@ class Game {
 public:
     // The platform comes with its resources, clock, display and audio; the rest is attached here.
     Game(Platform& platform, const Options& options, bool headless);
+    // With the effects files checked already, as CheckInstalledEffectFiles gives them.
+    Game(Platform& platform, const Options& options, bool headless, EffectFiles checkedEffects);
     // Gives the quit notice and saves.
     ~Game();
 

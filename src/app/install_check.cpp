@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "engine/animation/effect_library.h"
-#include "engine/scene.h"
-#include "platform/platform.h"
+#include "engine/engine_state.h"
 #include "platform/resources.h"
 
 namespace frelbix {
@@ -62,25 +61,20 @@ bool IsSound(const nlohmann::json& file) {
     return file.is_object() && std::ranges::all_of(file, &nlohmann::json::is_object);
 }
 
-std::optional<std::string> FaultOf(const ShippedEffects& shipped, const std::optional<std::string>& text) {
-    const std::string file = fmt::format("effects/{}.json", shipped.file);
-    if (!text) return file + " is missing";
-    const auto parsed = nlohmann::json::parse(*text, nullptr, false, /*ignore_comments=*/true);
-    if (!IsSound(parsed)) return file + " is damaged";
+std::optional<std::string> FaultOf(const ShippedEffects& shipped, const std::string& file,
+                                   const std::optional<nlohmann::json>& parsed) {
+    if (!parsed) return file + " is missing";
+    if (!IsSound(*parsed)) return file + " is damaged";
     std::vector<std::string_view> lacking;
     std::ranges::copy_if(shipped.effects, std::back_inserter(lacking),
-                         [&parsed](std::string_view name) { return !parsed.contains(name); });
+                         [&parsed](std::string_view name) { return !parsed->contains(name); });
     if (lacking.empty()) return std::nullopt;
     return fmt::format("{} lacks {}", file, fmt::join(lacking, ", "));
 }
 
-std::vector<std::string> FileFaults(const Resources& resources) {
-    std::vector<std::string> faults;
-    for (const ShippedEffects& shipped : kShipped) {
-        const auto fault = FaultOf(shipped, resources.Read(fmt::format("effects/{}.json", shipped.file)));
-        if (fault) faults.push_back(*fault);
-    }
-    return faults;
+std::optional<nlohmann::json> Parse(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    return nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
 }
 
 void Refuse(const std::vector<std::string>& faults) {
@@ -95,12 +89,24 @@ std::span<const ShippedEffects> ShippedEffectFiles() {
     return kShipped;
 }
 
-void CheckInstalledEffectFiles(const Resources& resources) {
-    Refuse(FileFaults(resources));
+EffectFiles CheckInstalledEffectFiles(const Resources& resources) {
+    EffectFiles files;
+    std::vector<std::string> faults;
+    for (const ShippedEffects& shipped : kShipped) {
+        std::string file = fmt::format("effects/{}.json", shipped.file);
+        std::optional<nlohmann::json> parsed = Parse(resources.Read(file));
+        if (auto fault = FaultOf(shipped, file, parsed)) {
+            faults.push_back(std::move(*fault));
+        } else {
+            files.emplace_back(std::move(file), std::move(*parsed));
+        }
+    }
+    Refuse(faults);
+    return files;
 }
 
-void CheckInstalledEffects() {
-    CheckInstalledEffectFiles(*ThePlatform().resources);
+void CheckInstalledEffects(EffectFiles files) {
+    Engine().effects.Take(std::move(files));
     // Only once all the files are sound, so that none is reported twice.
     Refuse(Effects::Faults());
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/effect_catalog.h"
+
 namespace frelbix {
 
 struct ShippedEffects {
@@ -19,9 +21,10 @@ std::span<const ShippedEffects> ShippedEffectFiles();
 
 class Resources;
 
-// Each throws std::runtime_error with one line that names every fault. The first only looks for the files, so that a
-// window need not open first; the second builds every effect in them too, and needs the runtime for that.
-void CheckInstalledEffectFiles(const Resources& resources);
-void CheckInstalledEffects();
+// Each throws std::runtime_error with one line that names every fault. The first only looks at the files, so that a
+// window need not open first, and gives them parsed; the second hands them to the runtime's effects and builds every
+// effect in them.
+EffectFiles CheckInstalledEffectFiles(const Resources& resources);
+void CheckInstalledEffects(EffectFiles files);
 
 }  // namespace frelbix

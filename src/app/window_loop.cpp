@@ -1,5 +1,6 @@
 #include "app/window_loop.h"
 
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "app/game.h"
@@ -71,14 +72,14 @@ void PlayInWindow(Options options) {
     platform.dataFolder = *options.dataFolder;
     platform.resources = std::make_shared<Resources>(Resources::DefaultRoot());
     // Before the window opens, so that a broken installation or a second copy only says why it cannot start.
-    CheckInstalledEffectFiles(*platform.resources);
+    EffectFiles effects = CheckInstalledEffectFiles(*platform.resources);
     LockDataFolder(platform);
     const auto window = std::make_shared<Window>(platform.resources, WindowSetup(options));
     platform.display = window;
     platform.audio = OpenAudio(platform.resources);
     platform.clock = std::make_shared<SystemClock>();
 
-    Game game(platform, options, /*headless=*/false);
+    Game game(platform, options, /*headless=*/false, std::move(effects));
     FrameLog frameLog(options.settings.Text("video.frame_log"));
     FramePacer pacer;
     while (!game.runtime.IsQuitRequested()) {

@@ -35,15 +35,27 @@ void Substitute(json& value, const json& parameters) {
 
 void EffectCatalog::Add(const std::string& source, const std::string& text) {
     try {
-        json file = json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-        for (auto& [name, definition] : file.items()) {
-            const auto [entry, isNew] = definitions.try_emplace(name, std::make_shared<json>(definition));
-            if (!isNew && *entry->second != definition) Log::Error("[Effects] {} defines {} again", source, name);
-        }
+        AddParsed(source, json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true));
     } catch (const json::exception& error) {
         Log::Error("[Effects] {}: {}", source, error.what());
     }
+}
+
+void EffectCatalog::AddParsed(const std::string& source, json file) {
+    for (auto& [name, definition] : file.items()) {
+        const auto known = definitions.find(name);
+        if (known == definitions.end()) {
+            definitions.emplace(name, std::make_shared<json>(std::move(definition)));
+        } else if (*known->second != definition) {
+            Log::Error("[Effects] {} defines {} again", source, name);
+        }
+    }
     entries.clear();
+}
+
+void EffectCatalog::Take(EffectFiles files) {
+    for (auto& [source, file] : files) AddParsed(source, std::move(file));
+    filesRead = true;
 }
 
 void EffectCatalog::ReadFilesOnce() {

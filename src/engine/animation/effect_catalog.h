@@ -4,17 +4,23 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace frelbix {
 
 struct EffectRecipe;
 
+// Each effects file's name, as in the resources, with its parsed text.
+using EffectFiles = std::vector<std::pair<std::string, nlohmann::json>>;
+
 // The effects of all files, read on first use. Each is turned into its recipe when it is first asked for.
 class EffectCatalog {
 public:
     // Adds the effects of one file's text; a fault is logged under `source`.
     void Add(const std::string& source, const std::string& text);
+    // All of the game's files, read and parsed already, in place of reading them on first use.
+    void Take(EffectFiles files);
 
     // Null if there is no such effect. Throws if it is malformed.
     const EffectRecipe* Find(std::string_view name);
@@ -29,6 +35,7 @@ private:
         std::shared_ptr<const EffectRecipe> recipe;
     };
 
+    void AddParsed(const std::string& source, nlohmann::json file);
     void ReadFilesOnce();
     void ListVariants();
 
