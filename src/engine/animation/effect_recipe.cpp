@@ -127,19 +127,32 @@ std::string UniqueName(std::string name, const std::vector<NodeRecipe>& siblings
     return taken ? name + '#' + std::to_string(siblings.size()) : name;
 }
 
+NodeRecipe ParseNode(const json& data, const std::string& path, ClipSet& clips);
+
+void AddChild(const json& child, const std::string& path, ClipSet& clips, NodeRecipe& parent) {
+    const std::string name = UniqueName(child.value("name", "Node"), parent.children);
+    parent.children.push_back(ParseNode(child, path.empty() ? name : path + '/' + name, clips));
+    parent.children.back().name = name;
+}
+
 NodeRecipe ParseNode(const json& data, const std::string& path, ClipSet& clips) {
     CheckFields(data, {"name", "picture", "additive", "position", "scale", "rotation", "tint", "alpha", "active",
                        "keys", "burst", "children", "copies"});
     NodeRecipe node;
     ParseLook(data, node);
     if (data.contains("keys")) AddTracks(data["keys"], path, clips.clips[kMainClip]);
-    for (const json& child : data.value("children", json::array())) {
-        for (const json& overlay : child.value("copies", json::array({json::object()}))) {
+    const auto children = data.find("children");
+    if (children == data.end()) return node;
+    for (const json& child : *children) {
+        // A child's subtree is copied only for the copies that change it; a deep tree would be copied once a level.
+        if (!child.is_object() || !child.contains("copies")) {
+            AddChild(child, path, clips, node);
+            continue;
+        }
+        for (const json& overlay : child["copies"]) {
             json copy = child;
             copy.merge_patch(overlay);
-            const std::string name = UniqueName(copy.value("name", "Node"), node.children);
-            node.children.push_back(ParseNode(copy, path.empty() ? name : path + '/' + name, clips));
-            node.children.back().name = name;
+            AddChild(copy, path, clips, node);
         }
     }
     return node;
