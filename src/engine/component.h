@@ -17,16 +17,16 @@ class Component;
 // header need not pull in the whole tree.
 const std::vector<std::unique_ptr<Component>>& ComponentsOf(const Node& node);
 
+// The first of the components that is a T, or null (defined below).
 template <class T>
 T* FirstOf(const std::vector<std::unique_ptr<Component>>& components);
 
-// Node::Get.
+// Node::Get and Node::Add, for code that sees the node only by name.
 template <class T>
 Ref<T> GetOn(const Node& node) {
     return FirstOf<T>(ComponentsOf(node));
 }
 
-// Node::Add, for code that sees the node only by name.
 void Attach(Node& node, std::unique_ptr<Component> component);
 template <class T, class... Args>
 Ref<T> AddTo(Node& node, Args&&... args) {
@@ -102,7 +102,6 @@ private:
     bool listed[kStepCount] = {};
 };
 
-// The first of the components that is a T, or null.
 template <class T>
 T* FirstOf(const std::vector<std::unique_ptr<Component>>& components) {
     for (const auto& component : components) {
