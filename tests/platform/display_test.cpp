@@ -80,14 +80,16 @@ TEST_F(DisplayTest, WhatMovesOverStillLayersLooksAsIfDrawnAfresh) {
 }
 
 // When a crowd of blocks comes to rest over layers already kept, the kept picture grows band by band, and the bands not
-// yet taken again still serve with what they held.
-TEST_F(DisplayTest, LayersThatComeToRestOverKeptOnesLookAsIfDrawnAfresh) {
-    constexpr int kFrames = 45, kRestAt = 8, kCrowd = 24;
+// yet taken again still serve with what they held. One of the crowd that moves again takes back only itself and what
+// lies over it.
+TEST_F(DisplayTest, LayersThatComeToRestOrMoveAgainLookAsIfDrawnAfresh) {
+    constexpr int kFrames = 45, kRestAt = 8, kStirAt = 17, kCrowd = 24, kStirred = 12;
     for (int frame = 0; frame < kFrames; ++frame) {
         const float drift = float(std::min(frame, kRestAt));
         DrawList list = {Show("block/plain@blue", Vec2(0), Vec2(230), 7)};
         for (int i = 0; i < kCrowd; ++i) {
-            const Vec2 at(float(i % 6) * 32 - 80 + drift, float(i / 6) * 45 - 70);
+            const float stir = i == kStirred && frame >= kStirAt ? 3.0f : 0.0f;
+            const Vec2 at(float(i % 6) * 32 - 80 + drift + stir, float(i / 6) * 45 - 70);
             list.push_back(Show("block/plain@yellow", at, Vec2(40), float(i) * 5));
         }
         list.push_back(Show("block/plain@red", {-90.0f + 4.0f * float(frame), 10}, Vec2(60), 10.0f * float(frame)));

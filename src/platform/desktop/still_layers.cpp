@@ -37,23 +37,29 @@ void StillLayers::Prepare(const std::vector<Blit>& frame, std::vector<SDL_Rect>&
 
     recentCommon[frames++ % kFramesToStandStill] = CommonStart(fingerprints, previous);
     previous = std::move(fingerprints);
-    const bool stillHolds = held.size() <= previous.size() && std::equal(held.begin(), held.end(), previous.begin());
-    if (!stillHolds) StartOver(0);
+    // A blit that changed lets go only of itself and what lies over it.
+    if (const std::size_t same = CommonStart(held, previous); same < held.size()) Keep(same);
 
     // What stood still through the last few frames, if that is more than the picture holds, by enough to be worth
     // taking it again.
     const std::size_t quiet = frames < kFramesToStandStill ? 0 : std::ranges::min(recentCommon);
-    if (quiet >= held.size() + (held.empty() ? 1 : kWorthTakingAgain)) StartOver(quiet);
+    if (quiet >= held.size() + (held.empty() ? 1 : kWorthTakingAgain)) GrowTo(quiet);
     if (held.empty() || isWhole) return;
 
     const auto next = std::ranges::find_if(bandHolds, [&](std::size_t holds) { return holds != held.size(); });
     if (next != bandHolds.end()) AddDamage(damage, Band(static_cast<int>(next - bandHolds.begin())));
 }
 
-// The bands keep what they hold if `held` only grows, since its start is then the same.
-void StillLayers::StartOver(std::size_t count) {
-    if (count < held.size()) bandHolds.fill(0);
+// The bands keep what they hold, since the start of `held` stays the same.
+void StillLayers::GrowTo(std::size_t count) {
     held.assign(previous.begin(), previous.begin() + static_cast<std::ptrdiff_t>(count));
+    isWhole = false;
+}
+
+// A band that holds no more than the first `count` of `held` still holds the same.
+void StillLayers::Keep(std::size_t count) {
+    for (std::size_t& holds : bandHolds) holds = holds > count ? 0 : holds;
+    held.resize(count);
     isWhole = false;
 }
 

@@ -43,7 +43,8 @@ private:
     // A frame whose own damage covers a band takes it at no cost.
     static constexpr int kBands = 8;
 
-    void StartOver(std::size_t count);
+    void GrowTo(std::size_t count);
+    void Keep(std::size_t count);
     SDL_Rect Band(int index) const;
 
     SDL_Surface& screen;
