@@ -17,14 +17,16 @@ namespace fs = std::filesystem;
 constexpr int kBusyWaitMilliseconds = 50;
 
 // SQLite gives its side files the permissions of this one. A failure here shows when the file is opened.
-void CreatePrivateFile(const fs::path& file) {
+// Tells whether the file is new.
+bool CreatePrivateFile(const fs::path& file) {
     std::error_code error;
-    if (fs::exists(file, error)) return;
+    if (fs::exists(file, error)) return false;
     if (fs::create_directories(file.parent_path(), error)) {
         fs::permissions(file.parent_path(), fs::perms::owner_all, error);
     }
     const int descriptor = open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor >= 0) close(descriptor);
+    return true;
 }
 
 fs::path SetAside(const fs::path& file) {
@@ -116,12 +118,15 @@ Database::Database(const fs::path& file, Access access) {
     if (file.string().size() > room) {
         throw DatabaseError("its path is too long", DatabaseError::Cause::PathTooLong);
     }
-    if (!file.empty() && access == Access::ReadWrite) CreatePrivateFile(file);
+    const bool isNew = !file.empty() && access == Access::ReadWrite && CreatePrivateFile(file);
     int result = SQLITE_OK;
     connection.reset(Open(file, access, result));
     Check(result);
     sqlite3_busy_timeout(connection.get(), kBusyWaitMilliseconds);
     if (access == Access::ReadWrite) {
+        // Turning an empty file to write-ahead logging goes through a rollback journal, whose four syncs held up a
+        // first launch by up to tens of milliseconds on a busy disk. Nothing is saved in it yet that they could keep.
+        if (isNew) Run("PRAGMA synchronous = OFF");
         Run("PRAGMA journal_mode = WAL");
         Run("PRAGMA synchronous = NORMAL");
     }
