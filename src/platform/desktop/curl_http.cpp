@@ -18,7 +18,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t kLongestUrlEncodedValue = 256;
 // Whatever arrives is read on the main thread, so this bounds how long one reply holds a frame up: at this length, a
-// reply of nothing but empty objects takes some 8 ms to read. The longest real reply, a list of 9,990 levels from an
+// reply of nothing but empty objects takes 8 to 15 ms to read (`frelbix-bench --benchmark_filter=Read`), and the
+// frame that handles it longer still. The longest real reply, a list of 9,990 levels from an
 // editor endpoint, takes 145 KB, or 165 KB with a space after each colon and comma.
 constexpr std::size_t kLargestBody = 192 << 10;
 constexpr long kMostRedirects = 5;
