@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <ranges>
 
 #include "engine/draw/scene_walk.h"
 #include "engine/node.h"
@@ -34,12 +33,10 @@ bool PickShape::Contains(Vec2 localPoint) const {
 
 Ref<Node> Pick(Vec2 worldPoint) {
     const Vec2 point = worldPoint * kCanvasUnitsPerWorldUnit;
-    const std::vector<ShownNode> shown = ShownNodes();
-    for (const auto& [node, appearance] : std::views::reverse(shown)) {
-        const Ref<PickShape> shape = node->Get<PickShape>();
-        if (shape && shape->IsEnabled() && shape->Contains(appearance.placement.Invert(point))) return node;
-    }
-    return nullptr;
+    return FrontMost([point](const ShownNode& shown) {
+        const Ref<PickShape> shape = shown.node->Get<PickShape>();
+        return shape && shape->IsEnabled() && shape->Contains(shown.appearance.placement.Invert(point));
+    });
 }
 
 }  // namespace frelbix

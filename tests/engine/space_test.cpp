@@ -6,6 +6,7 @@
 #include "engine/node.h"
 #include "engine/pick.h"
 #include "engine/widgets/widget.h"
+#include "engine/widgets/widget_events.h"
 #include "support/engine_fixture.h"
 
 namespace frelbix {
@@ -67,6 +68,34 @@ TEST_F(SpaceTest, APickTakesTheFrontShapeWhateverWidgetsCoverIt) {
     EXPECT_EQ(Pick({1.45f, 0}), front);
     EXPECT_EQ(Pick({1.45f, 0.4f}), back);
     EXPECT_FALSE(Pick({3, 0}));
+}
+
+// Picks and widget searches look for the front-most without sorting; they must agree with the drawing order.
+TEST_F(SpaceTest, OfEqualDepthsTheLaterInTheTreeIsInFrontForPicksAndWidgetsAlike) {
+    const Ref<Node> tied = Node::Create("tied"), deep = Node::Create("deep");
+    deep->localPosition.z = 5;
+    const Ref<Node> deepFront = deep->AddChild("deep front");
+    deepFront->localPosition.z = -5;
+    const Ref<Node> lastButBehind = Node::Create("last but behind");
+    lastButBehind->localPosition.z = 1;
+    for (const Ref<Node>& node : {tied, deepFront, lastButBehind}) node->Add<PickShape>(PickShape::Box(Vec2(1)));
+    EXPECT_EQ(Pick({0, 0}), deepFront);
+    tied->SetAsLastSibling();
+    EXPECT_EQ(Pick({0, 0}), tied);
+
+    const Ref<Node> canvas = CreateCanvas("canvas");
+    std::vector<Ref<Widget>> widgets;
+    for (const char* name : {"first", "second", "third"}) {
+        const Ref<Node> widget = canvas->AddChild(name);
+        widget->size = Vec2(100);
+        widgets.push_back(widget->Add<Blocker>());
+    }
+    widgets[2]->node->localPosition.z = 1;
+    EXPECT_EQ(WidgetAt({0, 0}), widgets[1]);
+    const std::vector<WidgetInfo> shown = VisibleWidgets([](const Node& node) { return node.name != "second"; });
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].node, widgets[2]->node);
+    EXPECT_EQ(shown[1].node, widgets[0]->node);
 }
 
 TEST_F(SpaceTest, AWholeDragInsideOneFrameIsSeenStepByStep) {

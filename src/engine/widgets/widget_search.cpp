@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "engine/draw/image.h"
 #include "engine/draw/scene_walk.h"
 #include "engine/draw/text.h"
@@ -46,18 +44,15 @@ std::optional<WidgetInfo> Describe(Node& node) {
 }  // namespace
 
 Ref<Widget> WidgetAt(Vec2 canvasPoint) {
-    const std::vector<ShownNode> backToFront = ShownNodes();
-    for (const ShownNode& shown : std::views::reverse(backToFront)) {
-        if (shown.node->size == Vec2(0) || !Covers(shown, canvasPoint)) continue;
-        if (const Ref<Widget> widget = Running<Widget>(*shown.node)) return widget;
-    }
-    return nullptr;
+    Node* const front = FrontMost([canvasPoint](const ShownNode& shown) {
+        return shown.node->size != Vec2(0) && Covers(shown, canvasPoint) && Running<Widget>(*shown.node);
+    });
+    return front ? Running<Widget>(*front) : nullptr;
 }
 
 std::vector<WidgetInfo> VisibleWidgets(const std::function<bool(const Node&)>& among) {
     std::vector<WidgetInfo> widgets;
-    for (const ShownNode& shown : ShownNodes()) {
-        if (among && !among(*shown.node)) continue;
+    for (const ShownNode& shown : ShownNodes(among)) {
         std::optional<WidgetInfo> info = Describe(*shown.node);
         const std::optional<Rect> part = info ? VisiblePart(shown) : std::nullopt;
         if (!part) continue;
