@@ -10,6 +10,7 @@
 #include "core/image_manager.h"
 #include "core/pools.h"
 #include "destruction/destroy_manager.h"
+#include "engine/node.h"
 #include "engine/timer.h"
 #include "goals/goal_manager.h"
 #include "level/score_manager.h"

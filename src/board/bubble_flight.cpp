@@ -6,6 +6,7 @@
 #include "core/game_global_data.h"
 #include "core/image_manager.h"
 #include "core/pools.h"
+#include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
 #include "goals/goal_manager.h"

@@ -8,6 +8,7 @@
 #include "board/views.h"
 #include "core/image_manager.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "obstacles/pocket_block.h"
 #include "obstacles/random_box_block.h"
 #include "obstacles/top_spin_block.h"

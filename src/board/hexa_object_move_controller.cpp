@@ -9,6 +9,7 @@
 #include "core/game_global_data.h"
 #include "engine/animation/animator.h"
 #include "engine/game_time.h"
+#include "engine/node.h"
 #include "engine/random.h"
 #include "engine/timer.h"
 #include "engine/tween.h"

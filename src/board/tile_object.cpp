@@ -9,6 +9,7 @@
 #include "core/image_manager.h"
 #include "core/pools.h"
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 #include "goals/goal_manager.h"
 #include "level/score_manager.h"
 #include "obstacles/warp_hole.h"

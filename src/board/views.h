@@ -2,13 +2,12 @@
 #pragma once
 
 #include "engine/draw/sprite.h"
-#include "engine/node.h"
 
 namespace frelbix {
 
-inline void ShowView(Ref<Node> view, bool isShown) {
-    if (view) view->SetActive(isShown);
-}
+class Node;
+
+void ShowView(Ref<Node> view, bool isShown);
 
 inline void SetViewPicture(Ref<Sprite> view, Picture picture) {
     if (view) view->picture = picture;

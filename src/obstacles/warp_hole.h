@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/component.h"
-#include "engine/node.h"
 
 namespace frelbix {
 
@@ -16,10 +15,7 @@ public:
     Ref<Sprite> warpHoleImage1;
     Ref<Sprite> idleImage1;
 
-    void SetActive(bool isActive) const {
-        idleObject->SetActive(!isActive);
-        EffectObject->SetActive(isActive);
-    }
+    void SetActive(bool isActive) const;
 
 protected:
     void OnCreate() override { SetActive(false); }

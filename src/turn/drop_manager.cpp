@@ -15,6 +15,7 @@
 #include "core/version.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "engine/tween.h"
 #include "level/game_manager.h"
 #include "level/game_play.h"

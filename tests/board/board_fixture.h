@@ -8,7 +8,6 @@
 #include "board/object_utils.h"
 #include "board/tile_object.h"
 #include "core/game_global_data.h"
-#include "engine/node.h"
 #include "level/score_manager.h"
 #include "levels/level_drawing.h"
 #include "match/match_manager.h"
@@ -24,11 +23,7 @@ inline void PrintTo(DataPos cell, std::ostream* out) {
 // A level just as it was built, with time to try things before its intro ends and the first turn begins.
 class BoardTest : public GameTest {
 protected:
-    void Build(std::string_view drawing) {
-        LoadLevel(drawing);
-        Board().Blocks->SetActive(true);  // the intro hides them, which also stops their falls
-        Wait(HexaObject::kHitGuardSeconds + 0.05);
-    }
+    void Build(std::string_view drawing);
 
     static CreateManager& Board() { return *CreateManager::Instance(); }
     static int Score() { return ScoreManager::Instance()->currentScore; }

@@ -5,7 +5,6 @@
 #include "core/game_global_data.h"
 #include "core/pools.h"
 #include "destruction/destroy_manager.h"
-#include "engine/node.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
 #include "level/score_manager.h"
@@ -60,10 +59,8 @@ protected:
     static int GoalLeft() { return GoalManager::Instance()->colCount[0]; }
     static int GoalShown() { return GoalManager::Instance()->ShownSlots()[0].Shown(); }
 
-    static int CountOut(const Pool& pool, std::string_view effect) {
-        return static_cast<int>(
-            std::ranges::count_if(pool.Spawned(), [&](Ref<Node> node) { return node->name == effect; }));
-    }
+    // Those of that name that are out of the pool.
+    static int CountOut(const Pool& pool, std::string_view effect);
 };
 
 }  // namespace frelbix

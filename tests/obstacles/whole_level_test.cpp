@@ -1,4 +1,5 @@
 #include "board/tile_object.h"
+#include "engine/node.h"
 #include "obstacles/obstacle_fixture.h"
 #include "obstacles/warp_hole.h"
 

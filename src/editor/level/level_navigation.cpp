@@ -7,6 +7,7 @@
 #include "editor/level/maptool_manager.h"
 #include "editor/level/saved_level.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "engine/widgets/dropdown.h"
 #include "platform/log.h"
 #include "services/records/record_json.h"

@@ -4,14 +4,13 @@
 #include <string>
 
 #include "core/singleton.h"
-#include "engine/node.h"
 
 namespace frelbix {
 
 // Keeps its node alive across scene loads.
 class DontMaptool : public Component {
 protected:
-    void OnCreate() override { node->SurviveSceneLoads(); }
+    void OnCreate() override;
 };
 
 class SavedLevel : public Singleton<SavedLevel> {
@@ -24,11 +23,7 @@ public:
     // What the endpoint has of the level that was played, which the hand-over may have changed.
     std::string savedRow;
 
-    static Ref<SavedLevel> CreateInstance() {
-        const Ref<SavedLevel> saved = Singleton::CreateInstance();
-        saved->node->Add<DontMaptool>();
-        return saved;
-    }
+    static Ref<SavedLevel> CreateInstance();
 };
 
 }  // namespace frelbix

@@ -4,7 +4,7 @@
 #include "engine/scene.h"
 #include "scenes/depths.h"
 #include "services/locale_text.h"
-#include "ui/widgets/simple_spin.h"
+#include "ui/widgets/node_helpers.h"
 
 namespace frelbix::Kit {
 

@@ -5,6 +5,7 @@
 #include "engine/animation/effect_library.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "obstacles/bomb_block.h"
 #include "obstacles/bubble_fish_block.h"
 #include "obstacles/cushion_block.h"

@@ -1,7 +1,10 @@
 #include "ui/widgets/node_helpers.h"
 
+#include <cmath>
+
 #include "core/text_parse.h"
 #include "engine/animation/animator.h"
+#include "engine/game_time.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "platform/device.h"
@@ -19,6 +22,10 @@ void CanvasNativeSizer::OnFirstFrame() {
 void SortingOrderOverrider::OnFrame() {
     if (!targetRenderer || layerName.empty()) return;
     targetRenderer->localPosition.z += float(-orderInLayer) - targetRenderer->WorldPosition().z;
+}
+
+void SimpleSpin::OnFrame() {
+    node->rotation = std::fmod(node->rotation + speed * Time::Delta(), 360.0f);
 }
 
 void AnimEvtHandler::OnCreate() {

@@ -32,6 +32,17 @@ protected:
     void OnFrame() override;
 };
 
+// Turns its node for as long as it is switched on.
+class SimpleSpin : public Component {
+public:
+    explicit SimpleSpin(float speed = 5) : speed(speed) {}
+
+    float speed;  // degrees a second, counter-clockwise
+
+protected:
+    void OnFrame() override;
+};
+
 // Passes the event marks of its node's animator on: a whole number as that, and any other text as a sound.
 class AnimEvtHandler : public Component {
 public:
