@@ -5,6 +5,7 @@
 
 #include "platform/desktop/drawings.h"
 #include "platform/desktop/font_book.h"
+#include "platform/desktop/plain_blit.h"
 #include "platform/desktop/resample.h"
 #include "platform/desktop/window_fill.h"
 
@@ -123,6 +124,9 @@ void Painter::Draw(const Blit& blit, const SDL_Rect& area) {
     if (target.surface && IsWorthResampling(blit, *target.surface)) {
         SDL_RenderFlush(target.renderer);
         looks.Draw(blit, *target.surface, visible);
+    } else if (target.surface && IsPlain(blit, *target.surface)) {
+        SDL_RenderFlush(target.renderer);
+        LayPlain(blit, *target.surface, visible);
     } else {
         blit.Draw(target.renderer, visible);
     }

@@ -1,0 +1,100 @@
+#include "platform/desktop/plain_blit.h"
+
+#include <algorithm>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace frelbix {
+namespace {
+
+constexpr std::uint32_t kAlpha = 0xff000000;
+
+// SDL's sums: each channel is the texel's share plus the pixel's, each rounded down on its own, and the alpha channel
+// takes the texel's whole. A texel that is wholly opaque or wholly transparent is copied or left out, since the sums
+// would come out a step darker.
+std::uint32_t Blended(std::uint32_t texel, std::uint32_t pixel) {
+    const std::uint32_t alpha = texel >> 24;
+    if (alpha == 0) return pixel;
+    if (alpha == 255) return texel;
+    std::uint32_t blended = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t share = shift == 24 ? 255 : alpha;
+        const std::uint32_t channel =
+            ((texel >> shift & 0xff) * share >> 8) + ((pixel >> shift & 0xff) * (255 - alpha) >> 8);
+        blended |= channel << shift;
+    }
+    return blended;
+}
+
+#ifdef __SSE2__
+// Two pixels, unpacked to lanes of 16 bits, in which no product exceeds 255 x 255.
+__m128i BlendedPair(__m128i texels, __m128i pixels) {
+    const __m128i alphaLaneFull = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texels, 0xff), 0xff);
+    const __m128i share = _mm_or_si128(alpha, alphaLaneFull);
+    const __m128i rest = _mm_xor_si128(alpha, _mm_set1_epi16(255));
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(texels, share), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(pixels, rest), 8));
+}
+
+void BlendFour(const std::uint32_t* texels, std::uint32_t* pixels) {
+    const __m128i zero = _mm_setzero_si128(), alphaMask = _mm_set1_epi32(int(kAlpha));
+    const __m128i texel = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels));
+    const __m128i alpha = _mm_and_si128(texel, alphaMask);
+    const __m128i isClear = _mm_cmpeq_epi32(alpha, zero), isWhole = _mm_cmpeq_epi32(alpha, alphaMask);
+    if (_mm_movemask_epi8(isClear) == 0xffff) return;
+    auto* const at = reinterpret_cast<__m128i*>(pixels);
+    if (_mm_movemask_epi8(isWhole) == 0xffff) return _mm_storeu_si128(at, texel);
+    const __m128i pixel = _mm_loadu_si128(at);
+    const __m128i blended =
+        _mm_packus_epi16(BlendedPair(_mm_unpacklo_epi8(texel, zero), _mm_unpacklo_epi8(pixel, zero)),
+                         BlendedPair(_mm_unpackhi_epi8(texel, zero), _mm_unpackhi_epi8(pixel, zero)));
+    const __m128i isSummed = _mm_andnot_si128(_mm_or_si128(isClear, isWhole), _mm_set1_epi32(-1));
+    _mm_storeu_si128(at, _mm_or_si128(_mm_or_si128(_mm_and_si128(blended, isSummed), _mm_and_si128(texel, isWhole)),
+                                      _mm_and_si128(pixel, isClear)));
+}
+#endif
+
+void BlendRow(const std::uint32_t* texels, std::uint32_t* pixels, int count) {
+    int x = 0;
+#ifdef __SSE2__
+    for (; x + 4 <= count; x += 4) BlendFour(texels + x, pixels + x);
+#endif
+    for (; x < count; ++x) pixels[x] = Blended(texels[x], pixels[x]);
+}
+
+}  // namespace
+
+bool IsPlain(const Blit& blit, const SDL_Surface& target) {
+    const Uint32 format = target.format->format;
+    const SDL_Color& tint = blit.color;
+    return blit.texture && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) &&
+           blit.blend == SDL_BLENDMODE_BLEND && blit.angle == 0 && blit.flip == SDL_FLIP_NONE &&
+           blit.source.w == blit.target.w && blit.source.h == blit.target.h &&
+           (tint.r & tint.g & tint.b & tint.a) == 255;
+}
+
+void LayPlain(const Blit& blit, SDL_Surface& target, const SDL_Rect& area) {
+    void* texture = nullptr;
+    int texturePitch = 0;
+    // The software renderer hands out the texture's own pixels.
+    if (SDL_LockTexture(blit.texture, nullptr, &texture, &texturePitch) != 0) return;
+    const SDL_Point shift{blit.source.x - blit.target.x, blit.source.y - blit.target.y};
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const int row = y + shift.y;
+        int from = area.x, to = area.x + area.w;
+        if (row < std::ssize(blit.rows)) {
+            from = std::max(from, blit.rows[row].first - shift.x);
+            to = std::min(to, blit.rows[row].end - shift.x);
+        }
+        if (from >= to) continue;
+        const auto* const texels =
+            static_cast<const std::uint32_t*>(texture) + row * (texturePitch / 4) + from + shift.x;
+        BlendRow(texels, static_cast<std::uint32_t*>(target.pixels) + y * (target.pitch / 4) + from, to - from);
+    }
+    SDL_UnlockTexture(blit.texture);
+}
+
+}  // namespace frelbix

@@ -1,0 +1,92 @@
+#include "platform/desktop/plain_blit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/desktop/texture_cache.h"
+
+namespace frelbix {
+namespace {
+
+constexpr PixelSize kPicture{61, 40};
+constexpr PixelSize kScreen{150, 120};
+constexpr SDL_Rect kWholeScreen{0, 0, kScreen.width, kScreen.height};
+
+// Every alpha from nought to whole, over colours of all kinds, inside a transparent margin that differs row by row.
+SurfacePtr EveryAlpha() {
+    SurfacePtr surface = NewSurface(kPicture);
+    auto* const pixels = static_cast<std::uint32_t*>(surface->pixels);
+    for (int y = 0; y < kPicture.height; ++y) {
+        for (int x = 0; x < kPicture.width; ++x) {
+            const std::uint32_t alpha = (x + y * kPicture.width) * 7 % 256;
+            const bool inMargin = x < y % 9 || x >= kPicture.width - y % 5 || y == 3;
+            const std::uint32_t colour = std::uint32_t(x * y) * 2654435761u & 0xffffff;
+            pixels[y * kPicture.width + x] = inMargin ? colour : alpha << 24 | colour;
+        }
+    }
+    return surface;
+}
+
+class PlainBlitTest : public testing::Test {
+protected:
+    PlainBlitTest() {
+        auto* const pixels = static_cast<std::uint32_t*>(screen->pixels);
+        for (int i = 0; i < kScreen.width * kScreen.height; ++i) pixels[i] = std::uint32_t(i) * 2246822519u;
+        before = Pixels();
+    }
+
+    std::vector<std::uint32_t> Pixels() const {
+        const auto* const pixels = static_cast<const std::uint32_t*>(screen->pixels);
+        return {pixels, pixels + kScreen.width * kScreen.height};
+    }
+
+    void Restore() { std::memcpy(screen->pixels, before.data(), before.size() * sizeof(std::uint32_t)); }
+
+    SurfacePtr screen{SDL_CreateRGBSurfaceWithFormat(0, kScreen.width, kScreen.height, 32, SDL_PIXELFORMAT_RGB888)};
+    RendererPtr renderer{SDL_CreateSoftwareRenderer(screen.get())};
+    TextureCache cache{renderer.get()};
+    const Raster& raster = *cache.Add({.picture = 1}, EveryAlpha());
+    std::vector<std::uint32_t> before;
+};
+
+TEST_F(PlainBlitTest, APlainPictureIsLaidToTheRenderersOwnPixels) {
+    struct Case {
+        const char* name;
+        SDL_Point at;
+        int width;
+        SDL_Rect area;
+    };
+    const Case cases[] = {
+        {"whole", {20, 30}, kPicture.width, kWholeScreen},
+        {"in a piece of the screen", {20, 30}, kPicture.width, {27, 41, 23, 9}},
+        {"a column wide", {20, 30}, kPicture.width, {44, 30, 1, 40}},
+        {"partly off the screen", {120, -15}, kPicture.width, kWholeScreen},
+        {"cut short", {5, 70}, 33, kWholeScreen},
+    };
+    for (const auto& [name, at, width, area] : cases) {
+        SCOPED_TRACE(name);
+        const Blit blit{.texture = raster.texture.get(),
+                        .source = {0, 0, width, kPicture.height},
+                        .target = {at.x, at.y, width, kPicture.height},
+                        .color = {255, 255, 255, 255},
+                        .clip = kWholeScreen,
+                        .rows = raster.rows};
+        ASSERT_TRUE(IsPlain(blit, *screen));
+        SDL_Rect visible{};
+        const SDL_Rect bounds = blit.Bounds();
+        ASSERT_TRUE(SDL_IntersectRect(&bounds, &area, &visible));
+
+        Restore();
+        blit.Draw(renderer.get(), visible);
+        SDL_RenderFlush(renderer.get());
+        const std::vector<std::uint32_t> rendered = Pixels();
+        Restore();
+        LayPlain(blit, *screen, visible);
+        EXPECT_EQ(Pixels(), rendered);
+        EXPECT_NE(Pixels(), before);
+    }
+}
+
+}  // namespace
+}  // namespace frelbix
