@@ -28,6 +28,11 @@ constexpr char kEffects[] = R"({
       "Ready": {"loop": true, "length": 1, "triggers": {"Out": "Away"}}
     }
   },
+  "Swing": {
+    "start": "Beat",
+    "children": [{"name": "Weight"}],
+    "clips": {"Beat": {"loop": true, "tracks": {"Weight": {"x": [[0, 0], [0.5, 4], [1, 2]]}}}}
+  },
   "Misspelt": {"children": [{"pictrue": "x"}]}
 })";
 
@@ -64,6 +69,17 @@ TEST_F(EffectTest, TriggersWaitForAClipThatKnowsThem) {
     EXPECT_THAT(events, testing::ElementsAre("Thud in Enter", "Enter ended"));
     EXPECT_EQ(gun->State(), "Away");
     EXPECT_EQ(gun->node->Find("Barrel")->localPosition.y, 7);
+}
+
+TEST_F(EffectTest, ALoopPosesEachRoundLikeTheFirst) {
+    const Ref<Node> weight = Effects::Create("Swing", nullptr)->Find("Weight");
+    for (int round = 0; round < 2; ++round) {
+        Wait(0.25);
+        EXPECT_NEAR(weight->localPosition.x, 2, 0.1) << "round " << round;
+        Wait(0.5);
+        EXPECT_NEAR(weight->localPosition.x, 3, 0.1) << "round " << round;
+        Wait(0.25);
+    }
 }
 
 TEST_F(EffectTest, AMisspeltFieldIsRefusedByName) {

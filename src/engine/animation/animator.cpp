@@ -101,11 +101,12 @@ void Animator::Advance(float seconds) {
     onFinished.Emit(clip.name);
 }
 
-void Animator::Pose() const {
+void Animator::Pose() {
     // By index: a track that switches this very node off empties the list.
     for (std::size_t i = 0; i < bindings.size(); ++i) {
-        const Binding binding = bindings[i];
-        if (binding.target) binding.track->Write(*binding.target, binding.track->ValueAt(playhead));
+        Binding& binding = bindings[i];
+        Node* const target = binding.target.Get();
+        if (target) binding.track->Write(*target, binding.track->ValueAt(playhead, binding.nextKey));
     }
 }
 

@@ -47,12 +47,13 @@ private:
         const Track* track;
         Ref<Node> target;
         float restValue;
+        std::size_t nextKey = 0;
     };
 
     void Enter(const Clip& clip);
     void FollowTrigger();
     void Advance(float seconds);
-    void Pose() const;
+    void Pose();
 
     std::shared_ptr<const ClipSet> clips;
     const Clip* current = nullptr;

@@ -1,6 +1,6 @@
 #include "engine/animation/clip.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include "engine/node.h"
 
@@ -24,8 +24,11 @@ auto* FieldOf(AnyNode& node, Property property) {
 
 }  // namespace
 
-float Track::ValueAt(float time) const {
-    const auto after = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
+float Track::ValueAt(float time, std::size_t& hint) const {
+    // The first key later than `time`; all before `hint` were not, unless the playhead went back.
+    if (hint > 0 && time < keys[hint - 1].time) hint = 0;
+    while (hint < keys.size() && !(time < keys[hint].time)) ++hint;
+    const auto after = keys.begin() + static_cast<std::ptrdiff_t>(hint);
     if (after == keys.begin()) return after->value;
     const Keyframe& before = *std::prev(after);
     if (after == keys.end() || property == Property::Active) return before.value;

@@ -1,6 +1,7 @@
 // Key-frame animation as data; assets/effects/README.md describes the files that it is read from.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@ struct Keyframe {
 };
 
 struct Track {
-    float ValueAt(float time) const;
+    // `hint` is the index of the key after the time of the last call, and is kept up: a playhead mostly moves on by
+    // a frame, so the search starts where the last one ended.
+    float ValueAt(float time, std::size_t& hint) const;
     float Read(const Node& node) const;
     void Write(Node& node, float value) const;
 
