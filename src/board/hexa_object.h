@@ -17,7 +17,7 @@ class Sprite;
 class Text;
 class TileObject;
 
-class HexaObject : public Component {
+class HexaObject final : public Component {
 public:
     // How long a hit or a spawn guards a block or an obstacle against further hits.
     static constexpr float kHitGuardSeconds = 0.5f;

@@ -10,7 +10,7 @@ namespace frelbix {
 
 class HexaObjectAttribute;
 
-class HexaObjectMoveController : public Component {
+class HexaObjectMoveController final : public Component {
 public:
     enum class State { None, WaitForMove, Moving, MovingEnd };
 

@@ -22,7 +22,7 @@ public:
     float createBlockVelocity = 0;  // on a drop point: the speed at which its next block starts
 };
 
-class TileObject : public Component {
+class TileObject final : public Component {
 public:
     // The values of fenceType.
     static constexpr int kNoFence = 0;

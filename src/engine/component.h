@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/ref.h"
@@ -105,7 +107,13 @@ private:
 template <class T>
 T* FirstOf(const std::vector<std::unique_ptr<Component>>& components) {
     for (const auto& component : components) {
-        if (T* match = dynamic_cast<T*>(component.get())) return match;
+        // Nothing derives from a final class, so its type alone decides, and comparing types costs a fraction of a
+        // cast through a deep hierarchy. Picks and the board ask this of every node.
+        if constexpr (std::is_final_v<T>) {
+            if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+        } else if (T* match = dynamic_cast<T*>(component.get())) {
+            return match;
+        }
     }
     return nullptr;
 }

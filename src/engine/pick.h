@@ -8,7 +8,7 @@
 namespace frelbix {
 
 // Makes a node something that Pick can find: a convex outline, counter-clockwise, in the node's own units.
-class PickShape : public Component {
+class PickShape final : public Component {
 public:
     explicit PickShape(std::vector<Vec2> outline) : outline(std::move(outline)) {}
 

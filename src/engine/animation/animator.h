@@ -17,7 +17,7 @@ struct Track;
 // Plays one clip at a time on its node's tree. The clips are also the states of a small machine: a clip may name the
 // one that follows it, and the clips that triggers lead to. Switching the node on starts over with the first clip.
 // Made by Effects::Build.
-class Animator : public Component {
+class Animator final : public Component {
 public:
     explicit Animator(std::shared_ptr<const ClipSet> clips);
 

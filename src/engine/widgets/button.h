@@ -4,7 +4,7 @@
 
 namespace frelbix {
 
-class Button : public Widget {
+class Button final : public Widget {
 public:
     Button();
 
