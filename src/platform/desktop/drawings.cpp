@@ -30,7 +30,7 @@ std::string FillIn(std::string svg, const std::map<std::string, std::string>& pa
     return svg;
 }
 
-// In the rasteriser's own format.
+// In the rasteriser's own byte order, which the texture cache takes as it is.
 SurfacePtr RenderSvg(const std::string& svg, Vec2 size, float scale) {
     SDL_RWops* const stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     // One side is enough, and the longer one gives the finer scale.
@@ -39,16 +39,6 @@ SurfacePtr RenderSvg(const std::string& svg, Vec2 size, float scale) {
                                       : IMG_LoadSizedSVG_RW(stream, 0, longer));
     SDL_RWclose(stream);
     return drawn;
-}
-
-// The top left of the surface, in the format that the rest is drawn in.
-SurfacePtr Converted(const SDL_Surface& from, PixelSize pixels) {
-    SurfacePtr result = NewSurface(pixels);
-    if (result && SDL_ConvertPixels(pixels.width, pixels.height, from.format->format, from.pixels, from.pitch,
-                                    result->format->format, result->pixels, result->pitch) != 0) {
-        result.reset();
-    }
-    return result;
 }
 
 // Copies, without blending.
@@ -134,15 +124,15 @@ SurfacePtr Drawings::Render(const Drawing& drawing, Vec2 area, PixelSize pixels)
     }
     SurfacePtr drawn = RenderSvg(drawing.svg, drawing.size, scale);
     if (!drawn) return nullptr;
+    // Most pictures come out at their size, and are handed on as they are: one that fills the screen is several MB.
+    if (!drawing.slice && PixelSize{drawn->w, drawn->h} == pixels) return drawn;
+
     // A pixel of rounding is cut off rather than blurred away.
     const auto fitted = [](int have, int want) { return have == want + 1 ? want : have; };
     const PixelSize kept{fitted(drawn->w, pixels.width), fitted(drawn->h, pixels.height)};
-    // Most pictures come out at their size, and need only one copy: one that fills the screen is several MB.
-    if (!drawing.slice && kept == pixels) return Converted(*drawn, pixels);
-
-    drawn = Converted(*drawn, {drawn->w, drawn->h});
-    SurfacePtr result = NewSurface(pixels);
-    if (!drawn || !result) return nullptr;
+    // Stretching keeps the byte order, so it needs no copy in another.
+    SurfacePtr result(SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, drawn->format->format));
+    if (!result) return nullptr;
     if (drawing.slice) {
         StretchMiddle(*drawn, *result, *drawing.slice, scale);
     } else {

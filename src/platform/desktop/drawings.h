@@ -25,7 +25,8 @@ public:
     // Zero for a picture that cannot be read, which is logged once.
     Vec2 SizeOf(Picture picture) { return Find(picture).size; }
 
-    // The picture as it looks when it covers `area` canvas units, in that many pixels. Null if it cannot be read.
+    // The picture as it looks when it covers `area` canvas units, in that many pixels, with 8 bits to a channel in
+    // the rasteriser's byte order. Null if it cannot be read.
     SurfacePtr Rasterise(Picture picture, Vec2 area, PixelSize pixels) { return Render(Find(picture), area, pixels); }
     // The same on another thread, which shares nothing with this one.
     std::future<SurfacePtr> RasteriseAside(Picture picture, Vec2 area, PixelSize pixels) {

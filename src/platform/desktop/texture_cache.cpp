@@ -6,6 +6,10 @@
 #include <span>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace frelbix {
 namespace {
 
@@ -14,11 +18,13 @@ constexpr std::size_t kBudgetBytes = 16 << 20;
 constexpr std::size_t kOverheadBytes = 512;
 // The allocator's own default, which it raises to the largest block given back, up to 32 MiB.
 constexpr int kMappedBlockBytes = 128 << 10;
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
-std::size_t BytesOf(const Raster& raster) {
-    return kOverheadBytes + 4 * static_cast<std::size_t>(raster.size.width * raster.size.height);
+std::size_t BytesOf(PixelSize size) {
+    return kOverheadBytes + 4 * static_cast<std::size_t>(size.width * size.height);
 }
 
+// Both byte orders that come in, the textures' and the rasteriser's, keep alpha in the top byte.
 bool IsOpaque(const SDL_Surface& surface) {
     const std::span pixels(static_cast<const std::uint32_t*>(surface.pixels), std::size_t(surface.w) * surface.h);
     // The rasteriser's rounding leaves some solid pixels a step or two short.
@@ -36,6 +42,42 @@ std::vector<RowExtent> RowExtentsOf(const SDL_Surface& surface) {
         rows[y] = {static_cast<std::int16_t>(first - line), static_cast<std::int16_t>(last.base() - line)};
     }
     return rows;
+}
+
+#ifdef __SSE2__
+// As quick as a plain copy, where a general conversion takes four times as long on the main thread.
+void SwapRedAndBlue(const std::uint32_t* from, std::uint32_t* to, int count) {
+    const __m128i kept = _mm_set1_epi32(static_cast<int>(0xff00ff00)), lowest = _mm_set1_epi32(0xff);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i moved = _mm_or_si128(_mm_and_si128(_mm_srli_epi32(pixels, 16), lowest),
+                                           _mm_slli_epi32(_mm_and_si128(pixels, lowest), 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_or_si128(_mm_and_si128(pixels, kept), moved));
+    }
+    for (; i < count; ++i) to[i] = (from[i] & 0xff00ff00) | (from[i] >> 16 & 0xff) | (from[i] & 0xff) << 16;
+}
+#endif
+
+// Converts on the way into the texture's own pixels, so that the rasteriser's pictures need no copy in its order.
+void Upload(SDL_Texture& texture, const SDL_Surface& surface) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(&texture, nullptr, &pixels, &pitch) != 0) return;
+#ifdef __SSE2__
+    if (surface.format->format == SDL_PIXELFORMAT_ABGR8888) {
+        for (int y = 0; y < surface.h; ++y) {
+            const auto* const from = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+            auto* const to = static_cast<std::uint8_t*>(pixels) + y * pitch;
+            SwapRedAndBlue(reinterpret_cast<const std::uint32_t*>(from), reinterpret_cast<std::uint32_t*>(to),
+                           surface.w);
+        }
+        return SDL_UnlockTexture(&texture);
+    }
+#endif
+    SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch, kTextureFormat,
+                      pixels, pitch);
+    SDL_UnlockTexture(&texture);
 }
 
 }  // namespace
@@ -61,11 +103,11 @@ const Raster* TextureCache::Add(RasterKey key, SurfacePtr surface, Vec2 origin) 
         if (!raster.opaque) raster.rows = RowExtentsOf(*surface);
         // Streaming, because the software renderer run-length encodes static ones and undoes that for every turn.
         raster.texture.reset(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h));
-        SDL_UpdateTexture(raster.texture.get(), nullptr, surface->pixels, surface->pitch);
+            SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h));
+        if (raster.texture) Upload(*raster.texture, *surface);
         SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
     }
-    bytes += BytesOf(raster);
+    bytes += BytesOf(raster.size);
     return &rasters.emplace(std::move(key), std::move(raster)).first->second;
 }
 
@@ -79,7 +121,7 @@ void TextureCache::BeginFrame() {
     for (const auto entry : oldestFirst) {
         // What is on screen stays, even on a display so large that it alone is over the budget.
         if (bytes <= kBudgetBytes * 3 / 4 || entry->second.lastUse + 1 >= frame) break;
-        bytes -= BytesOf(entry->second);
+        bytes -= BytesOf(entry->second.size);
         rasters.erase(entry);
     }
     // Rasters are large and short-lived, and the allocator would keep their room for ever.

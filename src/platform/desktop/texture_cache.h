@@ -37,6 +37,7 @@ public:
 
     // The pointers hold until the next BeginFrame.
     const Raster* Find(const RasterKey& key);
+    // Takes surfaces with 8 bits to a channel, in either order of red and blue.
     const Raster* Add(RasterKey key, SurfacePtr surface, Vec2 origin = Vec2(0));
 
     void BeginFrame();

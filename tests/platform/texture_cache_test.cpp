@@ -1,0 +1,53 @@
+#include "platform/desktop/texture_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace frelbix {
+namespace {
+
+std::vector<std::uint32_t> PixelsOf(SDL_Texture& texture, PixelSize size) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    EXPECT_EQ(SDL_LockTexture(&texture, nullptr, &pixels, &pitch), 0);
+    std::vector<std::uint32_t> result;
+    for (int y = 0; y < size.height; ++y) {
+        const auto* const row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels) + y * pitch);
+        result.insert(result.end(), row, row + size.width);
+    }
+    SDL_UnlockTexture(&texture);
+    return result;
+}
+
+class TextureCacheTest : public testing::Test {
+protected:
+    SurfacePtr screen = NewSurface({64, 64});
+    RendererPtr renderer{SDL_CreateSoftwareRenderer(screen.get())};
+    TextureCache cache{renderer.get()};
+};
+
+TEST_F(TextureCacheTest, TakesPicturesInEitherOrderOfRedAndBlue) {
+    // Wider than a few pixels and of no round width, so that both the quick run and its tail are met.
+    constexpr PixelSize kSize{13, 3};
+    const SurfacePtr textures = NewSurface(kSize);
+    const SurfacePtr rasterisers(
+        SDL_CreateRGBSurfaceWithFormat(0, kSize.width, kSize.height, 32, SDL_PIXELFORMAT_ABGR8888));
+    for (int i = 0; i < kSize.width * kSize.height; ++i) {
+        const std::uint32_t alpha = i % 3 == 0 ? 0 : 0x80000000u * (i % 2) + 0x7f000000u;
+        const std::uint32_t red = (i * 37) & 0xff, green = (i * 11) & 0xff, blue = (i * 53) & 0xff;
+        static_cast<std::uint32_t*>(textures->pixels)[i] = alpha | red << 16 | green << 8 | blue;
+        static_cast<std::uint32_t*>(rasterisers->pixels)[i] = alpha | blue << 16 | green << 8 | red;
+    }
+    const auto* const pixels = static_cast<const std::uint32_t*>(textures->pixels);
+    const std::vector<std::uint32_t> expected(pixels, pixels + kSize.width * kSize.height);
+
+    const Raster& fromTextures = *cache.Add({.picture = 2}, SurfacePtr(SDL_DuplicateSurface(textures.get())));
+    const Raster& fromRasteriser = *cache.Add({.picture = 3}, SurfacePtr(SDL_DuplicateSurface(rasterisers.get())));
+    EXPECT_EQ(PixelsOf(*fromTextures.texture, kSize), expected);
+    EXPECT_EQ(PixelsOf(*fromRasteriser.texture, kSize), expected);
+}
+
+}  // namespace
+}  // namespace frelbix
