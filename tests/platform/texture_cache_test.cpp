@@ -7,6 +7,9 @@
 namespace frelbix {
 namespace {
 
+// Four of them fit in the cache's budget, five do not.
+constexpr PixelSize kLarge{1000, 1000};
+
 std::vector<std::uint32_t> PixelsOf(SDL_Texture& texture, PixelSize size) {
     void* pixels = nullptr;
     int pitch = 0;
@@ -47,6 +50,32 @@ TEST_F(TextureCacheTest, TakesPicturesInEitherOrderOfRedAndBlue) {
     const Raster& fromRasteriser = *cache.Add({.picture = 3}, SurfacePtr(SDL_DuplicateSurface(rasterisers.get())));
     EXPECT_EQ(PixelsOf(*fromTextures.texture, kSize), expected);
     EXPECT_EQ(PixelsOf(*fromRasteriser.texture, kSize), expected);
+}
+
+TEST_F(TextureCacheTest, PicturesBeingMadePushOutThoseNoLongerShownBeforeTheyArrive) {
+    const RasterKey lastScreen{.picture = 1, .pixels = kLarge}, stillShown{.picture = 2, .pixels = kLarge};
+    cache.Add(lastScreen, NewSurface(kLarge));
+    cache.Add(stillShown, NewSurface(kLarge));
+    cache.BeginFrame();
+    cache.BeginFrame();
+    ASSERT_TRUE(cache.Find(stillShown));
+
+    for (std::uint32_t picture = 3; picture <= 5; ++picture) cache.Reserve({.picture = picture, .pixels = kLarge});
+    EXPECT_FALSE(cache.Find(lastScreen));
+    EXPECT_TRUE(cache.Find(stillShown));
+}
+
+TEST_F(TextureCacheTest, APictureMadeAsideCountsOnceWhenItArrives) {
+    for (std::uint32_t picture = 1; picture <= 4; ++picture) {
+        cache.Reserve({.picture = picture, .pixels = kLarge});
+        cache.Reserve({.picture = picture, .pixels = kLarge});
+        cache.Add({.picture = picture, .pixels = kLarge}, NewSurface(kLarge));
+    }
+    cache.BeginFrame();
+    cache.BeginFrame();
+    for (std::uint32_t picture = 1; picture <= 4; ++picture) {
+        EXPECT_TRUE(cache.Find({.picture = picture, .pixels = kLarge})) << picture;
+    }
 }
 
 }  // namespace

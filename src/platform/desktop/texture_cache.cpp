@@ -96,6 +96,10 @@ const Raster* TextureCache::Find(const RasterKey& key) {
 }
 
 const Raster* TextureCache::Add(RasterKey key, SurfacePtr surface, Vec2 origin) {
+    if (const auto room = reserved.find(key); room != reserved.end()) {
+        bytes -= room->second;
+        reserved.erase(room);
+    }
     Raster raster{.origin = origin, .serial = ++lastSerial, .lastUse = frame};
     if (surface) {
         raster.size = {surface->w, surface->h};
@@ -111,10 +115,19 @@ const Raster* TextureCache::Add(RasterKey key, SurfacePtr surface, Vec2 origin) 
     return &rasters.emplace(std::move(key), std::move(raster)).first->second;
 }
 
+void TextureCache::Reserve(const RasterKey& key) {
+    const std::size_t room = BytesOf(key.pixels);
+    if (!reserved.emplace(key, room).second) return;
+    bytes += room;
+    if (bytes > kBudgetBytes) DropUnused();
+}
+
 void TextureCache::BeginFrame() {
     ++frame;
-    if (bytes <= kBudgetBytes) return;
+    if (bytes > kBudgetBytes) DropUnused();
+}
 
+void TextureCache::DropUnused() {
     std::vector<decltype(rasters)::iterator> oldestFirst;
     for (auto entry = rasters.begin(); entry != rasters.end(); ++entry) oldestFirst.push_back(entry);
     std::ranges::sort(oldestFirst, {}, [](auto entry) { return entry->second.lastUse; });

@@ -30,7 +30,8 @@ struct Raster {
     std::uint64_t lastUse = 0;
 };
 
-// Keeps rasters within a budget by dropping those that have gone unused the longest.
+// Keeps rasters within a budget by dropping those that have gone unused the longest. Rasters that are being made
+// count too, so that a new screen's pictures push the last screen's out before they arrive rather than after.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer);
@@ -39,13 +40,19 @@ public:
     const Raster* Find(const RasterKey& key);
     // Takes surfaces with 8 bits to a channel, in either order of red and blue.
     const Raster* Add(RasterKey key, SurfacePtr surface, Vec2 origin = Vec2(0));
+    // Makes room for a picture's raster that is being made elsewhere, until it is added.
+    void Reserve(const RasterKey& key);
 
     void BeginFrame();
 
 private:
+    // Those unused the longest, but none that the last frame or this one used.
+    void DropUnused();
+
     SDL_Renderer* renderer;
     std::map<RasterKey, Raster> rasters;
-    std::size_t bytes = 0;
+    std::map<RasterKey, std::size_t> reserved;
+    std::size_t bytes = 0;  // with those reserved
     std::uint64_t frame = 0;
     std::uint64_t lastSerial = 0;
 };
