@@ -164,7 +164,10 @@ const Raster* Painter::RasterOf(Picture picture, Vec2 area, RasterKey key) {
     if (isQuick && !isStarted && HasTimeToRasterise()) {
         return cache.Add(key, drawings.Rasterise(picture, area, key.pixels));
     }
-    if (!isStarted) inTheMaking[key] = drawings.RasteriseAside(picture, area, key.pixels);
+    if (!isStarted) {
+        cache.Reserve(key);
+        inTheMaking[key] = drawings.RasteriseAside(picture, area, key.pixels);
+    }
     return target.sharpAtOnce || pixels <= kMostPixelsInAFrame ? nullptr : RoughOf(picture, area, key);
 }
 
