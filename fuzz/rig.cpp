@@ -43,8 +43,9 @@ class Rig::Server : public Http {
 public:
     explicit Server(const std::string& reply) : reply(reply) {}
 
-    void Send(HttpRequest, Completion done) override {
-        if (done) ThePlatform().callbacks.Post(std::bind_front(done, HttpResponse{.status = 200, .body = reply}));
+    void Send(HttpRequest request, Completion done) override {
+        const HttpResponse response = WithReading(request, {.status = 200, .body = reply});
+        if (done) ThePlatform().callbacks.Post(std::bind_front(done, response));
     }
 
 private:

@@ -30,4 +30,9 @@ std::string_view HttpRequest::FormValue(std::string_view name) const {
     return field == form.end() ? std::string_view() : field->value;
 }
 
+HttpResponse WithReading(const HttpRequest& request, HttpResponse response) {
+    if (request.read) response.reading = request.read(response);
+    return response;
+}
+
 }  // namespace frelbix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ std::string UrlEncoded(std::string_view text);
 // "a=1&b=x%20y". Only the values are encoded.
 std::string QueryText(const std::vector<HttpField>& fields);
 
+struct HttpResponse;
+
 struct HttpRequest {
     std::string method = "GET";
     std::string url;
@@ -31,6 +34,9 @@ struct HttpRequest {
     std::string body;
     double connectTimeout = 20;  // seconds
     double timeout = 60;         // seconds, counted from when the connection stands
+    // Takes what the caller needs from the response, which then carries it as its `reading`. A long reply takes longer
+    // than a frame to read, so this may run on a thread of the client's own: it touches nothing but the response.
+    std::function<std::any(const HttpResponse&)> read;
 
     // Empty when the form has no such field.
     std::string_view FormValue(std::string_view name) const;
@@ -44,6 +50,7 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     std::string error;
+    std::any reading;  // what the request's `read` made of it; empty without one
 
     bool IsSuccess() const { return state == State::Finished && (status / 100 == 2 || status == 304); }
 };
@@ -54,8 +61,11 @@ public:
 
     virtual ~Http() = default;
 
-    // Returns at once. `done` may be empty; otherwise it is called once, in a later frame.
+    // Returns at once. `done` may be empty; otherwise it is called once, in a later frame, with the request's reading.
     virtual void Send(HttpRequest request, Completion done) = 0;
 };
+
+// For a client that answers in the thread that asked: the response with the request's reading in it.
+HttpResponse WithReading(const HttpRequest& request, HttpResponse response);
 
 }  // namespace frelbix

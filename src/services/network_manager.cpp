@@ -44,7 +44,7 @@ void LogReply(std::string_view label, const HttpResponse& reply, const Json& par
 }
 
 void LogReply(std::string_view label, const HttpResponse& reply) {
-    LogReply(label, reply, ParseJson(reply.body));
+    LogReply(label, reply, ServerProxy::Document(reply));
 }
 
 void Report(const std::string& url, std::string_view command, const Json& params, std::string label) {
@@ -103,7 +103,7 @@ void NetworkManager::SendVersionCheck() {
         CommandEnvelope("check_auth", auth, 1),
     });
     const auto read = [](const HttpResponse& reply, auto&&...) {
-        const Json items = ParseJson(reply.body);
+        const Json& items = ServerProxy::Document(reply);
         LogReply("dd", reply, items);
         Instance()->CheckVersionIsValid(items);
     };

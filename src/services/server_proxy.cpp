@@ -21,6 +21,10 @@ std::string CommandName(const Json& message) {
     return name;
 }
 
+std::any ReadReply(const HttpResponse& reply) {
+    return reply.IsSuccess() ? ParseJson(reply.body) : Json(Json::value_t::discarded);
+}
+
 }  // namespace
 
 Json CommandEnvelope(std::string_view command, Json params, int id) {
@@ -37,7 +41,12 @@ void ServerProxy::SendMessage(Message message) {
     HttpRequest request = CommandRequest(message.uri, message.text);
     request.connectTimeout = message.limits.connectionTimeout;
     request.timeout = message.limits.timeout;
+    request.read = ReadReply;
     ThePlatform().http->Send(std::move(request), std::bind_front(&ServerProxy::OnAttemptEnded, *this, message));
+}
+
+const Json& ServerProxy::Document(const HttpResponse& reply) {
+    return std::any_cast<const Json&>(reply.reading);
 }
 
 void ServerProxy::OnAttemptEnded(const Message& message, const HttpResponse& response) {

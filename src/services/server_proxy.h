@@ -42,6 +42,10 @@ public:
     // The request takes a copy of the proxy along, so this one need not outlive the call.
     void SendMessage(Message message);
 
+    // The reply of a successful attempt as JSON, discarded if it is none. It is read away from the main thread, since
+    // a long one takes most of a frame.
+    static const nlohmann::ordered_json& Document(const HttpResponse& reply);
+
 private:
     void OnAttemptEnded(const Message& message, const HttpResponse& response);
     void LogAttempt(const Message& message, const HttpResponse& response) const;

@@ -17,7 +17,11 @@ protected:
                 return endpoint->Send(std::move(request), std::move(done));
             }
             sent.emplace_back(request.FormValue("commands"));
-            if (isHolding) return held.push_back(std::move(done));
+            if (isHolding) {
+                return held.push_back([request, done](const HttpResponse& response) {
+                    if (done) done(WithReading(request, response));
+                });
+            }
             endpoint->Send(std::move(request), std::move(done));
         }
 

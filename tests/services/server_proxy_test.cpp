@@ -1,5 +1,7 @@
 #include "services/server_proxy.h"
 
+#include <future>
+
 #include "services_fixture.h"
 
 namespace frelbix {
@@ -85,6 +87,40 @@ TEST_F(ServerProxyTest, AReplyLongerThanAnyRealOneIsRefused) {
             EXPECT_EQ(answer->error, "the reply is longer than 192 KB");
         }
     }
+}
+
+// A reply's reading may take most of a frame, so it is done elsewhere while the frames go on, and a reply that ends
+// later waits for it.
+TEST_F(ServerProxyTest, RepliesAreReadOffTheMainThreadAndAnsweredInTheOrderTheyCame) {
+    LoopbackServer server(
+        [](const LoopbackServer::Request& request) { return LoopbackServer::Reply{.body = request.path}; });
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<bool> isReading = false;
+    std::promise<void> release;
+    const auto readSlowly = [&, released = release.get_future().share()](const HttpResponse& reply) -> std::any {
+        isReading = true;
+        const bool wasReleased = released.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+        const bool isElsewhere = std::this_thread::get_id() != mainThread;
+        return fmt::format("{} read {}, {}", reply.body, isElsewhere ? "elsewhere" : "on the main thread",
+                           wasReleased ? "while the frames went on" : "holding the frames up");
+    };
+    std::vector<std::string> answers;
+    HttpRequest first{.url = server.Url("/first"), .read = readSlowly};
+    platform.http->Send(
+        first, [&](const HttpResponse& reply) { answers.push_back(std::any_cast<std::string>(reply.reading)); });
+    platform.http->Send({.url = server.Url("/second")},
+                        [&](const HttpResponse& reply) { answers.push_back(reply.body); });
+
+    ASSERT_TRUE(FramesUntil([&] { return isReading && server.Requests().size() == 2; }));
+    // Time enough for the second reply to arrive.
+    for (int frame = 0; frame < 50; ++frame) {
+        Frames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_THAT(answers, testing::IsEmpty());
+    release.set_value();
+    ASSERT_TRUE(FramesUntil([&] { return answers.size() == 2; }));
+    EXPECT_THAT(answers, testing::ElementsAre("/first read elsewhere, while the frames went on", "/second"));
 }
 
 TEST_F(ServerProxyTest, TheLastAttemptDecidesTheOutcome) {

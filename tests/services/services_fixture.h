@@ -22,8 +22,10 @@ namespace frelbix {
 // Holds every request until the test answers it.
 struct ScriptedHttp : Http {
     void Send(HttpRequest request, Completion done) override {
-        sent.push_back(std::move(request));
-        open.push_back(std::move(done));
+        sent.push_back(request);
+        open.push_back([request, done](const HttpResponse& response) {
+            if (done) done(WithReading(request, response));
+        });
     }
 
     // Answers the oldest open request.
@@ -31,7 +33,7 @@ struct ScriptedHttp : Http {
         ASSERT_FALSE(open.empty());
         const Completion done = std::move(open.front());
         open.pop_front();
-        if (done) done(response);
+        done(response);
     }
     void Reply(std::string body, int status = 200) { Answer({.status = status, .body = std::move(body)}); }
 

@@ -61,20 +61,23 @@ std::string FailureOf(const HttpResponse& response) {
     return reason.empty() ? fmt::format("HTTP status {}", response.status) : reason;
 }
 
-// None, and why in `failure`, unless the request went through and its reply says what the caller needs.
-std::optional<EditorReply> ReplyTo(const HttpResponse& response, bool isWrite, std::string& failure) {
-    failure.clear();
-    if (!response.IsSuccess()) {
-        failure = FailureOf(response);
-        return std::nullopt;
-    }
+// What a reply comes to. It is read away from the main thread, since the longest take most of a frame.
+struct Reading {
+    // None, and why in `failure`, unless the request went through and its reply says what the caller needs.
+    std::optional<EditorReply> reply;
+    std::string failure;
+};
+
+Reading ReadReply(const HttpResponse& response, bool isWrite) {
+    if (!response.IsSuccess()) return {.failure = FailureOf(response)};
     if (isWrite) {
-        failure = RefusalIn(response.body).value_or("");
-        return failure.empty() ? std::optional(EditorReply{response.body}) : std::nullopt;
+        std::string refusal = RefusalIn(response.body).value_or("");
+        if (!refusal.empty()) return {.failure = std::move(refusal)};
+        return {.reply = EditorReply{response.body}};
     }
     std::optional<EditorReply> reply = EditorReply::Parse(response.body);
-    if (!reply) failure = "the reply is no JSON";
-    return reply;
+    if (!reply) return {.failure = "the reply is no JSON"};
+    return {.reply = std::move(reply)};
 }
 
 }  // namespace
@@ -117,16 +120,19 @@ void EditorClient::Send(Ref<Component> owner, const Json& command, Handler handl
     const std::string text = PrintJson(command);
     Log::Info("string : {}", text);
     const bool isWrite = command.at("cmd").get<std::string>().starts_with("set_");
+    HttpRequest request = CommandRequest(serverURL(), text);
+    request.read = [isWrite](const HttpResponse& response) -> std::any { return ReadReply(response, isWrite); };
     const auto done = [=, code = lastErrorCode, failure = lastFailure](const HttpResponse& response) {
         Log::Info("{}", kStateNames[static_cast<int>(response.state)]);
         if (response.IsSuccess()) Log::Info("response.DataAsText : {}", response.body);
-        const std::optional<EditorReply> reply = ReplyTo(response, isWrite, *failure);
-        if (!reply) Log::Warning("error: {}", *failure);
+        const Reading& reading = std::any_cast<const Reading&>(response.reading);
+        *failure = reading.failure;
+        if (!reading.reply) Log::Warning("error: {}", *failure);
         using enum HttpResponse::State;
         *code = response.state == TimedOut || response.state == ConnectionTimedOut ? 1 : -1;
-        if (owner) handler(reply);
+        if (owner) handler(reading.reply);
     };
-    ThePlatform().http->Send(CommandRequest(serverURL(), text), done);
+    ThePlatform().http->Send(std::move(request), done);
 }
 
 void EditorClient::Read(Ref<Component> owner, const Json& command, Handler handler) {

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <list>
 #include <optional>
 
+#include "platform/desktop/reply_reader.h"
 #include "platform/utf8.h"
 
 namespace frelbix {
@@ -17,10 +19,10 @@ using State = HttpResponse::State;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t kLongestUrlEncodedValue = 256;
-// Whatever arrives is read on the main thread, so this bounds how long one reply holds a frame up: at this length, a
-// reply of nothing but empty objects takes 8 to 15 ms to read (`frelbix-bench --benchmark_filter=Read`), and the
-// frame that handles it longer still. The longest real reply, a list of 9,990 levels from an
-// editor endpoint, takes 145 KB, or 165 KB with a space after each colon and comma.
+// No real reply is longer: the longest, a list of 9,990 levels from an editor endpoint, takes 145 KB, or 165 KB with a
+// space after each colon and comma. Replies are read away from the main thread, but what they hold still comes to it;
+// at this length, a reply of nothing but empty objects takes 8 to 15 ms to read (`frelbix-bench
+// --benchmark_filter=Read`).
 constexpr std::size_t kLargestBody = 192 << 10;
 constexpr long kMostRedirects = 5;
 // Enough for a last report to leave, too short to be felt when the server is silent.
@@ -35,7 +37,7 @@ bool NeedsMultipart(const HttpField& field) {
 class Transfer {
 public:
     Transfer(CURLM* multi, HttpRequest request, Http::Completion done)
-        : done(std::move(done)), multi(multi), request(std::move(request)) {
+        : done(std::move(done)), read(std::move(request.read)), multi(multi), request(std::move(request)) {
         SetUpConnection();
         SetUpHeaders();
         if (this->request.method == "GET") {
@@ -74,6 +76,7 @@ public:
     CURL* const easy = curl_easy_init();
     std::optional<CURLcode> result;
     Http::Completion done;
+    ReplyReader::Reader read;
 
 private:
     void Set(CURLoption option, auto value) { curl_easy_setopt(easy, option, value); }
@@ -158,13 +161,17 @@ public:
     void Send(HttpRequest request, Completion done) override {
         // Most runs never touch the network, and need not pay for starting the library.
         if (!multi) multi.reset(curl_multi_init());
-        if (transfers.empty()) PollNextFrame();
         transfers.emplace_back(multi.get(), std::move(request), std::move(done));
+        PollNextFrame();
     }
 
 private:
     void PollNextFrame() {
-        callbacks.Post([this] { Poll(); });
+        if (std::exchange(isPollDue, true)) return;
+        callbacks.Post([this] {
+            isPollDue = false;
+            Poll();
+        });
     }
 
     void Poll() {
@@ -173,20 +180,38 @@ private:
         while (const CURLMsg* ended = curl_multi_info_read(multi.get(), &ignored)) {
             std::ranges::find(transfers, ended->easy_handle, &Transfer::easy)->result = ended->data.result;
         }
-        transfers.remove_if([this](Transfer& transfer) { return AnswerIfOver(transfer); });
-        if (!transfers.empty()) PollNextFrame();
+        transfers.remove_if([this](Transfer& transfer) { return ReadIfOver(transfer); });
+        for (ReplyReader::Read& read : reader->TakeRead()) Answer(std::move(read));
+        if (!transfers.empty() || reader->IsBusy()) PollNextFrame();
     }
 
-    bool AnswerIfOver(Transfer& transfer) {
+    bool ReadIfOver(Transfer& transfer) {
         std::optional<HttpResponse> outcome = transfer.TakeOutcome();
         if (!outcome) return false;
-        if (transfer.done) callbacks.Post(std::bind_front(std::move(transfer.done), std::move(*outcome)));
+        if (!transfer.done) return true;
+        reader->Start(std::move(*outcome), std::move(transfer.read));
+        unanswered.push_back(std::move(transfer.done));
         return true;
+    }
+
+    // The reader keeps the order of the replies, so the oldest completion is this one's.
+    void Answer(ReplyReader::Read read) {
+        Completion done = std::move(unanswered.front());
+        unanswered.pop_front();
+        callbacks.Post([reader = reader, done = std::move(done), read = std::move(read)]() mutable {
+            if (read.fault) std::rethrow_exception(read.fault);
+            done(read.response);
+            reader->LetGo(std::move(read.response));
+        });
     }
 
     CallbackQueue& callbacks;
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi{nullptr, curl_multi_cleanup};
     std::list<Transfer> transfers;
+    std::deque<Completion> unanswered;  // of the replies given to the reader, oldest first
+    bool isPollDue = false;
+    // Shared with the answers, which hand their responses back to it after they are given.
+    std::shared_ptr<ReplyReader> reader = std::make_shared<ReplyReader>();
 };
 
 }  // namespace

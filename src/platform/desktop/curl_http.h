@@ -1,4 +1,5 @@
-// HTTP and HTTPS through libcurl, without threads of our own: while transfers are open they are polled once a frame.
+// HTTP and HTTPS through libcurl. While transfers are open they are polled once a frame, and the replies of those that
+// have ended are read on a thread of their own (`reply_reader.h`), answered in the order in which the transfers ended.
 // Requests that are still open at the end get a moment to leave, and are then dropped unanswered.
 #pragma once
 
