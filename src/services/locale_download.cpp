@@ -20,6 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The server's reply may hold any number of versions. Past these, the odd ones are only counted: a line for each
+// would hold a long reply's frame up.
+constexpr int kMostSkippedVersionsNamed = 8;
+
 std::string ForLanguage(std::string_view pattern, LOCALE_CODE code) {
     return FillPlaceholders(pattern, {std::string(LocaleManager::NameOf(code))});
 }
@@ -51,18 +55,23 @@ std::string FaultOf(const HttpResponse& response) {
 void LocaleManager::ParsingServerVersion(const Json& versions) {
     if (!versions.is_object()) return;
     dicServerVersion.clear();
+    int skipped = 0;
+    const auto isNamed = [&skipped] { return ++skipped <= kMostSkippedVersionsNamed; };
     for (const auto& [name, value] : versions.items()) {
         const std::vector<std::string_view> words = Split(name, '_');
         const std::optional<LOCALE_CODE> code = words.size() < 2 ? std::nullopt : CodeNamed(words[1]);
         const std::optional<int> version = TryParseInt(value.is_string() ? value.get<std::string>() : PrintJson(value));
         if (code == LOCALE_CODE::UNKNOWN) continue;
         if (!code) {
-            Log::Warning("[FRX_LOCALE] Error occured when {} to enum : it names no language", name);
+            if (isNamed()) Log::Warning("[FRX_LOCALE] Error occured when {} to enum : it names no language", name);
         } else if (!version) {
-            Log::Warning("[FRX_LOCALE] The version {} is not a number", name);
+            if (isNamed()) Log::Warning("[FRX_LOCALE] The version {} is not a number", name);
         } else {
             dicServerVersion[*code] = *version;
         }
+    }
+    if (skipped > kMostSkippedVersionsNamed) {
+        Log::Warning("[FRX_LOCALE] {} more versions were skipped", skipped - kMostSkippedVersionsNamed);
     }
 }
 

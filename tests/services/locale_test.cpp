@@ -127,6 +127,15 @@ TEST_F(LocaleTest, OddServerVersionsAreSkippedWithAWarning) {
     EXPECT_EQ(Log::LineCount(), 3u);
 }
 
+TEST_F(LocaleTest, ThousandsOfOddServerVersionsTakeAFewLines) {
+    std::string versions = R"({"lang_ko_ver": 3)";
+    for (int i = 0; i < 10'000; ++i) versions += fmt::format(R"(, "lang_x{}_ver": 1)", i);
+    Manager().Initialize(ParseJson(versions + "}"));
+    EXPECT_EQ(Manager().GetServerLanguageVersion(ko), 3);
+    EXPECT_EQ(Log::LineCount(), 9u);
+    EXPECT_EQ(Log::History().back().text, "[FRX_LOCALE] 9992 more versions were skipped");
+}
+
 TEST_F(LocaleTest, OnlyADownloadThatIsAPackReplacesTheCopy) {
     LoopbackServer good({.body = kNewerPack});
     Download(good);
