@@ -140,6 +140,29 @@ TEST_F(DisplayTest, ANewScreenOfManyPicturesIsCompletedAsideAndLooksAsIfDrawnAtO
     EXPECT_EQ(differences, 0);
 }
 
+// Even a rough stand-in for a picture as large as the screen is made aside: the screen before stays meanwhile.
+TEST_F(DisplayTest, ANewBackgroundKeepsTheScreenBeforeUntilItsStandInIsMade) {
+    constexpr float kPixelsPerUnit = 5;
+    const DrawList before = {Show("block/plain@red", Vec2(0), Vec2(30))};
+    const DrawList after = {Show("background/game", Vec2(0), kCanvas), Show("block/plain@blue", Vec2(0), Vec2(30))};
+    OffscreenDisplay sharp(resources), paced(resources, /*sharp=*/false);
+    for (OffscreenDisplay* shown : {&sharp, &paced}) shown->SetPixelsPerUnit(kPixelsPerUnit);
+    sharp.Present(before, kCanvas);
+    paced.Present(before, kCanvas);
+    ASSERT_EQ(CountDifferences(paced, sharp), 0);
+
+    paced.Present(after, kCanvas);
+    EXPECT_EQ(CountDifferences(paced, sharp), 0);
+    sharp.Present(after, kCanvas);
+    int differences = -1;
+    for (int frame = 0; frame < 200 && differences != 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        paced.Present(after, kCanvas);
+        differences = CountDifferences(paced, sharp);
+    }
+    EXPECT_EQ(differences, 0);
+}
+
 // The faces keep the glyphs of their last size and outline, which a text of another size or outline must not reuse.
 TEST_F(DisplayTest, ATextLooksTheSameWhateverWasWrittenBeforeIt) {
     const auto text = [](float size, float outline, float y) {

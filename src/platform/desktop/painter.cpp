@@ -20,6 +20,8 @@ constexpr int kMostPixelsInAFrame = 700 * 700;
 // A block or a line of the tool bar, which take a millisecond or so; larger pictures take up to 80 ns a pixel.
 constexpr int kMostPixelsAtOnce = 192 * 192;
 constexpr float kRoughPixels = 320 * 320;
+// A rough stand-in takes a few milliseconds on another thread, which the last screen waits for, but not for long.
+constexpr int kMostFramesWaitingForRough = 3;
 // With the step, the drawing and the one raster that runs over, a frame that rasterises still fits in 16.7 ms.
 constexpr std::chrono::milliseconds kRasterTimePerFrame{6};
 
@@ -81,9 +83,11 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
     CollectFinishedRasters();
     askedBefore = std::exchange(askedNow, {});
     blits.clear();
+    isRoughMissing = false;
     for (const DrawCommand& command : frame) {
         std::visit([&](const auto& shape) { Resolve(command, shape); }, command.shape);
     }
+    if (WaitsForRough(isSameCanvas)) return {};
 
     std::vector<SDL_Rect> damage = damageTracker.Compare(blits);
     if (isSameCanvas) longestStep = damageTracker.LongestStep();
@@ -93,6 +97,16 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
     SDL_RenderFlush(target.renderer);
     if (stillLayers) stillLayers->Finish();
     return damage;
+}
+
+// Meanwhile the window keeps showing the screen before, unless it has lost its pixels.
+bool Painter::WaitsForRough(bool isSameCanvas) {
+    const bool waits = isRoughMissing && framesWaitingForRough < kMostFramesWaitingForRough;
+    framesWaitingForRough = waits ? framesWaitingForRough + 1 : 0;
+    if (!waits) return false;
+    ranOutOfTime = true;
+    if (!isSameCanvas) Invalidate();
+    return true;
 }
 
 void Painter::Redraw(const SDL_Rect& area) {
@@ -159,23 +173,32 @@ Blit Painter::Place(const DrawCommand& command, const Rect& area, Color color) c
 const Raster* Painter::RasterOf(Picture picture, Vec2 area, RasterKey key) {
     if (const Raster* raster = cache.Find(key)) return raster;
     const int pixels = key.pixels.width * key.pixels.height;
-    const bool isStarted = inTheMaking.contains(key);
     const bool isQuick = target.sharpAtOnce || pixels <= kMostPixelsAtOnce;
-    if (isQuick && !isStarted && HasTimeToRasterise()) {
+    if (isQuick && !inTheMaking.contains(key) && HasTimeToRasterise()) {
         return cache.Add(key, drawings.Rasterise(picture, area, key.pixels));
     }
-    if (!isStarted) {
-        cache.Reserve(key);
-        inTheMaking[key] = drawings.RasteriseAside(picture, area, key.pixels);
-    }
-    return target.sharpAtOnce || pixels <= kMostPixelsInAFrame ? nullptr : RoughOf(picture, area, key);
+    // The rough one first, so that the threads take it up before the rest of the screen.
+    const Raster* const rough =
+        target.sharpAtOnce || pixels <= kMostPixelsInAFrame ? nullptr : RoughOf(picture, area, key);
+    StartAside(picture, area, key);
+    return rough;
 }
 
+// Even a rough background takes as long as the rest of a frame's work, so it too is made aside, and the screen before
+// stays a frame or two longer rather than show the new one without it.
 const Raster* Painter::RoughOf(Picture picture, Vec2 area, RasterKey key) {
     const Vec2 pixels(key.pixels.width, key.pixels.height);
     key.pixels = Rounded(pixels * std::sqrt(kRoughPixels / (pixels.x * pixels.y)));
     if (const Raster* raster = cache.Find(key)) return raster;
-    return HasTimeToRasterise() ? cache.Add(key, drawings.Rasterise(picture, area, key.pixels)) : nullptr;
+    StartAside(picture, area, key);
+    isRoughMissing = true;
+    return nullptr;
+}
+
+void Painter::StartAside(Picture picture, Vec2 area, const RasterKey& key) {
+    if (inTheMaking.contains(key)) return;
+    cache.Reserve(key);
+    inTheMaking[key] = drawings.RasteriseAside(picture, area, key.pixels);
 }
 
 // When a whole screen is new, the rest of it appears a frame later rather than holding this one up.

@@ -43,6 +43,8 @@ public:
     std::optional<int> LongestStep() const { return longestStep; }
 
 private:
+    // Whether to draw nothing this frame, since a picture's rough stand-in is still being made.
+    bool WaitsForRough(bool isSameCanvas);
     void Redraw(const SDL_Rect& area);
     void Redraw(const StillLayers::Piece& piece);
     void Draw(const Blit& blit, const SDL_Rect& area);
@@ -51,8 +53,10 @@ private:
     void ResolveTextLayer(const DrawCommand& command, const TextShape& shape, float outlineWidth, Color color);
     Blit Place(const DrawCommand& command, const Rect& area, Color color) const;
     const Raster* RasterOf(Picture picture, Vec2 area, RasterKey key);
-    // What stands in, made at once, for a picture too large for one frame.
+    // What stands in for a picture too large for one frame, once it is made.
     const Raster* RoughOf(Picture picture, Vec2 area, RasterKey key);
+    // Unless it is being made already.
+    void StartAside(Picture picture, Vec2 area, const RasterKey& key);
     void CollectFinishedRasters();
     bool HasTimeToRasterise();
     // Whether to use the raster of this exact size rather than the resting one.
@@ -77,6 +81,9 @@ private:
     std::map<RasterKey, std::future<SurfacePtr>> inTheMaking;
     std::chrono::steady_clock::time_point frameStart;
     bool ranOutOfTime = false;
+    // Whether this frame lacks the rough stand-in of a picture, and for how many frames in a row one was lacking.
+    bool isRoughMissing = false;
+    int framesWaitingForRough = 0;
     std::optional<int> longestStep;
 };
 
