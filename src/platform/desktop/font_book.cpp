@@ -63,23 +63,28 @@ void Stamp(TTF_Font* font, const std::string& text, int outline, SDL_Point corne
 
 }  // namespace
 
-FontBook::FontBook() {
-    TTF_Init();
-}
-
-FontBook::~FontBook() {
-    faces = {};
-    TTF_Quit();
-}
+// Finding the face through fontconfig and opening it take several milliseconds, which the first screen would wait.
+FontBook::FontBook() : openingLatin(std::async(std::launch::async, [this] { OpenNow(Font::Latin); })) {}
 
 FontBook::Face& FontBook::Open(Font font) {
+    if (openingLatin.valid()) openingLatin.get();
+    return OpenNow(font);
+}
+
+FontBook::Face& FontBook::OpenNow(Font font) {
     const auto index = static_cast<std::size_t>(font);
     Face& face = faces[index];
     if (std::exchange(face.searched, true)) return face;
 
     const FontFile file = FindFontFile(kFaces[index]);
+    face.file = MappedFile(file.path);
+    if (!face.file) {
+        Log::Error("[Font] Cannot read \"{}\" from {}: {}", kFaces[index], file.path, face.file.Error());
+        return face;
+    }
     for (FontPtr* opened : {&face.measuring, &face.drawing, &face.outlining}) {
-        opened->reset(TTF_OpenFontIndex(file.path.c_str(), kMeasuringSize, file.index));
+        SDL_RWops* const bytes = SDL_RWFromConstMem(face.file.Data(), static_cast<int>(face.file.Size()));
+        opened->reset(TTF_OpenFontIndexRW(bytes, /*freesrc=*/1, kMeasuringSize, file.index));
         // Hinting would make a text's width depend on the window's size.
         if (*opened) TTF_SetFontHinting(opened->get(), TTF_HINTING_NONE);
     }

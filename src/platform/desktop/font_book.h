@@ -1,14 +1,17 @@
 // The installed faces, one heavy one for each script, found through fontconfig and opened on first use. A glyph that
-// the preferred face lacks comes from the first other face that has it.
+// the preferred face lacks comes from the first other face that has it. The Latin face, which nearly every text
+// looks at first, is opened at once on a thread of its own, while the window opens.
 #pragma once
 
 #include <SDL_ttf.h>
 
 #include <array>
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/desktop/mapped_file.h"
 #include "platform/desktop/sdl.h"
 #include "platform/display.h"
 
@@ -26,7 +29,6 @@ public:
     };
 
     FontBook();
-    ~FontBook();
 
     float Width(std::string_view text, Font font, float size);
     // The em in steps of a pixel. With an outline width, only the outline.
@@ -37,10 +39,18 @@ public:
 private:
     using FontPtr = std::unique_ptr<TTF_Font, FreeWith<TTF_CloseFont>>;
 
+    // Outlives every font.
+    struct Library {
+        Library() { TTF_Init(); }
+        Library(const Library&) = delete;
+        ~Library() { TTF_Quit(); }
+    };
+
     // Every change of a font's size or outline empties its glyph cache, so each kind of drawing has a font of its own
     // that keeps its last size: the numbers of a list of levels then share their glyphs.
     struct Face {
         bool searched = false;
+        MappedFile file;    // what all three read, so it is closed after them
         FontPtr measuring;  // stays at one size
         FontPtr drawing;    // without an outline
         FontPtr outlining;
@@ -54,13 +64,17 @@ private:
     };
 
     Face& Open(Font font);
+    Face& OpenNow(Font font);
     static TTF_Font* Drawing(Face& face, int emSteps);
     static TTF_Font* Outlining(Face& face, int emSteps, int outlinePixels);
     bool Provides(Font font, char32_t character);
     Face* FaceFor(char32_t character, Font preferred);
     std::vector<Run> SplitByFace(std::string_view text, Font preferred);
 
+    Library library;
     std::array<Face, kFontCount> faces;
+    // Until it is done, no other face is opened and no font is used: FreeType's fonts share one library.
+    std::future<void> openingLatin;
 };
 
 }  // namespace frelbix
