@@ -1,0 +1,62 @@
+// What writing the lobby's texts costs right after a launch, when no glyph has been drawn yet: each round opens the
+// faces again, before its timing starts.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <optional>
+
+#include "drive/driver.h"
+#include "platform/desktop/font_book.h"
+#include "platform/headless/offscreen_display.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+
+namespace frelbix {
+namespace {
+
+// A text layer as the painter asks for it, in a window of one pixel a canvas unit.
+struct Layer {
+    std::string text;
+    Font font;
+    int emSteps;
+    int outlinePixels;
+};
+
+std::vector<Layer> LobbyLayers() {
+    Log::SetPrintLevel(Log::Level::Warning);
+    const auto resources = std::make_shared<Resources>(Resources::DefaultRoot());
+    Driver driver({.seed = 1}, {.resources = resources, .display = std::make_shared<OffscreenDisplay>(resources)});
+    driver.Settle();
+    std::vector<Layer> layers;
+    for (const DrawCommand& command : driver.TheRuntime().BuildDrawList()) {
+        const auto* const shape = std::get_if<TextShape>(&command.shape);
+        if (!shape) continue;
+        const float pixelsPerUnit = std::abs(command.placement.scale.x);
+        const auto pixels = [&](float units) { return std::max(1, int(std::lround(units * pixelsPerUnit))); };
+        const int emSteps = pixels(shape->size * FontBook::kStepsPerPixel);
+        if (shape->outlineWidth > 0) layers.push_back({shape->text, shape->font, emSteps, pixels(shape->outlineWidth)});
+        layers.push_back({shape->text, shape->font, emSteps, 0});
+    }
+    return layers;
+}
+
+void LobbyTexts(benchmark::State& state) {
+    const std::vector<Layer> layers = LobbyLayers();
+    std::optional<FontBook> fonts;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fonts.reset();
+        fonts.emplace();
+        fonts->Width(" ", Font::Latin, 1);  // waits for the face to be open
+        state.ResumeTiming();
+        for (const Layer& layer : layers) {
+            benchmark::DoNotOptimize(fonts->Render(layer.text, layer.font, layer.emSteps, layer.outlinePixels));
+        }
+    }
+    state.counters["layers"] = double(layers.size());
+}
+
+BENCHMARK(LobbyTexts)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace frelbix
