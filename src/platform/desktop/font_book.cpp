@@ -2,7 +2,10 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <utility>
 
@@ -53,6 +56,15 @@ int WidthIn(TTF_Font* font, const std::string& text) {
 void SetEm(TTF_Font* font, int emSteps) {
     static_assert(FontBook::kStepsPerPixel == 72);
     TTF_SetFontSizeDPI(font, 1, static_cast<unsigned>(emSteps), static_cast<unsigned>(emSteps));
+}
+
+// Transparent white, so that the glyphs' edges blend towards white rather than grey. SDL's own fill writes past the
+// cache, and a pixel at a time wherever a row does not end on a block of sixteen: on the narrow surfaces of texts it
+// took two fifths of writing one. One row filled and copied down is written at the speed of a copy.
+void FillTransparentWhite(SDL_Surface& surface) {
+    auto* const first = static_cast<std::uint8_t*>(surface.pixels);
+    std::fill_n(reinterpret_cast<std::uint32_t*>(first), surface.w, 0x00ffffffu);
+    for (int y = 1; y < surface.h; ++y) std::memcpy(first + y * surface.pitch, first, std::size_t(surface.w) * 4);
 }
 
 void Stamp(TTF_Font* font, const std::string& text, int outline, SDL_Point corner, SDL_Surface& target) {
@@ -156,7 +168,7 @@ FontBook::Line FontBook::Render(std::string_view text, Font font, int emSteps, i
     Line line{NewSurface({width + 2 * margin + 2, baseline + static_cast<int>(std::ceil(em * 0.3f)) + margin + 1}),
               {float(margin), float(baseline) - kCapitalHeight * em / 2}};
     if (!line.surface) return {};
-    SDL_FillRect(line.surface.get(), nullptr, 0x00ffffff);
+    FillTransparentWhite(*line.surface);
 
     int x = margin;
     for (std::size_t i = 0; i < runs.size(); ++i) {
