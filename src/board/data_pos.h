@@ -63,12 +63,15 @@ constexpr int SideOf(PositionType direction) {
     return -1;
 }
 
-// The side of `from` that touches `to`; -1 unless they are neighbours.
+// The side of `from` that touches `to`; -1 unless they are neighbours. A fall asks this of every empty cell in
+// every frame, so the side is read off how many visual columns and half-rows apart they are.
 constexpr int SideTowards(DataPos from, DataPos to) {
-    for (int side = 0; side < kSideCount; ++side) {
-        if (from.Step(kSideDirections[side]) == to) return side;
-    }
-    return -1;
+    // By half-rows from -2 to 2 and visual columns from -1 to 1; the sides of kSideDirections.
+    constexpr int kSides[5][3] = {{-1, 0, -1}, {5, -1, 1}, {-1, -1, -1}, {4, -1, 2}, {-1, 3, -1}};
+    const int halfRows = to.y - from.y;
+    const int columns = to.VisualColumn() - from.VisualColumn();
+    if (halfRows < -2 || halfRows > 2 || columns < -1 || columns > 1) return -1;
+    return kSides[halfRows + 2][columns + 1];
 }
 
 constexpr int OppositeSide(int side) {

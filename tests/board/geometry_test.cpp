@@ -41,6 +41,24 @@ TEST(Cells, LongerStepsAreChainsOfUnitSteps) {
     EXPECT_EQ((DataPos{0, 0}.Step(LeftTop)), (DataPos{-1, -1}));
 }
 
+TEST(Cells, TheSideTowardsACellIsTheOneWhoseStepLeadsThere) {
+    // Around the board too, where the half-rows and columns go negative.
+    for (int fromX = -2; fromX <= kBoardColumns + 1; ++fromX) {
+        for (int fromY = -3; fromY <= kBoardHalfRows + 2; ++fromY) {
+            const DataPos from{fromX, fromY};
+            for (int toX = fromX - 2; toX <= fromX + 2; ++toX) {
+                for (int toY = fromY - 3; toY <= fromY + 3; ++toY) {
+                    const DataPos to{toX, toY};
+                    const auto leads = [&](PositionType side) { return from.Step(side) == to; };
+                    const auto side = std::ranges::find_if(kSideDirections, leads);
+                    const int expected = side == kSideDirections.end() ? -1 : int(side - kSideDirections.begin());
+                    ASSERT_EQ(SideTowards(from, to), expected) << fromX << "," << fromY << " to " << toX << "," << toY;
+                }
+            }
+        }
+    }
+}
+
 TEST(Cells, OddHalfRowsSitHalfAColumnToTheRight) {
     EXPECT_LT(Distance(ObjectUtils::GetPos({2, 8}), {-0.016f, -0.322f}), 1e-5f);
     EXPECT_LT(Distance(ObjectUtils::GetPos({2, 9}), {0.75f, -0.791f}), 1e-5f);
