@@ -10,6 +10,7 @@
 #include "core/timeline_manager.h"
 #include "destruction/destroy_manager.h"
 #include "engine/node.h"
+#include "engine/scene.h"
 #include "engine/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/widget_events.h"
@@ -27,6 +28,16 @@ namespace {
 bool IsReachable(const WidgetInfo& widget) {
     const Ref<Widget> front = WidgetAt(widget.rect.Center());
     return front && front->node == widget.node;
+}
+
+// Whether a button of that name is on a switched-on branch at all, which needs no placements: in most frames of a
+// tutorial's reading step there is none.
+bool HasButtonOnActiveBranch(const Node& parent, std::string_view name) {
+    for (const auto& child : parent.OwnedChildren()) {
+        if (!child->IsActive()) continue;
+        if ((child->name == name && child->Get<Button>()) || HasButtonOnActiveBranch(*child, name)) return true;
+    }
+    return false;
 }
 
 bool IsPopupMoving() {
@@ -71,6 +82,10 @@ bool IsLevelWaiting() {
 }  // namespace
 
 bool CanPressButton(std::string_view name) {
+    if (!name.empty() && !HasButtonOnActiveBranch(*Scene::Root(), name) &&
+        !HasButtonOnActiveBranch(*Scene::SurvivorRoot(), name)) {
+        return false;
+    }
     const std::vector<WidgetInfo> buttons =
         VisibleWidgets([name](const Node& node) { return (name.empty() || node.name == name) && node.Get<Button>(); });
     return std::ranges::any_of(buttons | std::views::reverse,
