@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -73,6 +74,24 @@ struct FRXLevel {
 
     // Leaves the scores, moves, mode, goals and drop entries.
     void ClearBoard();
+};
+
+// The levels of the editor, level n at n - 1, each made when it is first used: an endpoint lists up to 9,990 of them,
+// and since a level holds every cell, making them all in one frame took a tenth of a second and 52 MB.
+class LevelList {
+public:
+    std::size_t size() const { return levels.size(); }
+    bool empty() const { return levels.empty(); }
+    void emplace_back() { levels.emplace_back(); }
+
+    FRXLevel& operator[](std::size_t index) {
+        std::unique_ptr<FRXLevel>& level = levels[index];
+        if (!level) level = std::make_unique<FRXLevel>();
+        return *level;
+    }
+
+private:
+    std::vector<std::unique_ptr<FRXLevel>> levels;
 };
 
 }  // namespace frelbix

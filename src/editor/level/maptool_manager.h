@@ -36,7 +36,7 @@ public:
     Signal<> boardChanged;
     Signal<> loadStarted;
 
-    std::vector<FRXLevel> totalLevel;  // whole stages; empty until the endpoint has listed its rows
+    LevelList totalLevel;  // whole stages; empty until the endpoint has listed its rows
     int currentLevel = 1;
     int selectedSubLevel = kMainLevel;
     RandomWeights randomWeights;
