@@ -28,15 +28,20 @@ std::vector<Mark> Common(const std::vector<Mark>& marks, std::vector<Mark> other
     return common;
 }
 
+int ColourStep(SDL_Color a, SDL_Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+}
+
 // Compares the frames blit by blit.
-std::optional<int> StepBetween(const std::vector<Mark>& before, const std::vector<Mark>& after) {
+std::optional<DamageTracker::Step> StepBetween(const std::vector<Mark>& before, const std::vector<Mark>& after) {
     if (before.size() != after.size()) return std::nullopt;
-    int longest = 0;
+    DamageTracker::Step longest;
     for (std::size_t i = 0; i < before.size(); ++i) {
         if (before[i].look != after[i].look) return std::nullopt;
         const int step =
             std::max(std::abs(before[i].place.x - after[i].place.x), std::abs(before[i].place.y - after[i].place.y));
-        longest = std::max(longest, step);
+        longest = {std::max(longest.pixels, step),
+                   std::max(longest.colour, ColourStep(before[i].color, after[i].color))};
     }
     return longest;
 }
@@ -106,7 +111,8 @@ void Blit::Draw(SDL_Renderer* renderer, const SDL_Rect& visible) const {
 std::vector<SDL_Rect> DamageTracker::Compare(const std::vector<Blit>& frame) {
     std::vector<Mark> current;
     for (const Blit& blit : frame) {
-        current.push_back({blit.Fingerprint(), blit.LookFingerprint(), {blit.target.x, blit.target.y}, blit.Bounds()});
+        current.push_back(
+            {blit.Fingerprint(), blit.LookFingerprint(), {blit.target.x, blit.target.y}, blit.color, blit.Bounds()});
     }
     longestStep = StepBetween(previous, current);
 

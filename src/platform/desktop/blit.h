@@ -46,19 +46,25 @@ class DamageTracker {
 public:
     // Rectangles that do not overlap; none if the frame looks like the one before.
     std::vector<SDL_Rect> Compare(const std::vector<Blit>& frame);
-    // If the last frame compared changed nothing but colours and places, the farthest that anything moved, in pixels.
-    std::optional<int> LongestStep() const { return longestStep; }
+    // How far anything moved, in pixels, and how far any channel of a colour or alpha stepped, in 255ths.
+    struct Step {
+        int pixels = 0, colour = 0;
+        bool operator==(const Step&) const = default;
+    };
+    // If the last frame compared changed nothing but colours and places, the longest step in each.
+    std::optional<Step> LongestStep() const { return longestStep; }
 
     struct Mark {
         std::uint64_t fingerprint;
         std::uint64_t look;
         SDL_Point place;
+        SDL_Color color;
         SDL_Rect bounds;
     };
 
 private:
     std::vector<Mark> previous;
-    std::optional<int> longestStep;
+    std::optional<Step> longestStep;
 };
 
 }  // namespace frelbix

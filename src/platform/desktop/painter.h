@@ -38,9 +38,9 @@ public:
     // Whether the last frame showed everything, with no rough stand-in: a picture that is changing size may still be
     // stretched.
     bool IsComplete() const { return !ranOutOfTime && inTheMaking.empty(); }
-    // If the last frame drawn differed from the one before in nothing but colours and places, the farthest that
-    // anything moved, in pixels: a pulse, a fade or a slow drift, which fewer frames a second show as well.
-    std::optional<int> LongestStep() const { return longestStep; }
+    // If the last frame drawn differed from the one before in nothing but colours and places, how far anything moved
+    // and how far a colour stepped: a pulse, a fade or a slow drift, which fewer frames a second show as well.
+    std::optional<DamageTracker::Step> LongestStep() const { return longestStep; }
 
 private:
     // Whether to draw nothing this frame, since a picture's rough stand-in is still being made.
@@ -84,7 +84,7 @@ private:
     // Whether this frame lacks the rough stand-in of a picture, and for how many frames in a row one was lacking.
     bool isRoughMissing = false;
     int framesWaitingForRough = 0;
-    std::optional<int> longestStep;
+    std::optional<DamageTracker::Step> longestStep;
 };
 
 }  // namespace frelbix

@@ -20,6 +20,11 @@ constexpr int kDozeMilliseconds = 80;
 constexpr int kLittleChangeDozeMilliseconds = 45;
 constexpr int kLittleStep = 1;
 constexpr int kLittleStepWhileDozing = 3;
+// Where a pulse slows down, as it turns, a longer doze steps its colours no further than its quickest part does in the
+// shortest one: the hint's light, at about 20 frames a second, steps by some 20 of 255.
+constexpr DamageTracker::Step kStepWorthDrawing{.pixels = 2, .colour = 16};
+constexpr int kLongestLittleChangeDoze = 80;
+constexpr float kMostDozeGrowth = 1.5f;
 // A pulse can hold one colour and place for a frame or two, and is still going on.
 constexpr int kFramesThatALittleChangeHolds = 3;
 constexpr PixelSize kIconSize{128, 128};
@@ -54,6 +59,14 @@ WindowPlacement OpeningPlacement(Vec2 canvas, const std::optional<WindowPlacemen
     return {FirstPlacement(canvas, usable), false};
 }
 
+// The next doze, from the step that the last one let a little change take.
+int NextDoze(int milliseconds, DamageTracker::Step step) {
+    const auto room = [](int worth, int taken) { return float(worth) / float(std::max(taken, 1)); };
+    const float scale = std::min(
+        {room(kStepWorthDrawing.pixels, step.pixels), room(kStepWorthDrawing.colour, step.colour), kMostDozeGrowth});
+    return std::clamp(int(float(milliseconds) * scale), kLittleChangeDozeMilliseconds, kLongestLittleChangeDoze);
+}
+
 std::optional<PointerButton> ButtonOf(Uint8 button) {
     if (button == SDL_BUTTON_LEFT) return PointerButton::Left;
     if (button == SDL_BUTTON_RIGHT) return PointerButton::Right;
@@ -68,7 +81,8 @@ Window::Window(std::shared_ptr<const Resources> resources, Setup setup)
       software(setup.forceSoftware || !HasGpu()),
       canvas(setup.canvas),
       placementFile(std::move(setup.placementFile)),
-      placementKind(std::move(setup.placementKind)) {
+      placementKind(std::move(setup.placementKind)),
+      littleChangeDoze(kLittleChangeDozeMilliseconds) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -112,12 +126,13 @@ void Window::Present(const DrawList& frame, Vec2 canvasSize) {
     drewLastFrame = false;
     if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED || !PreparePainter()) return;
     const std::vector<SDL_Rect> drawn = painter->Paint(frame, canvas);
-    const std::optional<int> step = painter->LongestStep();
-    const bool isLittle =
-        !drawn.empty() && step && *step <= (stillFrames == kFramesBeforeDozing ? kLittleStepWhileDozing : kLittleStep);
+    const std::optional<DamageTracker::Step> step = painter->LongestStep();
+    const bool isDozing = stillFrames == kFramesBeforeDozing;
+    const bool isLittle = !drawn.empty() && step && step->pixels <= (isDozing ? kLittleStepWhileDozing : kLittleStep);
     framesSinceLittleChange = isLittle ? 0 : std::min(framesSinceLittleChange + 1, kFramesThatALittleChangeHolds);
     if (drawn.empty()) return;
     drewLastFrame = true;
+    littleChangeDoze = isLittle && isDozing ? NextDoze(littleChangeDoze, *step) : kLittleChangeDozeMilliseconds;
     if (!isLittle) stillFrames = 0;
     if (software) {
         SDL_UpdateWindowSurfaceRects(window.get(), drawn.data(), static_cast<int>(drawn.size()));
@@ -137,7 +152,7 @@ void Window::DozeIfStill() {
     stillFrames = std::min(stillFrames + 1, kFramesBeforeDozing);
     if (stillFrames < kFramesBeforeDozing) return;
     const bool isChanging = framesSinceLittleChange < kFramesThatALittleChangeHolds;
-    SDL_WaitEventTimeout(nullptr, isChanging ? kLittleChangeDozeMilliseconds : kDozeMilliseconds);
+    SDL_WaitEventTimeout(nullptr, isChanging ? littleChangeDoze : kDozeMilliseconds);
 }
 
 // Events come in window units, which on a dense screen are not pixels; the letterbox has the same shape in both.

@@ -63,6 +63,7 @@ private:
     WindowPlacement placement;
     int stillFrames = 0;
     int framesSinceLittleChange = 0;
+    int littleChangeDoze;  // milliseconds
     bool drewLastFrame = false;
 };
 
