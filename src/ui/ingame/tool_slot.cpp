@@ -1,17 +1,25 @@
 #include "ui/ingame/tool_slot.h"
 
+#include <charconv>
+#include <string>
+#include <string_view>
+
 #include "engine/draw/text.h"
 #include "engine/node.h"
 
 namespace frelbix {
 
 void ShowStocks(const PerTool<ToolSlot>& slots) {
-    for (const Tool tool : kTools) {
-        const ToolSlot& slot = slots[Tools::SlotOf(tool)];
-        const int stock = Tools::Stock(tool);
+    // The slots are in the order of kTools. The tool bar shows them in every frame, and a count seldom changes.
+    for (std::size_t index = 0; index < kTools.size(); ++index) {
+        const ToolSlot& slot = slots[index];
+        const int stock = Tools::Stock(kTools[index]);
         slot.countObject->SetActive(stock > 0);
         slot.addObject->SetActive(stock <= 0);
-        slot.countText->text = std::to_string(stock);
+        std::array<char, 12> digits;
+        const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), stock).ptr;
+        const std::string_view count(digits.data(), end);
+        if (slot.countText->text != count) slot.countText->text = count;
     }
 }
 

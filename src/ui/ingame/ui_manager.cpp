@@ -39,9 +39,10 @@ void Arm(Tool tool) {
 }
 
 bool IsFreeInTutorial(Tool tool) {
+    if (!GameGlobalData.isTutorial) return false;
     const auto& user = NetworkManager::Instance()->userInfo;
     const int id = static_cast<int>(tool);
-    if (!GameGlobalData.isTutorial || !user || TutorialManager::Instance()->itemTutoIndex != id) return false;
+    if (!user || TutorialManager::Instance()->itemTutoIndex != id) return false;
     return std::ranges::count(user->myItemList, id, &MyItem_Json::iid) > 0;
 }
 
@@ -127,7 +128,9 @@ void UIManager::InitDepth() {
 }
 
 void UIManager::InitFreeCheck() {
-    for (const Tool tool : kTools) slots[Tools::SlotOf(tool)].freeObject->SetActive(IsFreeInTutorial(tool));
+    for (std::size_t index = 0; index < kTools.size(); ++index) {
+        slots[index].freeObject->SetActive(IsFreeInTutorial(kTools[index]));
+    }
 }
 
 }  // namespace frelbix
