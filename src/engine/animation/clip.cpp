@@ -32,7 +32,9 @@ float Track::ValueAt(float time, std::size_t& hint) const {
     if (after == keys.begin()) return after->value;
     const Keyframe& before = *std::prev(after);
     if (after == keys.end() || property == Property::Active) return before.value;
-    const float progress = Eased(after->easing, (time - before.time) / (after->time - before.time));
+    // Most stretches are linear, and the share of the stretch that has passed is then already in [0, 1].
+    const float passed = (time - before.time) / (after->time - before.time);
+    const float progress = after->easing == Linear ? passed : Eased(after->easing, passed);
     return before.value + (after->value - before.value) * progress;
 }
 

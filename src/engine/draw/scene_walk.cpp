@@ -20,7 +20,7 @@ void Walk(const Node& parent, const Appearance& inherited, Visit& visit) {
             const Rect bounds = own.placement.Bounds(node->LocalRect());
             own.clip = own.clip ? own.clip->Intersection(bounds) : bounds;
         }
-        Walk(*node, own, visit);
+        if (!node->OwnedChildren().empty()) Walk(*node, own, visit);
     }
 }
 
