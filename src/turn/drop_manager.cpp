@@ -117,11 +117,12 @@ void DropManager::OnFrame() {
 
 // From the top down, so that a cell which a fall leaves empty waits for the next frame.
 void DropManager::CheckTileList() {
-    // This runs every frame of a fall, and most cells are full: the registries are asked directly, once a cell.
-    const Ref<GlobalDataManager> board = GlobalDataManager::Instance();
+    // This runs every frame of a fall, and most cells are full: the registries are asked directly, once a cell. The
+    // manager lives at least to the end of the frame, so its handle is checked once.
+    const GlobalDataManager& board = *GlobalDataManager::Instance();
     for (const DataPos cell : BoardCellsByRow()) {
-        if (board->BlockDataList.At(cell)) continue;
-        const Ref<TileObject> tile = board->TileDataList.At(cell);
+        if (board.BlockDataList.At(cell)) continue;
+        const Ref<TileObject> tile = board.TileDataList.At(cell);
         if (!tile) continue;
         if (tile->Attr().topLayerType == TopLayerType::Warp_End) {
             PullThroughWarp(tile);
