@@ -24,6 +24,9 @@ constexpr float kRoughPixels = 320 * 320;
 constexpr int kMostFramesWaitingForRough = 3;
 // With the step, the drawing and the one raster that runs over, a frame that rasterises still fits in 16.7 ms.
 constexpr std::chrono::milliseconds kRasterTimePerFrame{6};
+// Rasterising and drawing together. A burst takes that long to draw for several frames in a row, and those frames leave
+// all but one of their rasters to the next ones, or to the threads.
+constexpr std::chrono::milliseconds kPaintingTimePerFrame{12};
 
 int Round(float value) {
     return static_cast<int>(std::lround(value));
@@ -74,6 +77,7 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
     longestStep.reset();
     if (isSameCanvas && isFinal && frame == shownFrame) return {};
     frameStart = std::chrono::steady_clock::now();
+    hasRasterised = false;
     shownFrame = frame;
 
     box = Letterbox(canvasSize, size);
@@ -93,8 +97,10 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
     if (isSameCanvas) longestStep = damageTracker.LongestStep();
     if (!isSameCanvas || (!target.surface && !damage.empty())) damage = {{0, 0, size.width, size.height}};
     if (stillLayers) stillLayers->Prepare(blits, damage);
+    const auto drawingStart = std::chrono::steady_clock::now();
     for (const SDL_Rect& area : damage) Redraw(area);
     SDL_RenderFlush(target.renderer);
+    lastDrawing = std::chrono::steady_clock::now() - drawingStart;
     if (stillLayers) stillLayers->Finish();
     return damage;
 }
@@ -175,6 +181,7 @@ const Raster* Painter::RasterOf(Picture picture, Vec2 area, RasterKey key) {
     const int pixels = key.pixels.width * key.pixels.height;
     const bool isQuick = target.sharpAtOnce || pixels <= kMostPixelsAtOnce;
     if (isQuick && !inTheMaking.contains(key) && HasTimeToRasterise()) {
+        hasRasterised = true;
         return cache.Add(key, drawings.Rasterise(picture, area, key.pixels));
     }
     // The rough one first, so that the threads take it up before the rest of the screen.
@@ -201,9 +208,14 @@ void Painter::StartAside(Picture picture, Vec2 area, const RasterKey& key) {
     inTheMaking[key] = drawings.RasteriseAside(picture, area, key.pixels);
 }
 
-// When a whole screen is new, the rest of it appears a frame later rather than holding this one up.
+// When a whole screen is new, the rest of it appears a frame later rather than holding this one up. The time that the
+// last frame took to draw is kept for drawing this one, but every frame makes one raster, so that a text still appears
+// in a long burst.
 bool Painter::HasTimeToRasterise() {
-    ranOutOfTime = !target.sharpAtOnce && std::chrono::steady_clock::now() - frameStart > kRasterTimePerFrame;
+    const auto allowance =
+        std::min<std::chrono::steady_clock::duration>(kRasterTimePerFrame, kPaintingTimePerFrame - lastDrawing);
+    const bool isSpent = hasRasterised && std::chrono::steady_clock::now() - frameStart > allowance;
+    ranOutOfTime = !target.sharpAtOnce && isSpent;
     return !ranOutOfTime;
 }
 
@@ -269,6 +281,7 @@ void Painter::ResolveTextLayer(const DrawCommand& command, const TextShape& shap
     const RasterKey key = keyAt(pixelsPerUnit);
     const Raster* raster = cache.Find(key);
     if (!raster && HasTimeToRasterise()) {
+        hasRasterised = true;
         FontBook::Line line = fonts.Render(shape.text, shape.font, key.pixels.width, key.pixels.height);
         raster = cache.Add(key, std::move(line.surface), line.origin);
     }

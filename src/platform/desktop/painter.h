@@ -80,6 +80,8 @@ private:
     std::map<RasterKey, int> askedNow;
     std::map<RasterKey, std::future<SurfacePtr>> inTheMaking;
     std::chrono::steady_clock::time_point frameStart;
+    std::chrono::steady_clock::duration lastDrawing{};
+    bool hasRasterised = false;  // this frame
     bool ranOutOfTime = false;
     // Whether this frame lacks the rough stand-in of a picture, and for how many frames in a row one was lacking.
     bool isRoughMissing = false;
