@@ -7,8 +7,9 @@
 namespace frelbix {
 namespace {
 
-// Four of them fit in the cache's budget, five do not.
-constexpr PixelSize kLarge{1000, 1000};
+// Four of them fit in the budget below, and three in what it keeps once over it.
+constexpr PixelSize kLarge{100, 100};
+constexpr std::size_t kBudget = 170'000;
 
 std::vector<std::uint32_t> PixelsOf(SDL_Texture& texture, PixelSize size) {
     void* pixels = nullptr;
@@ -28,7 +29,7 @@ class TextureCacheTest : public testing::Test {
 protected:
     SurfacePtr screen = NewSurface({64, 64});
     RendererPtr renderer{SDL_CreateSoftwareRenderer(screen.get())};
-    TextureCache cache{renderer.get()};
+    TextureCache cache{renderer.get(), kBudget};
 };
 
 TEST_F(TextureCacheTest, TakesPicturesInEitherOrderOfRedAndBlue) {
@@ -65,17 +66,32 @@ TEST_F(TextureCacheTest, PicturesBeingMadePushOutThoseNoLongerShownBeforeTheyArr
     EXPECT_TRUE(cache.Find(stillShown));
 }
 
-TEST_F(TextureCacheTest, APictureMadeAsideCountsOnceWhenItArrives) {
+TEST_F(TextureCacheTest, APictureMadeAsideCountsOnceWhenItArrivesAndNotAtAllWhenReleased) {
     for (std::uint32_t picture = 1; picture <= 4; ++picture) {
         cache.Reserve({.picture = picture, .pixels = kLarge});
         cache.Reserve({.picture = picture, .pixels = kLarge});
         cache.Add({.picture = picture, .pixels = kLarge}, NewSurface(kLarge));
     }
+    cache.Reserve({.picture = 5, .pixels = kLarge});
+    cache.Release({.picture = 5, .pixels = kLarge});
     cache.BeginFrame();
     cache.BeginFrame();
     for (std::uint32_t picture = 1; picture <= 4; ++picture) {
         EXPECT_TRUE(cache.Find({.picture = picture, .pixels = kLarge})) << picture;
     }
+}
+
+TEST_F(TextureCacheTest, TextsLeaveBeforePicturesThatWereUsedLongerAgo) {
+    const RasterKey picture{.picture = 1, .pixels = kLarge}, text{.pixels = {20, 0}, .text = "1,250"};
+    cache.Add(picture, NewSurface(kLarge));
+    cache.BeginFrame();
+    cache.Add(text, NewSurface({2 * kLarge.width, kLarge.height}));
+    cache.BeginFrame();
+    cache.BeginFrame();
+
+    for (std::uint32_t made = 2; made <= 3; ++made) cache.Reserve({.picture = made, .pixels = kLarge});
+    EXPECT_FALSE(cache.Find(text));
+    EXPECT_TRUE(cache.Find(picture));
 }
 
 }  // namespace

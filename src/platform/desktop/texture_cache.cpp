@@ -13,8 +13,6 @@
 namespace frelbix {
 namespace {
 
-// What a level shows within a few seconds, about 10 MB, and a few pictures more.
-constexpr std::size_t kBudgetBytes = 16 << 20;
 constexpr std::size_t kOverheadBytes = 512;
 // The allocator's own default, which it raises to the largest block given back, up to 32 MiB.
 constexpr int kMappedBlockBytes = 128 << 10;
@@ -82,7 +80,8 @@ void Upload(SDL_Texture& texture, const SDL_Surface& surface) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer) {
+TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
+    : renderer(renderer), budgetBytes(budgetBytes) {
     // Left to rise, the threshold soon lets rasters of several MB be cut from the heap, where the holes that they leave
     // are rarely given back. Kept here, each large raster has pages of its own, returned when it is dropped.
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
@@ -96,10 +95,7 @@ const Raster* TextureCache::Find(const RasterKey& key) {
 }
 
 const Raster* TextureCache::Add(RasterKey key, SurfacePtr surface, Vec2 origin) {
-    if (const auto room = reserved.find(key); room != reserved.end()) {
-        bytes -= room->second;
-        reserved.erase(room);
-    }
+    Release(key);
     Raster raster{.origin = origin, .serial = ++lastSerial, .lastUse = frame};
     if (surface) {
         raster.size = {surface->w, surface->h};
@@ -119,21 +115,32 @@ void TextureCache::Reserve(const RasterKey& key) {
     const std::size_t room = BytesOf(key.pixels);
     if (!reserved.emplace(key, room).second) return;
     bytes += room;
-    if (bytes > kBudgetBytes) DropUnused();
+    if (bytes > budgetBytes) DropUnused();
+}
+
+void TextureCache::Release(const RasterKey& key) {
+    if (const auto room = reserved.find(key); room != reserved.end()) {
+        bytes -= room->second;
+        reserved.erase(room);
+    }
 }
 
 void TextureCache::BeginFrame() {
     ++frame;
-    if (bytes > kBudgetBytes) DropUnused();
+    if (bytes > budgetBytes) DropUnused();
 }
 
 void TextureCache::DropUnused() {
-    std::vector<decltype(rasters)::iterator> oldestFirst;
-    for (auto entry = rasters.begin(); entry != rasters.end(); ++entry) oldestFirst.push_back(entry);
-    std::ranges::sort(oldestFirst, {}, [](auto entry) { return entry->second.lastUse; });
-    for (const auto entry : oldestFirst) {
+    std::vector<decltype(rasters)::iterator> droppedFirst;
+    for (auto entry = rasters.begin(); entry != rasters.end(); ++entry) droppedFirst.push_back(entry);
+    // Texts first, oldest first: a text is written again from the glyphs that its face keeps, where a picture is
+    // rasterised from its drawing again.
+    std::ranges::sort(droppedFirst, {},
+                      [](auto entry) { return std::pair(entry->first.text.empty(), entry->second.lastUse); });
+    for (const auto entry : droppedFirst) {
+        if (bytes <= budgetBytes * 3 / 4) break;
         // What is on screen stays, even on a display so large that it alone is over the budget.
-        if (bytes <= kBudgetBytes * 3 / 4 || entry->second.lastUse + 1 >= frame) break;
+        if (entry->second.lastUse + 1 >= frame) continue;
         bytes -= BytesOf(entry->second.size);
         rasters.erase(entry);
     }

@@ -34,14 +34,19 @@ struct Raster {
 // count too, so that a new screen's pictures push the last screen's out before they arrive rather than after.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer);
+    // What a level shows within a few seconds, about 10 MB, and a few pictures more. Texts leave before pictures, so
+    // that the many counts that a level writes once make no room for pictures that would have to be made again.
+    static constexpr std::size_t kBudgetBytes = 12 << 20;
+
+    explicit TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kBudgetBytes);
 
     // The pointers hold until the next BeginFrame.
     const Raster* Find(const RasterKey& key);
     // Takes surfaces with 8 bits to a channel, in either order of red and blue.
     const Raster* Add(RasterKey key, SurfacePtr surface, Vec2 origin = Vec2(0));
-    // Makes room for a picture's raster that is being made elsewhere, until it is added.
+    // Makes room for a picture's raster that is being made elsewhere, until it is added or released.
     void Reserve(const RasterKey& key);
+    void Release(const RasterKey& key);
 
     void BeginFrame();
 
@@ -50,6 +55,7 @@ private:
     void DropUnused();
 
     SDL_Renderer* renderer;
+    std::size_t budgetBytes;
     std::map<RasterKey, Raster> rasters;
     std::map<RasterKey, std::size_t> reserved;
     std::size_t bytes = 0;  // with those reserved
