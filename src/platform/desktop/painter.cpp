@@ -203,6 +203,7 @@ const Raster* Painter::RoughOf(Picture picture, Vec2 area, RasterKey key) {
 }
 
 void Painter::StartAside(Picture picture, Vec2 area, const RasterKey& key) {
+    askedAside.insert(key);
     if (inTheMaking.contains(key)) return;
     cache.Reserve(key);
     inTheMaking[key] = drawings.RasteriseAside(picture, area, key.pixels);
@@ -219,10 +220,14 @@ bool Painter::HasTimeToRasterise() {
     return !ranOutOfTime;
 }
 
+// One that the last frame no longer asked for, such as a popup's panel at a size that it only passed through, would
+// only push rasters that are still wanted out of the cache.
 void Painter::CollectFinishedRasters() {
+    const std::set<RasterKey> asked = std::exchange(askedAside, {});
     for (auto entry = inTheMaking.begin(); entry != inTheMaking.end();) {
         const bool isReady = entry->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (isReady) cache.Add(entry->first, entry->second.get());
+        if (isReady && asked.contains(entry->first)) cache.Add(entry->first, entry->second.get());
+        if (isReady && !asked.contains(entry->first)) cache.Release(entry->first);
         entry = isReady ? inTheMaking.erase(entry) : std::next(entry);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <future>
 #include <map>
+#include <set>
 
 #include "platform/desktop/blit.h"
 #include "platform/desktop/letterbox.h"
@@ -79,6 +80,7 @@ private:
     std::map<RasterKey, int> askedBefore;  // for how many frames in a row each exact size was wanted
     std::map<RasterKey, int> askedNow;
     std::map<RasterKey, std::future<SurfacePtr>> inTheMaking;
+    std::set<RasterKey> askedAside;  // of those, the ones that this frame asked for
     std::chrono::steady_clock::time_point frameStart;
     std::chrono::steady_clock::duration lastDrawing{};
     bool hasRasterised = false;  // this frame
