@@ -388,6 +388,8 @@ Look LookOf(const Blit& blit) {
         look.texels.resize(look.texels.size() + span.length);
         walk(span, look.texels.data() + look.rowStarts[row], put);
     });
+    // Grown a row at a time, the texels would keep up to twice the room that they need for as long as the look lasts.
+    look.texels.shrink_to_fit();
     return look;
 }
 
