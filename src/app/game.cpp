@@ -16,13 +16,14 @@
 namespace frelbix {
 
 Game::Game(Platform& platform, const Options& options, bool headless)
-    : Game(platform, options, headless, CheckInstalledEffectFiles(*platform.resources)) {}
+    : Game(platform, options, headless, CheckInstalledEffectFiles(*platform.resources), EffectCheck::AtOnce) {}
 
-Game::Game(Platform& platform, const Options& options, bool headless, EffectFiles checkedEffects)
+Game::Game(Platform& platform, const Options& options, bool headless, EffectFiles checkedEffects, EffectCheck check)
     : runtime(platform, options.seed ? *options.seed : std::random_device()()) {
     GameGlobalData = {};
     POPUP_DEFINE = {};
-    CheckInstalledEffects(std::move(checkedEffects));
+    TakeEffectFiles(std::move(checkedEffects));
+    if (check == EffectCheck::AtOnce) CheckEffects();
 
     platform.settings = options.settings;
     platform.dataFolder = options.dataFolder.value_or("");
@@ -37,6 +38,10 @@ Game::Game(Platform& platform, const Options& options, bool headless, EffectFile
 
 Game::~Game() {
     runtime.Quit();
+}
+
+void Game::CheckEffects() {
+    CheckInstalledEffects();
 }
 
 void Game::Draw() {

@@ -105,9 +105,12 @@ EffectFiles CheckInstalledEffectFiles(const Resources& resources) {
     return files;
 }
 
-void CheckInstalledEffects(EffectFiles files) {
+void TakeEffectFiles(EffectFiles files) {
     Engine().effects.Take(std::move(files));
-    // Only once all the files are sound, so that none is reported twice.
+}
+
+// Only once all the files are sound, so that none is reported twice.
+void CheckInstalledEffects() {
     Refuse(Effects::Faults());
 }
 

@@ -21,10 +21,11 @@ std::span<const ShippedEffects> ShippedEffectFiles();
 
 class Resources;
 
-// Each throws std::runtime_error with one line that names every fault. The first only looks at the files, so that a
-// window need not open first, and gives them parsed; the second hands them to the runtime's effects and builds every
-// effect in them.
+// Each check throws std::runtime_error with one line that names every fault. The first only looks at the files, so
+// that a window need not open first, and gives them parsed; the second builds every effect in the files that the
+// runtime's effects were given.
 EffectFiles CheckInstalledEffectFiles(const Resources& resources);
-void CheckInstalledEffects(EffectFiles files);
+void TakeEffectFiles(EffectFiles files);
+void CheckInstalledEffects();
 
 }  // namespace frelbix

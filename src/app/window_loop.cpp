@@ -79,12 +79,13 @@ void PlayInWindow(Options options) {
     platform.audio = OpenAudio(platform.resources);
     platform.clock = std::make_shared<SystemClock>();
 
-    Game game(platform, options, /*headless=*/false, std::move(effects));
+    Game game(platform, options, /*headless=*/false, std::move(effects), Game::EffectCheck::Later);
     FrameLog frameLog(options.settings.Text("video.frame_log"));
     FramePacer pacer;
-    while (!game.runtime.IsQuitRequested()) {
+    for (bool isFirstFrame = true; !game.runtime.IsQuitRequested(); isFirstFrame = false) {
         game.Draw();
         frameLog.EndWork(window->DrewLastFrame(), window->IsPictureComplete());
+        if (isFirstFrame) game.CheckEffects();
         window->DozeIfStill();
         const double seconds = pacer.WaitForNextFrame();
         frameLog.StartWork();
