@@ -73,35 +73,36 @@ void Stamp(TTF_Font* font, const std::string& text, int outline, SDL_Point corne
     if (drawn) SDL_BlitSurface(drawn.get(), nullptr, &target, &place);
 }
 
+void LogFault(const std::string& fault) {
+    if (!fault.empty()) Log::Error("[Font] {}", fault);
+}
+
 }  // namespace
 
 // Finding the face through fontconfig and opening it take several milliseconds, which the first screen would wait.
-FontBook::FontBook() : openingLatin(std::async(std::launch::async, [this] { OpenNow(Font::Latin); })) {}
+FontBook::FontBook() : openingLatin(std::async(std::launch::async, [this] { return OpenNow(Font::Latin); })) {}
 
 FontBook::Face& FontBook::Open(Font font) {
-    if (openingLatin.valid()) openingLatin.get();
-    return OpenNow(font);
+    if (openingLatin.valid()) LogFault(openingLatin.get());
+    LogFault(OpenNow(font));
+    return faces[static_cast<std::size_t>(font)];
 }
 
-FontBook::Face& FontBook::OpenNow(Font font) {
+std::string FontBook::OpenNow(Font font) {
     const auto index = static_cast<std::size_t>(font);
     Face& face = faces[index];
-    if (std::exchange(face.searched, true)) return face;
+    if (std::exchange(face.searched, true)) return "";
 
     const FontFile file = FindFontFile(kFaces[index]);
     face.file = MappedFile(file.path);
-    if (!face.file) {
-        Log::Error("[Font] Cannot read \"{}\" from {}: {}", kFaces[index], file.path, face.file.Error());
-        return face;
-    }
+    if (!face.file) return fmt::format("Cannot read \"{}\" from {}: {}", kFaces[index], file.path, face.file.Error());
     for (FontPtr* opened : {&face.measuring, &face.drawing, &face.outlining}) {
         SDL_RWops* const bytes = SDL_RWFromConstMem(face.file.Data(), static_cast<int>(face.file.Size()));
         opened->reset(TTF_OpenFontIndexRW(bytes, /*freesrc=*/1, kMeasuringSize, file.index));
         // Hinting would make a text's width depend on the window's size.
         if (*opened) TTF_SetFontHinting(opened->get(), TTF_HINTING_NONE);
     }
-    if (!face.drawing) Log::Error("[Font] Cannot open \"{}\": {}", kFaces[index], TTF_GetError());
-    return face;
+    return face.drawing ? "" : fmt::format("Cannot open \"{}\": {}", kFaces[index], TTF_GetError());
 }
 
 bool FontBook::Provides(Font font, char32_t character) {

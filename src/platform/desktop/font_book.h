@@ -64,7 +64,8 @@ private:
     };
 
     Face& Open(Font font);
-    Face& OpenNow(Font font);
+    // Unless that was tried already. Gives what went wrong, for the caller to log: the log is the main thread's.
+    std::string OpenNow(Font font);
     static TTF_Font* Drawing(Face& face, int emSteps);
     static TTF_Font* Outlining(Face& face, int emSteps, int outlinePixels);
     bool Provides(Font font, char32_t character);
@@ -74,7 +75,7 @@ private:
     Library library;
     std::array<Face, kFontCount> faces;
     // Until it is done, no other face is opened and no font is used: FreeType's fonts share one library.
-    std::future<void> openingLatin;
+    std::future<std::string> openingLatin;
 };
 
 }  // namespace frelbix
