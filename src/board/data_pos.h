@@ -26,6 +26,12 @@ enum class PositionType {
 };
 // clang-format on
 
+// Each direction's step in visual columns and half-rows, in the order of PositionType. Kept out of the functions
+// that read it, which would otherwise build a copy on the stack at every call.
+inline constexpr int kStepOffsets[][2] = {{-1, -1}, {-2, -2}, {1, -1}, {2, -2}, {0, -2}, {0, -4}, {0, 2},   {0, 4},
+                                          {-1, 1},  {-2, 2},  {1, 1},  {2, 2},  {-2, 0}, {2, 0},  {-1, -3}, {-2, -4},
+                                          {1, -3},  {2, -4},  {-1, 3}, {-2, 4}, {1, 3},  {2, 4}};
+
 struct DataPos {
     int x = 0;
     int y = 0;
@@ -38,11 +44,7 @@ struct DataPos {
 
     // Pure arithmetic: the result may be a hole or off the board.
     constexpr DataPos Step(PositionType direction) const {
-        // In visual columns and half-rows, in the order of PositionType.
-        constexpr int kOffsets[][2] = {{-1, -1}, {-2, -2}, {1, -1}, {2, -2}, {0, -2}, {0, -4}, {0, 2},   {0, 4},
-                                       {-1, 1},  {-2, 2},  {1, 1},  {2, 2},  {-2, 0}, {2, 0},  {-1, -3}, {-2, -4},
-                                       {1, -3},  {2, -4},  {-1, 3}, {-2, 4}, {1, 3},  {2, 4}};
-        const auto& offset = kOffsets[static_cast<int>(direction)];
+        const auto& offset = kStepOffsets[static_cast<int>(direction)];
         return FromVisualColumn(VisualColumn() + offset[0], y + offset[1]);
     }
 
@@ -63,15 +65,16 @@ constexpr int SideOf(PositionType direction) {
     return -1;
 }
 
+// The sides of kSideDirections by a neighbour's distance in half-rows, from -2 to 2, and visual columns, from -1 to 1.
+inline constexpr int kSidesBySteps[5][3] = {{-1, 0, -1}, {5, -1, 1}, {-1, -1, -1}, {4, -1, 2}, {-1, 3, -1}};
+
 // The side of `from` that touches `to`; -1 unless they are neighbours. A fall asks this of every empty cell in
 // every frame, so the side is read off how many visual columns and half-rows apart they are.
 constexpr int SideTowards(DataPos from, DataPos to) {
-    // By half-rows from -2 to 2 and visual columns from -1 to 1; the sides of kSideDirections.
-    constexpr int kSides[5][3] = {{-1, 0, -1}, {5, -1, 1}, {-1, -1, -1}, {4, -1, 2}, {-1, 3, -1}};
     const int halfRows = to.y - from.y;
     const int columns = to.VisualColumn() - from.VisualColumn();
     if (halfRows < -2 || halfRows > 2 || columns < -1 || columns > 1) return -1;
-    return kSides[halfRows + 2][columns + 1];
+    return kSidesBySteps[halfRows + 2][columns + 1];
 }
 
 constexpr int OppositeSide(int side) {
