@@ -54,4 +54,19 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
+// By that many degrees, counter-clockwise.
+Vec2 Turned(Vec2 v, float degrees);
+
+// These two are inline: every walk over the scene and every look up a node's parents composes placements, and most
+// turn nothing.
+inline Vec2 Placement::Apply(Vec2 local) const {
+    const Vec2 scaled = local * scale;
+    return position + (rotation == 0 ? scaled : Turned(scaled, rotation));
+}
+
+inline Placement Placement::Then(const Placement& child) const {
+    const bool mirrored = scale.x * scale.y < 0;
+    return {Apply(child.position), scale * child.scale, rotation + (mirrored ? -child.rotation : child.rotation)};
+}
+
 }  // namespace frelbix
