@@ -221,14 +221,22 @@ bool Painter::HasTimeToRasterise() {
 }
 
 // One that the last frame no longer asked for, such as a popup's panel at a size that it only passed through, would
-// only push rasters that are still wanted out of the cache.
+// only push rasters that are still wanted out of the cache. Handing a raster larger than a block to the renderer takes
+// a few milliseconds, and up to a dozen on a busy machine, so a frame takes in one of those at most, and the others
+// show a frame later.
 void Painter::CollectFinishedRasters() {
     const std::set<RasterKey> asked = std::exchange(askedAside, {});
+    bool hasTakenLarge = false;
     for (auto entry = inTheMaking.begin(); entry != inTheMaking.end();) {
-        const bool isReady = entry->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (isReady && asked.contains(entry->first)) cache.Add(entry->first, entry->second.get());
-        if (isReady && !asked.contains(entry->first)) cache.Release(entry->first);
-        entry = isReady ? inTheMaking.erase(entry) : std::next(entry);
+        const bool isAsked = asked.contains(entry->first);
+        const PixelSize pixels = entry->first.pixels;
+        const bool isLarge = pixels.width * pixels.height > kMostPixelsAtOnce;
+        const bool isDue = !(isAsked && isLarge && hasTakenLarge) &&
+                           entry->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (isDue && isAsked) cache.Add(entry->first, entry->second.get());
+        if (isDue && !isAsked) cache.Release(entry->first);
+        hasTakenLarge |= isDue && isAsked && isLarge;
+        entry = isDue ? inTheMaking.erase(entry) : std::next(entry);
     }
 }
 
