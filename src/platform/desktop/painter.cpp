@@ -107,12 +107,16 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
 
 // Meanwhile the window keeps showing the screen before, unless it has lost its pixels.
 bool Painter::WaitsForRough(bool isSameCanvas) {
-    const bool waits = isRoughMissing && framesWaitingForRough < kMostFramesWaitingForRough;
+    const bool waits = WillWaitForRough();
     framesWaitingForRough = waits ? framesWaitingForRough + 1 : 0;
     if (!waits) return false;
     ranOutOfTime = true;
     if (!isSameCanvas) Invalidate();
     return true;
+}
+
+bool Painter::WillWaitForRough() const {
+    return isRoughMissing && framesWaitingForRough < kMostFramesWaitingForRough;
 }
 
 void Painter::Redraw(const SDL_Rect& area) {
@@ -213,8 +217,10 @@ void Painter::StartAside(Picture picture, Vec2 area, const RasterKey& key) {
 // last frame took to draw is kept for drawing this one, but every frame makes one raster, so that a text still appears
 // in a long burst.
 bool Painter::HasTimeToRasterise() {
-    const auto allowance =
-        std::min<std::chrono::steady_clock::duration>(kRasterTimePerFrame, kPaintingTimePerFrame - lastDrawing);
+    // A frame that waits for a rough stand-in draws nothing, so its rasters may take all of the painting's time.
+    const auto allowance = WillWaitForRough() ? kPaintingTimePerFrame
+                                              : std::min<std::chrono::steady_clock::duration>(
+                                                    kRasterTimePerFrame, kPaintingTimePerFrame - lastDrawing);
     const bool isSpent = hasRasterised && std::chrono::steady_clock::now() - frameStart > allowance;
     ranOutOfTime = !target.sharpAtOnce && isSpent;
     return !ranOutOfTime;

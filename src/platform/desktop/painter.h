@@ -46,6 +46,7 @@ public:
 private:
     // Whether to draw nothing this frame, since a picture's rough stand-in is still being made.
     bool WaitsForRough(bool isSameCanvas);
+    bool WillWaitForRough() const;
     void Redraw(const SDL_Rect& area);
     void Redraw(const StillLayers::Piece& piece);
     void Draw(const Blit& blit, const SDL_Rect& area);
