@@ -84,10 +84,10 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
     cache.BeginFrame();
     mirrors.BeginFrame();
     looks.BeginFrame();
+    isRoughMissing = false;
     CollectFinishedRasters();
     askedBefore = std::exchange(askedNow, {});
     blits.clear();
-    isRoughMissing = false;
     for (const DrawCommand& command : frame) {
         std::visit([&](const auto& shape) { Resolve(command, shape); }, command.shape);
     }
@@ -217,19 +217,22 @@ void Painter::StartAside(Picture picture, Vec2 area, const RasterKey& key) {
 // last frame took to draw is kept for drawing this one, but every frame makes one raster, so that a text still appears
 // in a long burst.
 bool Painter::HasTimeToRasterise() {
-    // A frame that waits for a rough stand-in draws nothing, so its rasters may take all of the painting's time.
+    ranOutOfTime = !target.sharpAtOnce && hasRasterised && IsRasterTimeSpent();
+    return !ranOutOfTime;
+}
+
+// A frame that waits for a rough stand-in draws nothing, so its rasters may take all of the painting's time.
+bool Painter::IsRasterTimeSpent() const {
     const auto allowance = WillWaitForRough() ? kPaintingTimePerFrame
                                               : std::min<std::chrono::steady_clock::duration>(
                                                     kRasterTimePerFrame, kPaintingTimePerFrame - lastDrawing);
-    const bool isSpent = hasRasterised && std::chrono::steady_clock::now() - frameStart > allowance;
-    ranOutOfTime = !target.sharpAtOnce && isSpent;
-    return !ranOutOfTime;
+    return std::chrono::steady_clock::now() - frameStart > allowance;
 }
 
 // One that the last frame no longer asked for, such as a popup's panel at a size that it only passed through, would
 // only push rasters that are still wanted out of the cache. Handing a raster larger than a block to the renderer takes
-// a few milliseconds, and up to a dozen on a busy machine, so a frame takes in one of those at most, and the others
-// show a frame later.
+// a few milliseconds, and up to a dozen on a busy machine, so a frame takes in more than one of those only while its
+// raster time lasts, and the others show a frame later. One a frame held a new screen back by a frame a picture.
 void Painter::CollectFinishedRasters() {
     const std::set<RasterKey> asked = std::exchange(askedAside, {});
     bool hasTakenLarge = false;
@@ -237,7 +240,7 @@ void Painter::CollectFinishedRasters() {
         const bool isAsked = asked.contains(entry->first);
         const PixelSize pixels = entry->first.pixels;
         const bool isLarge = pixels.width * pixels.height > kMostPixelsAtOnce;
-        const bool isDue = !(isAsked && isLarge && hasTakenLarge) &&
+        const bool isDue = !(isAsked && isLarge && hasTakenLarge && IsRasterTimeSpent()) &&
                            entry->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         if (isDue && isAsked) cache.Add(entry->first, entry->second.get());
         if (isDue && !isAsked) cache.Release(entry->first);

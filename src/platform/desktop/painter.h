@@ -61,6 +61,7 @@ private:
     void StartAside(Picture picture, Vec2 area, const RasterKey& key);
     void CollectFinishedRasters();
     bool HasTimeToRasterise();
+    bool IsRasterTimeSpent() const;
     // Whether to use the raster of this exact size rather than the resting one.
     bool WantsExact(const RasterKey& exact);
 
