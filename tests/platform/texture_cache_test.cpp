@@ -81,6 +81,21 @@ TEST_F(TextureCacheTest, APictureMadeAsideCountsOnceWhenItArrivesAndNotAtAllWhen
     }
 }
 
+TEST_F(TextureCacheTest, LargePicturesLeaveBeforeSmallOnesThatWereUsedLongerAgo) {
+    constexpr PixelSize kSmall{100, 100}, kBig{200, 200};
+    TextureCache roomy{renderer.get(), 500'000};
+    const RasterKey small{.picture = 1, .pixels = kSmall}, big{.picture = 2, .pixels = kBig};
+    roomy.Add(small, NewSurface(kSmall));
+    roomy.BeginFrame();
+    roomy.Add(big, NewSurface(kBig));
+    roomy.BeginFrame();
+    roomy.BeginFrame();
+
+    for (std::uint32_t made = 3; made <= 4; ++made) roomy.Reserve({.picture = made, .pixels = kBig});
+    EXPECT_FALSE(roomy.Find(big));
+    EXPECT_TRUE(roomy.Find(small));
+}
+
 TEST_F(TextureCacheTest, TextsLeaveBeforePicturesThatWereUsedLongerAgo) {
     const RasterKey picture{.picture = 1, .pixels = kLarge}, text{.pixels = {20, 0}, .text = "1,250"};
     cache.Add(picture, NewSurface(kLarge));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #ifdef __SSE2__
@@ -14,6 +15,8 @@ namespace frelbix {
 namespace {
 
 constexpr std::size_t kOverheadBytes = 512;
+// As large as the pictures that the painter makes again at once, on the main thread; larger ones go to its threads.
+constexpr int kMostPixelsMadeAtOnce = 192 * 192;
 // The allocator's own default, which it raises to the largest block given back, up to 32 MiB.
 constexpr int kMappedBlockBytes = 128 << 10;
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -133,10 +136,14 @@ void TextureCache::BeginFrame() {
 void TextureCache::DropUnused() {
     std::vector<decltype(rasters)::iterator> droppedFirst;
     for (auto entry = rasters.begin(); entry != rasters.end(); ++entry) droppedFirst.push_back(entry);
-    // Texts first, oldest first: a text is written again from the glyphs that its face keeps, where a picture is
-    // rasterised from its drawing again.
-    std::ranges::sort(droppedFirst, {},
-                      [](auto entry) { return std::pair(entry->first.text.empty(), entry->second.lastUse); });
+    // Texts first, as a text is written again from the glyphs that its face keeps, then large pictures, as they are
+    // made again aside, then small ones; each oldest first.
+    std::ranges::sort(droppedFirst, {}, [](auto entry) {
+        const bool isPicture = entry->first.text.empty();
+        const PixelSize size = entry->second.size;
+        return std::tuple(isPicture, isPicture && size.width * size.height <= kMostPixelsMadeAtOnce,
+                          entry->second.lastUse);
+    });
     for (const auto entry : droppedFirst) {
         if (bytes <= budgetBytes * 3 / 4) break;
         // What is on screen stays, even on a display so large that it alone is over the budget.

@@ -35,7 +35,8 @@ struct Raster {
 class TextureCache {
 public:
     // What a level shows within a few seconds, about 10 MB, and a few pictures more. Texts leave before pictures, so
-    // that the many counts that a level writes once make no room for pictures that would have to be made again.
+    // that the many counts that a level writes once make no room for pictures that would have to be made again, and
+    // large pictures before small ones, which would be made again on the main thread.
     static constexpr std::size_t kBudgetBytes = 12 << 20;
 
     explicit TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kBudgetBytes);
