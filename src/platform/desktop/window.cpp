@@ -22,7 +22,7 @@ constexpr int kLittleStep = 1;
 constexpr int kLittleStepWhileDozing = 3;
 // Where a pulse slows down, as it turns, a longer doze steps its colours no further than its quickest part does in the
 // shortest one: the hint's light, at about 20 frames a second, steps by some 20 of 255.
-constexpr DamageTracker::Step kStepWorthDrawing{.pixels = 2, .colour = 16};
+constexpr int kColourStepWorthDrawing = 16;
 constexpr int kLongestLittleChangeDoze = 80;
 constexpr float kMostDozeGrowth = 1.5f;
 // A pulse can hold one colour and place for a frame or two, and is still going on.
@@ -59,11 +59,11 @@ WindowPlacement OpeningPlacement(Vec2 canvas, const std::optional<WindowPlacemen
     return {FirstPlacement(canvas, usable), false};
 }
 
-// The next doze, from the step that the last one let a little change take.
+// The next doze, from the step that the last one let a little change take. Anything that moves keeps the shortest: in a
+// longer one, a drift that speeds up could step far enough to wake the window.
 int NextDoze(int milliseconds, DamageTracker::Step step) {
-    const auto room = [](int worth, int taken) { return float(worth) / float(std::max(taken, 1)); };
-    const float scale = std::min(
-        {room(kStepWorthDrawing.pixels, step.pixels), room(kStepWorthDrawing.colour, step.colour), kMostDozeGrowth});
+    if (step.pixels > 0) return kLittleChangeDozeMilliseconds;
+    const float scale = std::min(kMostDozeGrowth, float(kColourStepWorthDrawing) / float(std::max(step.colour, 1)));
     return std::clamp(int(float(milliseconds) * scale), kLittleChangeDozeMilliseconds, kLongestLittleChangeDoze);
 }
 
