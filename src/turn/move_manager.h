@@ -2,6 +2,8 @@
 // follow, and the phase that is set when they arrive hands the turn to the match engine.
 #pragma once
 
+#include <vector>
+
 #include "board/data_pos.h"
 #include "board/object_utils.h"
 #include "core/singleton.h"
@@ -52,7 +54,15 @@ public:
     void Add5MoveCount();
 
 private:
-    void CheckNoSwap(Ref<HexaObject> block) const;
+    // A refused block leans towards the fence and comes back to where the refusal found it.
+    struct Nudge {
+        Ref<Node> view;
+        Vec3 rest;
+        Tween motion;
+    };
+    std::vector<Nudge> nudges;  // those under way
+
+    void CheckNoSwap(Ref<HexaObject> block);
 
     Routine AddMoveShow(int count);
     void ShowCount(int count);

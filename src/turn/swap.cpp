@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "board/create_manager.h"
@@ -132,9 +133,18 @@ void MoveManager::RevertSwapBlock_Reset() {
     lastConvertSrcPos = lastConvertDstPos = {-1, -1};
 }
 
-void MoveManager::CheckNoSwap(Ref<HexaObject> block) const {
+void MoveManager::CheckNoSwap(Ref<HexaObject> block) {
+    std::erase_if(nudges, [](const Nudge& nudge) { return !nudge.motion.IsAlive(); });
+    const Ref<Node> view = block->node;
+    Vec3 rest = view->localPosition;
+    // Refused again while it still leans, a block goes back to where the first refusal found it, not to where it leans.
+    if (const auto leaning = std::ranges::find(nudges, view, &Nudge::view); leaning != nudges.end()) {
+        rest = leaning->rest;
+        leaning->motion.Kill();
+        nudges.erase(leaning);
+    }
     const Vec2 offset = NudgeOffset(swipeDirection);
-    TweenManager::MoveBlockFence(block->node, offset.x, offset.y, kNudgeSeconds);
+    nudges.push_back({view, rest, TweenManager::MoveBlockFence(view, rest, offset.x, offset.y, kNudgeSeconds)});
 }
 
 }  // namespace frelbix

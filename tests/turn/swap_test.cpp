@@ -62,6 +62,18 @@ TEST_F(SwapTest, AFenceOnEitherTileRefusesTheSwap) {
     }
 }
 
+TEST_F(SwapTest, ABlockRefusedAgainWhileItLeansStillComesBackToItsCell) {
+    StartBoard("", {{kCentre, "+wood03"}});
+    const auto block = BlockAt(kCentre);
+    const Vec3 rest = block->node->localPosition;
+    Swap(kCentre, kCentre.Step(PositionType::Top));
+    ASSERT_NE(block->node->localPosition, rest);
+    Swap(kCentre, kBelowCentre);
+    EXPECT_EQ(CurrentPhase(), EventType::ReadyInput);
+    Wait(0.3);
+    EXPECT_EQ(block->node->localPosition, rest);
+}
+
 TEST_F(SwapTest, AGestureSurvivesAnUnswappableBlockButNotADistantOne) {
     StartBoard("", {{{2, 6}, "brick"}});
     PointerDown(kCentre);

@@ -42,7 +42,7 @@ TEST_F(ComponentsTest, TheLoopsRepeatAndTheNudgeReturns) {
     const Ref<Node> hinted = Node::Create("Hinted");
     const Ref<Node> fenced = Node::Create("Fenced");
     TweenManager::MoveLoop(hinted, 1, 0, 0.5f);
-    TweenManager::MoveBlockFence(fenced, 1, 1, 0.05f);
+    TweenManager::MoveBlockFence(fenced, fenced->localPosition, 1, 1, 0.05f);
     EXPECT_EQ(hinted->localPosition.z, -1200);
     Wait(2.5);
     EXPECT_NEAR(hinted->localPosition.x, 1, 0.07);

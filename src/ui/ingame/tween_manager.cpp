@@ -20,9 +20,10 @@ Tween MoveTextLoop(Ref<Node> node, float duration) {
     return beat.Loops(Tween::kForever);
 }
 
-void MoveBlockFence(Ref<Node> node, float x, float y, float duration) {
-    const Vec3 rest = node->localPosition;
-    Tween::LocalMove(node, rest + Vec3(x, y, 0), duration).OnComplete([=] { Tween::LocalMove(node, rest, duration); });
+Tween MoveBlockFence(Ref<Node> node, Vec3 rest, float x, float y, float duration) {
+    return Tween::Sequence()
+        .Append(Tween::LocalMove(node, rest + Vec3(x, y, 0), duration))
+        .Append(Tween::LocalMove(node, rest, duration));
 }
 
 }  // namespace frelbix::TweenManager

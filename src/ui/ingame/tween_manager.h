@@ -9,7 +9,7 @@ namespace frelbix::TweenManager {
 Tween MoveLoop(Ref<Node> node, float x, float y, float duration);
 // An endless double beat.
 Tween MoveTextLoop(Ref<Node> node, float duration);
-// One nudge by (x, y) and back.
-void MoveBlockFence(Ref<Node> node, float x, float y, float duration);
+// One nudge by (x, y) from `rest` and back to it, setting off from wherever the node is.
+Tween MoveBlockFence(Ref<Node> node, Vec3 rest, float x, float y, float duration);
 
 }  // namespace frelbix::TweenManager
