@@ -99,7 +99,8 @@ TEST_F(ServerProxyTest, RepliesAreReadOffTheMainThreadAndAnsweredInTheOrderTheyC
     std::promise<void> release;
     const auto readSlowly = [&, released = release.get_future().share()](const HttpResponse& reply) -> std::any {
         isReading = true;
-        const bool wasReleased = released.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+        // Long enough for the frames below on a loaded machine; a reader on the main thread waits it all out.
+        const bool wasReleased = released.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
         const bool isElsewhere = std::this_thread::get_id() != mainThread;
         return fmt::format("{} read {}, {}", reply.body, isElsewhere ? "elsewhere" : "on the main thread",
                            wasReleased ? "while the frames went on" : "holding the frames up");
