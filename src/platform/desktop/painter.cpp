@@ -105,10 +105,11 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
     return damage;
 }
 
-// Meanwhile the window keeps showing the screen before, unless it has lost its pixels.
+// Meanwhile the window keeps showing the screen before, unless it has lost its pixels. Once it has waited long enough,
+// the frames go on without it until it is there, rather than wait again by turns.
 bool Painter::WaitsForRough(bool isSameCanvas) {
     const bool waits = WillWaitForRough();
-    framesWaitingForRough = waits ? framesWaitingForRough + 1 : 0;
+    framesWaitingForRough = isRoughMissing ? framesWaitingForRough + 1 : 0;
     if (!waits) return false;
     ranOutOfTime = true;
     if (!isSameCanvas) Invalidate();
