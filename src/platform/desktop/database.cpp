@@ -138,8 +138,14 @@ Database::Database(const fs::path& file, Access access) {
 
 Database Database::OpenOrReplace(const fs::path& file, const std::function<void(Database&)>& prepare) {
     const auto open = [&] {
+        std::error_code error;
+        const bool isNew = !file.empty() && !fs::exists(file, error);
         Database database(file);
+        // The first write to a new file starts its log, whose header would be synced, and its folder with it: on a busy
+        // disk that held a first launch up for as long as a second. What preparing writes, the program can write again.
+        if (isNew) database.Run("PRAGMA synchronous = OFF");
         prepare(database);
+        if (isNew) database.Run("PRAGMA synchronous = NORMAL");
         return database;
     };
     try {
