@@ -14,6 +14,7 @@ namespace frelbix {
 
 class Node;
 class Component;
+class Graphic;
 
 // A node's components in the order they were added. This header leaves the node incomplete, so that a component's
 // header need not pull in the whole tree.
@@ -51,6 +52,10 @@ public:
 
     void SetEnabled(bool on);
     bool IsEnabled() const { return enabled; }
+
+    // This component if it draws, else null: the draw list asks it of every component shown, every frame, where a cast
+    // through the hierarchy cost a tenth of a waiting level's work.
+    virtual const Graphic* AsGraphic() const { return nullptr; }
     // Created, enabled and on an active node: only then do the frame steps run.
     bool IsRunning() const { return running; }
 

@@ -112,7 +112,7 @@ const DrawList& Runtime::BuildDrawList() {
     for (const ShownNode& shown : ShownNodes()) {
         if (shown.appearance.tint.a <= 0) continue;
         for (const auto& component : shown.node->Components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            const Graphic* const graphic = component->AsGraphic();
             if (graphic && graphic->IsEnabled()) Guarded([&] { graphic->Draw(shown.appearance, state->drawList); });
         }
     }

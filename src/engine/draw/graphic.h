@@ -23,6 +23,8 @@ public:
     bool fillsWindow = false;
 
     virtual void Draw(const Appearance& appearance, DrawList& frame) const = 0;
+
+    const Graphic* AsGraphic() const final { return this; }
 };
 
 }  // namespace frelbix
