@@ -109,10 +109,11 @@ TEST_F(ServerProxyTest, RepliesAreReadOffTheMainThreadAndAnsweredInTheOrderTheyC
     HttpRequest first{.url = server.Url("/first"), .read = readSlowly};
     platform.http->Send(
         first, [&](const HttpResponse& reply) { answers.push_back(std::any_cast<std::string>(reply.reading)); });
+    // Asked only once the first has come, so that it comes second, while the first is still being read.
+    ASSERT_TRUE(FramesUntil([&] { return isReading.load(); }));
     platform.http->Send({.url = server.Url("/second")},
                         [&](const HttpResponse& reply) { answers.push_back(reply.body); });
-
-    ASSERT_TRUE(FramesUntil([&] { return isReading && server.Requests().size() == 2; }));
+    ASSERT_TRUE(FramesUntil([&] { return server.Requests().size() == 2; }));
     // Time enough for the second reply to arrive.
     for (int frame = 0; frame < 50; ++frame) {
         Frames();
