@@ -28,9 +28,9 @@ public:
     // The picture as it looks when it covers `area` canvas units, in that many pixels, with 8 bits to a channel in
     // the rasteriser's byte order. Null if it cannot be read.
     SurfacePtr Rasterise(Picture picture, Vec2 area, PixelSize pixels) { return Render(Find(picture), area, pixels); }
-    // The same on another thread, which shares nothing with this one.
-    std::future<SurfacePtr> RasteriseAside(Picture picture, Vec2 area, PixelSize pixels) {
-        return workers.Start([drawing = Find(picture), area, pixels] { return Render(drawing, area, pixels); });
+    // The same on another thread, which shares nothing with this one, and scanned there.
+    std::future<ScannedSurface> RasteriseAside(Picture picture, Vec2 area, PixelSize pixels) {
+        return workers.Start([drawing = Find(picture), area, pixels] { return Scan(Render(drawing, area, pixels)); });
     }
 
 private:

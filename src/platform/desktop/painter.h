@@ -81,7 +81,7 @@ private:
     Vec2 shownCanvas{0};
     std::map<RasterKey, int> askedBefore;  // for how many frames in a row each exact size was wanted
     std::map<RasterKey, int> askedNow;
-    std::map<RasterKey, std::future<SurfacePtr>> inTheMaking;
+    std::map<RasterKey, std::future<ScannedSurface>> inTheMaking;
     std::set<RasterKey> askedAside;  // of those, the ones that this frame asked for
     std::chrono::steady_clock::time_point frameStart;
     std::chrono::steady_clock::duration lastDrawing{};

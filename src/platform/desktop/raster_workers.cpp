@@ -20,9 +20,9 @@ RasterWorkers::~RasterWorkers() {
     threads.clear();
 }
 
-std::future<SurfacePtr> RasterWorkers::Start(std::function<SurfacePtr()> job) {
-    std::packaged_task<SurfacePtr()> task(std::move(job));
-    std::future<SurfacePtr> result = task.get_future();
+std::future<ScannedSurface> RasterWorkers::Start(std::function<ScannedSurface()> job) {
+    std::packaged_task<ScannedSurface()> task(std::move(job));
+    std::future<ScannedSurface> result = task.get_future();
     {
         const std::scoped_lock lock(mutex);
         waiting.push_back(std::move(task));
@@ -37,7 +37,7 @@ std::future<SurfacePtr> RasterWorkers::Start(std::function<SurfacePtr()> job) {
 
 void RasterWorkers::Work(std::stop_token stop) {
     while (true) {
-        std::packaged_task<SurfacePtr()> task;
+        std::packaged_task<ScannedSurface()> task;
         {
             std::unique_lock lock(mutex);
             if (!wake.wait(lock, stop, [this] { return !waiting.empty(); })) return;

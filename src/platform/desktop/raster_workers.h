@@ -1,5 +1,5 @@
 // A few threads that rasterise pictures off the main thread, oldest request first. A job shares nothing with the main
-// thread: it takes its drawing by value and hands back a surface of its own.
+// thread: it takes its drawing by value and hands back a surface of its own, scanned.
 #pragma once
 
 #include <condition_variable>
@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/desktop/sdl.h"
+#include "platform/desktop/scanned_surface.h"
 
 namespace frelbix {
 
@@ -20,14 +20,14 @@ public:
     // Waits for the jobs that have begun; the others are dropped, and their futures tell so.
     ~RasterWorkers();
 
-    std::future<SurfacePtr> Start(std::function<SurfacePtr()> job);
+    std::future<ScannedSurface> Start(std::function<ScannedSurface()> job);
 
 private:
     void Work(std::stop_token stop);
 
     std::mutex mutex;
     std::condition_variable_any wake;
-    std::deque<std::packaged_task<SurfacePtr()>> waiting;
+    std::deque<std::packaged_task<ScannedSurface()>> waiting;
     std::vector<std::jthread> threads;  // started on first use
 };
 

@@ -3,7 +3,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <span>
 #include <tuple>
 #include <vector>
 
@@ -23,26 +22,6 @@ constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 std::size_t BytesOf(PixelSize size) {
     return kOverheadBytes + 4 * static_cast<std::size_t>(size.width * size.height);
-}
-
-// Both byte orders that come in, the textures' and the rasteriser's, keep alpha in the top byte.
-bool IsOpaque(const SDL_Surface& surface) {
-    const std::span pixels(static_cast<const std::uint32_t*>(surface.pixels), std::size_t(surface.w) * surface.h);
-    // The rasteriser's rounding leaves some solid pixels a step or two short.
-    return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 >= 0xf8; });
-}
-
-std::vector<RowExtent> RowExtentsOf(const SDL_Surface& surface) {
-    std::vector<RowExtent> rows(surface.h);
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* const line = static_cast<const std::uint32_t*>(surface.pixels) + y * (surface.pitch / 4);
-        const auto isSeen = [](std::uint32_t pixel) { return pixel >> 24 != 0; };
-        const auto* const first = std::find_if(line, line + surface.w, isSeen);
-        if (first == line + surface.w) continue;
-        const auto last = std::find_if(std::reverse_iterator(line + surface.w), std::reverse_iterator(first), isSeen);
-        rows[y] = {static_cast<std::int16_t>(first - line), static_cast<std::int16_t>(last.base() - line)};
-    }
-    return rows;
 }
 
 #ifdef __SSE2__
@@ -98,12 +77,18 @@ const Raster* TextureCache::Find(const RasterKey& key) {
 }
 
 const Raster* TextureCache::Add(RasterKey key, SurfacePtr surface, Vec2 origin) {
+    return Add(std::move(key), Scan(std::move(surface)), origin);
+}
+
+const Raster* TextureCache::Add(RasterKey key, ScannedSurface scanned, Vec2 origin) {
     Release(key);
-    Raster raster{.origin = origin, .serial = ++lastSerial, .lastUse = frame};
-    if (surface) {
+    Raster raster{.origin = origin,
+                  .opaque = scanned.opaque,
+                  .rows = std::move(scanned.rows),
+                  .serial = ++lastSerial,
+                  .lastUse = frame};
+    if (const SurfacePtr& surface = scanned.surface) {
         raster.size = {surface->w, surface->h};
-        raster.opaque = IsOpaque(*surface);
-        if (!raster.opaque) raster.rows = RowExtentsOf(*surface);
         // Streaming, because the software renderer run-length encodes static ones and undoes that for every turn.
         raster.texture.reset(
             SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/desktop/blit.h"
+#include "platform/desktop/scanned_surface.h"
 #include "platform/geometry.h"
 
 namespace frelbix {
@@ -45,6 +46,8 @@ public:
     const Raster* Find(const RasterKey& key);
     // Takes surfaces with 8 bits to a channel, in either order of red and blue.
     const Raster* Add(RasterKey key, SurfacePtr surface, Vec2 origin = Vec2(0));
+    // The same for one scanned elsewhere, which leaves only the texture to make here.
+    const Raster* Add(RasterKey key, ScannedSurface scanned, Vec2 origin = Vec2(0));
     // Makes room for a picture's raster that is being made elsewhere, until it is added or released.
     void Reserve(const RasterKey& key);
     void Release(const RasterKey& key);
