@@ -48,6 +48,16 @@ std::optional<DamageTracker::Step> StepBetween(const std::vector<Mark>& before, 
 
 }  // namespace
 
+bool Blit::CanLayOn(const SDL_Surface& surface) const {
+    const Uint32 format = surface.format->format;
+    return texture && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888);
+}
+
+bool Blit::IsChanged() const {
+    return angle != 0 || flip != SDL_FLIP_NONE || source.w != target.w || source.h != target.h ||
+           (color.r & color.g & color.b & color.a) != 255;
+}
+
 void AddDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect) {
     if (SDL_RectEmpty(&rect)) return;
     for (std::size_t i = 0; i < damage.size();) {

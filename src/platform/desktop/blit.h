@@ -24,6 +24,10 @@ struct Blit {
     std::uint64_t LookFingerprint() const;
     // Through the renderer; `visible` lies within the bounds.
     void Draw(SDL_Renderer* renderer, const SDL_Rect& visible) const;
+    // Whether our own code can lay its texture on that surface's pixels, which are 32-bit ones with red in the middle.
+    bool CanLayOn(const SDL_Surface& surface) const;
+    // Turned, flipped, scaled or tinted: anything but the texture's pixels as they are.
+    bool IsChanged() const;
 
     SDL_Texture* texture = nullptr;  // null for a solid rectangle
     std::uint64_t textureSerial = 0;

@@ -68,12 +68,7 @@ void BlendRow(const std::uint32_t* texels, std::uint32_t* pixels, int count) {
 }  // namespace
 
 bool IsPlain(const Blit& blit, const SDL_Surface& target) {
-    const Uint32 format = target.format->format;
-    const SDL_Color& tint = blit.color;
-    return blit.texture && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) &&
-           blit.blend == SDL_BLENDMODE_BLEND && blit.angle == 0 && blit.flip == SDL_FLIP_NONE &&
-           blit.source.w == blit.target.w && blit.source.h == blit.target.h &&
-           (tint.r & tint.g & tint.b & tint.a) == 255;
+    return blit.CanLayOn(target) && blit.blend == SDL_BLENDMODE_BLEND && !blit.IsChanged();
 }
 
 void LayPlain(const Blit& blit, SDL_Surface& target, const SDL_Rect& area) {

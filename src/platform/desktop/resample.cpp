@@ -343,12 +343,7 @@ constexpr SDL_Rect kNoClip{-(1 << 24), -(1 << 24), 1 << 25, 1 << 25};
 }  // namespace
 
 bool IsWorthResampling(const Blit& blit, const SDL_Surface& target) {
-    const Uint32 format = target.format->format;
-    if (!blit.texture || (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888)) return false;
-    const SDL_Color& tint = blit.color;
-    return blit.blend == SDL_BLENDMODE_ADD || blit.angle != 0 || blit.flip != SDL_FLIP_NONE ||
-           blit.source.w != blit.target.w || blit.source.h != blit.target.h ||
-           (tint.r & tint.g & tint.b & tint.a) != 255;
+    return blit.CanLayOn(target) && (blit.blend == SDL_BLENDMODE_ADD || blit.IsChanged());
 }
 
 void Resample(const Blit& blit, SDL_Surface& target, const SDL_Rect& area) {
