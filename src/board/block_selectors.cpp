@@ -2,8 +2,8 @@
 
 #include "board/hexa_object.h"
 #include "core/image_manager.h"
+#include "engine/component.h"
 #include "engine/draw/sprite.h"
-#include "engine/node.h"
 #include "engine/random.h"
 
 namespace frelbix {
@@ -13,7 +13,7 @@ void NormalBlockSelector::SetColor(ColorType colorType) {
     const PictureList& faces = ImageManager::Instance()->NormalBlock;
     if (colorType == ColorType::Random) {
         const int anyButPink = Random::Decoration().Range(int(ColorType::Red), int(ColorType::Pink));
-        block->IdleObj->Get<Sprite>()->picture = faces[anyButPink];
+        GetOn<Sprite>(*block->IdleObj)->picture = faces[anyButPink];
         return;
     }
     block->Attr().colorType = colorType;

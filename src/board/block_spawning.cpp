@@ -7,7 +7,8 @@
 #include "board/object_utils.h"
 #include "core/game_global_data.h"
 #include "core/pools.h"
-#include "engine/node.h"
+#include "engine/component.h"
+#include "engine/node_state.h"
 #include "engine/random.h"
 #include "level/game_manager.h"
 #include "obstacles/bomb_block.h"
@@ -132,8 +133,8 @@ void Conform(BlockRecipe& recipe, const Kind& kind) {
 }
 
 HexaObject& TakeFromPool(std::string_view templateName, DataPos cell, const BlockRecipe& recipe) {
-    HexaObject& block = *BlockPool().Spawn(templateName, CreateManager::Instance()->Blocks)->Get<HexaObject>();
-    block.node->localPosition = ObjectUtils::GetRestPos(cell);
+    HexaObject& block = *GetOn<HexaObject>(*BlockPool().Spawn(templateName, CreateManager::Instance()->Blocks));
+    LocalPosition(*block.node) = ObjectUtils::GetRestPos(cell);
     block.hexaObjectMoveController->Reset();
     block.isFlag = false;
     block.isRemoveTile = true;
@@ -168,7 +169,7 @@ Ref<HexaObject> CreateManager::SpawnBlocks(DataPos cell, BlockRecipe recipe) {
     RestrictByLayer(block.Attr());
     if (block.IsSlime()) block.StopDeleteLayer();
     block.InitBlock();
-    if (kind->obstacle == ObstacleType::PogoStick_Start) block.node->localPosition.z = kPogoStickDepth;
+    if (kind->obstacle == ObstacleType::PogoStick_Start) LocalPosition(*block.node).z = kPogoStickDepth;
     InsertBlockData(&block);
     return &block;
 }

@@ -4,7 +4,8 @@
 #include "core/game_global_data.h"
 #include "core/pools.h"
 #include "core/timeline_manager.h"
-#include "engine/node.h"
+#include "engine/component.h"
+#include "engine/node_state.h"
 #include "level/game_manager.h"
 #include "platform/log.h"
 #include "turn/move_manager.h"
@@ -54,8 +55,8 @@ void CreateManager::SpawnBackgroundTile(const TileDataObject& record) {
     const DataPos cell = record.Cell();
     if (!HasRoomFor("tile", cell, bool(TileAt(cell)))) return;
 
-    const Ref<TileObject> tile = GameUIPool().Spawn("BackgroundTile", backgroundTiles)->Get<TileObject>();
-    tile->node->localPosition = {ObjectUtils::GetPosTile(cell), 0};
+    const Ref<TileObject> tile = GetOn<TileObject>(*GameUIPool().Spawn("BackgroundTile", backgroundTiles));
+    LocalPosition(*tile->node) = {ObjectUtils::GetPosTile(cell), 0};
     TileObjectAttribute& attributes = tile->Attr();
     attributes.tileType = record.tileType;
     attributes.topLayerType = record.topLayerType;

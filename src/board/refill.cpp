@@ -7,7 +7,7 @@
 #include "core/game_global_data.h"
 #include "core/game_utils.h"
 #include "core/pools.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "level/game_manager.h"
@@ -69,7 +69,7 @@ void CreateManager::MakeNormalBlock_Re(DataPos cell) {
     if (!block) return;
 
     Tween::KillAll(block->node);
-    block->node->localPosition = {ObjectUtils::GetPos(cell.Step(PositionType::Top)), 0};
+    LocalPosition(*block->node) = {ObjectUtils::GetPos(cell.Step(PositionType::Top)), 0};
     block->hexaObjectMoveController->SetTargetSlot(cell);
 }
 

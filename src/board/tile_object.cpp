@@ -8,8 +8,9 @@
 #include "core/game_utils.h"
 #include "core/image_manager.h"
 #include "core/pools.h"
+#include "engine/component.h"
 #include "engine/draw/sprite.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "goals/goal_manager.h"
 #include "level/score_manager.h"
 #include "obstacles/warp_hole.h"
@@ -62,11 +63,11 @@ void AddWarpHole(const TileObject& tile) {
 
     const bool isEntrance = layer == TopLayerType::Warp_Start;
     const Ref<Node> node = GameUIPool().Spawn(isEntrance ? "WarpHole_2" : "WarpHole_1", tile.TopLayerObj);
-    node->localPosition = isEntrance ? kWarpEntrancePlace : kWarpExitPlace;
+    LocalPosition(*node) = isEntrance ? kWarpEntrancePlace : kWarpExitPlace;
 
     const PictureList& pictures = ImageManager::Instance()->WarpHole;
     const int index = tile.Attr().tileIndex % pictures.Size();
-    const Ref<WarpHole> hole = node->Get<WarpHole>();
+    const Ref<WarpHole> hole = GetOn<WarpHole>(*node);
     if (index >= 0) hole->warpHoleImage1->picture = hole->idleImage1->picture = pictures[index];
 }
 
@@ -104,14 +105,14 @@ void TileObject::SetTile() {
     tempPogoImage = {};
     ChangeFloor(*this, Type());
     for (int side = 0; side < kSideCount; ++side) SetFence(side, kNoFence);
-    TopLayerObj->SetActive(Attr().topLayerType != TopLayerType::None);
+    SetActive(*TopLayerObj, Attr().topLayerType != TopLayerType::None);
     AddWarpHole(*this);
     InittDeleteTile();
     InitTile();
 }
 
 void TileObject::SetFloorPicture(Picture picture) {
-    IdleObj->Get<Sprite>()->picture = picture;
+    GetOn<Sprite>(*IdleObj)->picture = picture;
 }
 
 void TileObject::SetPogoStartTile(int side) {
@@ -132,11 +133,11 @@ void TileObject::SetSandTile(ColorType blockColor, bool isClearTile) {
 void TileObject::SetFence(int side, int type) {
     fenceType[side] = type;
     isFence[side] = type != kNoFence;
-    fenceObjs[side]->SetActive(isFence[side]);
+    SetActive(*fenceObjs[side], isFence[side]);
     if (!isFence[side]) return;
     // Each side has its own drawing, so that the light falls the same way on all of them.
     const Picture piece = ImageManager::Instance()->fenceImage[type - 1];
-    fenceObjs[side]->Get<Sprite>()->picture = piece ? Picture(fmt::format("{}_{}", piece.Name(), side)) : piece;
+    GetOn<Sprite>(*fenceObjs[side])->picture = piece ? Picture(fmt::format("{}_{}", piece.Name(), side)) : piece;
 }
 
 void TileObject::SetFenceTile() {
@@ -145,7 +146,7 @@ void TileObject::SetFenceTile() {
         SetFence(side, kNoFence);
 
         const Ref<Node> effect = CollectEffectPool().Spawn(fmt::format("FX_Wall0{}", side + 1), node);
-        effect->localPosition = kFenceBreakPlaces[side];
+        LocalPosition(*effect) = kFenceBreakPlaces[side];
         CollectEffectPool().DespawnAfter(kEffectSeconds, effect);
         ScoreManager::Instance()->AddScore(kFencePoints, nullptr, true, this, false, side + 1);
         AudioManager::PlayEffect(SoundCommon::FENCE_DESTOY);
@@ -153,37 +154,37 @@ void TileObject::SetFenceTile() {
 }
 
 void TileObject::HintObjectSetActive(bool isActive, const std::array<bool, kSideCount>& isLineOpen) {
-    HintObject->SetActive(isActive);
-    for (int side = 0; side < kSideCount; ++side) HintObjs[side]->SetActive(isLineOpen[side]);
+    SetActive(*HintObject, isActive);
+    for (int side = 0; side < kSideCount; ++side) SetActive(*HintObjs[side], isLineOpen[side]);
 }
 
 void TileObject::InitTile() {
-    HintObject->SetActive(false);
-    SpecialEffectObj->SetActive(false);
+    SetActive(*HintObject, false);
+    SetActive(*SpecialEffectObj, false);
 }
 
 void TileObject::SetTutorialTile() {
-    node->localPosition.z = kTutorialDepth;
+    LocalPosition(*node).z = kTutorialDepth;
 }
 
 void TileObject::initTutorialTile() {
-    node->localPosition.z = 0;
+    LocalPosition(*node).z = 0;
 }
 
 void TileObject::SetItemTile() {
-    node->localPosition.z = kToolDepth;
+    LocalPosition(*node).z = kToolDepth;
 }
 
 void TileObject::initItemTile() {
-    node->localPosition.z = 0;
+    LocalPosition(*node).z = 0;
 }
 
 void TileObject::SetDeleteTile() {
-    FenceObject->localPosition.z = kMarkedFenceDepth;
+    LocalPosition(*FenceObject).z = kMarkedFenceDepth;
 }
 
 void TileObject::InittDeleteTile() {
-    FenceObject->localPosition.z = kFenceDepth;
+    LocalPosition(*FenceObject).z = kFenceDepth;
 }
 
 }  // namespace frelbix

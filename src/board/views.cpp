@@ -1,11 +1,11 @@
 #include "board/views.h"
 
-#include "engine/node.h"
+#include "engine/node_state.h"
 
 namespace frelbix {
 
 void ShowView(Ref<Node> view, bool isShown) {
-    if (view) view->SetActive(isShown);
+    if (view) SetActive(*view, isShown);
 }
 
 }  // namespace frelbix

@@ -7,7 +7,7 @@
 #include "core/game_global_data.h"
 #include "core/image_manager.h"
 #include "engine/game_time.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "level/game_manager.h"
 #include "level/game_play.h"
 #include "platform/clock.h"
@@ -41,11 +41,13 @@ std::string GameUtils::ColorVariant(std::string_view effect, ColorType color) {
 }
 
 void GameUtils::ShowPopupBlocker(bool bShow) {
-    (IsLobbyScene() ? LobbyManager::Instance()->PopupBlocker : GameManager::Instance()->popUpBlocker)->SetActive(bShow);
+    SetActive(*(IsLobbyScene() ? LobbyManager::Instance()->PopupBlocker : GameManager::Instance()->popUpBlocker),
+              bShow);
 }
 
 void GameUtils::ShowLoading(bool bShow) {
-    (IsLobbyScene() ? LobbyManager::Instance()->LoadingObject : GamePlay::Instance()->LoadingBlocker)->SetActive(bShow);
+    SetActive(*(IsLobbyScene() ? LobbyManager::Instance()->LoadingObject : GamePlay::Instance()->LoadingBlocker),
+              bShow);
 }
 
 bool GameUtils::IsLobbyScene() {

@@ -7,7 +7,7 @@
 #include "destruction/block_traits.h"
 #include "destruction/destroy_manager.h"
 #include "destruction/points.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "engine/timer.h"
 #include "level/game_manager.h"
 #include "match/match_manager.h"
@@ -43,7 +43,7 @@ void MakeSpecialBlocks(const SpecialMatchList& specials) {
 }  // namespace
 
 void DestroyManager::OnCreate() {
-    for (const Ref<Node>& view : {BlockBlocker, combo3, combo5, combo7, combo9}) view->SetActive(false);
+    for (const Ref<Node>& view : {BlockBlocker, combo3, combo5, combo7, combo9}) SetActive(*view, false);
 }
 
 void DestroyManager::DestoryBlocks_re(BlockList matchList, const SpecialMatchList& specialMatchList, bool isAround,
@@ -61,7 +61,7 @@ void DestroyManager::DestoryBlocks_re(BlockList matchList, const SpecialMatchLis
     MakeSpecialBlocks(specialMatchList);
 
     if (hasFired) {
-        BlockBlocker->SetActive(true);
+        SetActive(*BlockBlocker, true);
         MarkGathered();
         return;
     }
@@ -75,7 +75,7 @@ void DestroyManager::DestoryBlocks_re(BlockList matchList, const SpecialMatchLis
 Routine DestroyManager::DestoryBlocks_reByRainBow(BlockList matchList, SpecialMatchList specialMatchList,
                                                   bool isAround) {
     SetPhase(EventType::Destroy_Start);
-    BlockBlocker->SetActive(true);
+    SetActive(*BlockBlocker, true);
     std::erase(matchList, nullptr);
     for (const Ref<HexaObject>& block : matchList) {
         if (IsUntouchable(block)) block->InitBlock();
@@ -130,7 +130,7 @@ void DestroyManager::MarkGathered() {
 }
 
 void DestroyManager::DestroyGathered() {
-    BlockBlocker->SetActive(false);
+    SetActive(*BlockBlocker, false);
     if (specialblock) {
         const auto bare = std::ranges::count_if(_deleteList, &HexaObject::IsUnlayered);
         const int points = kPointsPerBlock * (static_cast<int>(bare) + blocksTakenEarly);

@@ -8,7 +8,8 @@
 #include "destruction/destroy_manager.h"
 #include "destruction/effect_dressing.h"
 #include "engine/animation/animator.h"
-#include "engine/node.h"
+#include "engine/component.h"
+#include "engine/node_state.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
 
@@ -45,9 +46,9 @@ void ReadyForDeletion(Ref<HexaObject> block) {
 }
 
 Routine PlayWildShow(WildShow show) {
-    DestroyManager::Instance()->BlockBlocker->SetActive(true);
+    SetActive(*DestroyManager::Instance()->BlockBlocker, true);
     const Ref<Node> saucer = EffectPool().Spawn(GameUtils::PREFAB_WILD_ACTION_A);
-    saucer->localPosition = ObjectUtils::GetPosCollectFX(show.cell);
+    LocalPosition(*saucer) = ObjectUtils::GetPosCollectFX(show.cell);
     AudioManager::PlayEffect(SoundCommon::WILD_RAISER);
 
     std::vector<Ref<Node>> beams;
@@ -59,10 +60,10 @@ Routine PlayWildShow(WildShow show) {
     co_await Seconds(WildShow::BeamSeconds(show.targets) + ending.pauseSeconds);
 
     const Ref<Node> burst = SpawnOnCell(EffectPool(), GameUtils::PREFAB_WILD_BOOM, show.cell);
-    burst->localPosition.z = kBurstDepth;
+    LocalPosition(*burst).z = kBurstDepth;
     for (const Ref<Node>& beam : beams) EffectPool().Despawn(beam);
     if (show.saucerFliesOff) {
-        saucer->Get<Animator>()->Play("LEAVE");
+        GetOn<Animator>(*saucer)->Play("LEAVE");
     } else {
         EndHover(saucer);
     }

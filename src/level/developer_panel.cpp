@@ -1,7 +1,7 @@
 // What the buttons of the developer panel do. The panel is only built with the development switch on.
 #include "core/game_global_data.h"
 #include "core/scene_names.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
 #include "level/game_play.h"
@@ -25,16 +25,16 @@ bool IsBetweenTurns() {
 
 // The pause button brings the panel back.
 void GamePlay::ClickOff() {
-    devObject->SetActive(false);
+    SetActive(*devObject, false);
     GameGlobalData.isCheat = false;
 }
 
 void GamePlay::PopupTest() {
-    popupTestObj->SetActive(true);
+    SetActive(*popupTestObj, true);
 }
 
 void GamePlay::ClosePopupTest() {
-    popupTestObj->SetActive(false);
+    SetActive(*popupTestObj, false);
 }
 
 void GamePlay::ClickTestItemShop(Tool tool) {

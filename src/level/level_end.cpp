@@ -2,7 +2,7 @@
 #include "core/audio_manager.h"
 #include "core/game_global_data.h"
 #include "engine/game_time.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
 #include "level/game_options.h"
@@ -55,7 +55,7 @@ Routine GameManager::ShowContinuePopup() {
 
 Routine GameManager::ShowNoMoreMatch() {
     co_await ShuffleManager::Instance()->SlideBanner();
-    ShuffleManager::Instance()->ShuffleText->SetActive(false);
+    SetActive(*ShuffleManager::Instance()->ShuffleText, false);
     AudioManager::StopAll();
     SlideManager::OpenFailPopup();
 }

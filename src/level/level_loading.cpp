@@ -4,7 +4,7 @@
 #include "core/text_parse.h"
 #include "engine/draw/text.h"
 #include "engine/game_time.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
 #include "level/game_options.h"
@@ -55,7 +55,7 @@ void GamePlay::OnFirstFrame() {
     ResetCounters(GameGlobalData);
     ReleaseTurnGuards(GameGlobalData);
     AudioManager::StopAll();
-    LoadingBlocker->SetActive(false);
+    SetActive(*LoadingBlocker, false);
     GameGlobalData.INGAME_STATE = GAME_START;
     SetPhase(EventType::GameStart);
     if (const auto misses = NumberOption("miss_count")) GameManager::Instance()->missCount = *misses;
@@ -91,7 +91,7 @@ std::optional<LevelPlan> GamePlay::ReadMapDataToShow() {
 }
 
 std::optional<LevelPlan> GamePlay::ReadTestPlay() {
-    if (GameGlobalData.isChallenge) ScoreManager::Instance()->scoreText->node->SetActive(false);
+    if (GameGlobalData.isChallenge) SetActive(*ScoreManager::Instance()->scoreText->node, false);
     return Read("the editor's level",
                 [] { return ReadLevel(ReadHandOver(GameGlobalData.mapToolData, GameGlobalData.isChallenge)); });
 }

@@ -2,7 +2,7 @@
 #include "board/create_manager.h"
 #include "core/audio_manager.h"
 #include "core/game_global_data.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
 #include "level/game_play.h"
@@ -28,7 +28,7 @@ float ViewOf(int board) {
 }  // namespace
 
 Routine GamePlay::MoveToFirstSubLevel() {
-    for (const Ref<Node>& parent : BoardParents()) parent->localPosition.x = ViewOf(subLevelCount);
+    for (const Ref<Node>& parent : BoardParents()) LocalPosition(*parent).x = ViewOf(subLevelCount);
     co_await Seconds(0.5f);
 
     const float seconds = kPanSecondsPerBoard * static_cast<float>(subLevelCount);

@@ -11,7 +11,7 @@
 #include "core/pools.h"
 #include "destruction/destroy_manager.h"
 #include "engine/draw/sprite.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "engine/timer.h"
 #include "level/game_manager.h"
 
@@ -31,7 +31,7 @@ constexpr float kHalfHopSeconds = 1;
 void Jandi_Block::SetImage(int index) {
     jandiIndex = index;
     ShowLayers();
-    if (isAbleMoveBunny) Block()->IdleObj->SetActive(false);
+    if (isAbleMoveBunny) SetActive(*Block()->IdleObj, false);
     Guard();
 }
 
@@ -43,7 +43,7 @@ void Jandi_Block::SetState() {
 
     --jandiIndex;
     AudioManager::PlayEffect(SoundCommon::LEGO_BLOCK);
-    Block()->IdleObj->SetActive(false);
+    SetActive(*Block()->IdleObj, false);
     if (jandiIndex < 0) {
         CutAway();
     } else {
@@ -54,7 +54,7 @@ void Jandi_Block::SetState() {
 
     GuardAfterHit();
     Timer::After(kCrushSeconds, [this] {
-        if (jandiIndex > 0 || (jandiIndex == 0 && !isBunny)) Block()->IdleObj->SetActive(true);
+        if (jandiIndex > 0 || (jandiIndex == 0 && !isBunny)) SetActive(*Block()->IdleObj, true);
     });
 }
 
@@ -63,7 +63,7 @@ void Jandi_Block::ShowLayers() {
     spriteRenderer->picture = ImageManager::Instance()->JandiImage[jandiIndex];
     isAbleMoveBunny = isBunny && jandiIndex == 0;
     if (isAbleMoveBunny) isAbleToReady = false;
-    BunnyIdleObject->SetActive(isAbleMoveBunny);
+    SetActive(*BunnyIdleObject, isAbleMoveBunny);
 }
 
 void Jandi_Block::CutAway() {
@@ -97,13 +97,13 @@ void Jandi_Block::ShowBunnyOutAnimation() {
     block->Attr().obstacleType = ObstacleType::None;
     isBunny = false;
     isAbleMoveBunny = false;
-    BunnyIdleObject->SetActive(false);
-    block->IdleObj->SetActive(false);
+    SetActive(*BunnyIdleObject, false);
+    SetActive(*block->IdleObj, false);
 
     EffectPool().DespawnAfter(kHalfHopSeconds, EffectPool().Spawn("FX_BHOut_Lv1", node));
     Timer::After(kHalfHopSeconds, [block] {
         RemoveFirst(GameManager::Instance()->BunnyObjects, block);
-        block->IdleObj->SetActive(true);
+        SetActive(*block->IdleObj, true);
     });
 }
 
@@ -132,12 +132,12 @@ void Jandi_Block::ShowArrival() const {
     const Ref<Node> effect = EffectPool().Spawn(fmt::format("FX_BHIn_Lv{}", jandiIndex + 1), node);
     EffectPool().DespawnAfter(kHalfHopSeconds, effect);
     AudioManager::PlayEffect(jandiIndex == 0 ? SoundCommon::JANDI_BUNNY_OUT : SoundCommon::JANDI_BUNNY_RUSTLE);
-    Block()->IdleObj->SetActive(false);
+    SetActive(*Block()->IdleObj, false);
 }
 
 void Jandi_Block::EndArrival() const {
     AddUnique(GameManager::Instance()->BunnyObjects, Block());
-    (jandiIndex == 0 ? BunnyIdleObject : Block()->IdleObj)->SetActive(true);
+    SetActive(*(jandiIndex == 0 ? BunnyIdleObject : Block()->IdleObj), true);
 }
 
 }  // namespace frelbix

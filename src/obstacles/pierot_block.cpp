@@ -5,7 +5,7 @@
 #include "core/audio_manager.h"
 #include "core/game_global_data.h"
 #include "core/pools.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "engine/timer.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
@@ -52,14 +52,14 @@ void PierotBlock::SendToGoal() const {
 
 void PierotBlock::ShowIDleAni() {
     const Ref<HexaObject> block = Block();
-    block->IdleObj->SetActive(false);
-    block->ReadyAnimationObj->SetActive(true);
+    SetActive(*block->IdleObj, false);
+    SetActive(*block->ReadyAnimationObj, true);
     AudioManager::PlayEffect(SoundCommon::JACK_IDLE);
     Timer::After(kPromptSeconds, [block] {
         // A hit may have ended the prompt already.
-        if (block->ReadyAnimationObj->IsActive()) {
-            block->IdleObj->SetActive(true);
-            block->ReadyAnimationObj->SetActive(false);
+        if (IsActive(*block->ReadyAnimationObj)) {
+            SetActive(*block->IdleObj, true);
+            SetActive(*block->ReadyAnimationObj, false);
         }
         GameManager::Instance()->resetJackIdle();
     });

@@ -1,6 +1,6 @@
 #include "obstacles/pogo_end_block.h"
 
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "engine/timer.h"
 
 namespace frelbix {
@@ -16,8 +16,8 @@ void PogoEnd_Block::SuccessEffectShow() {
 }
 
 void PogoEnd_Block::ShowSuccess(bool shown) const {
-    IdleObject->SetActive(!shown);
-    SuccessEffect->SetActive(shown);
+    SetActive(*IdleObject, !shown);
+    SetActive(*SuccessEffect, shown);
 }
 
 }  // namespace frelbix

@@ -1,7 +1,7 @@
 #include "obstacles/pogo_start_block.h"
 
 #include "core/audio_manager.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "engine/timer.h"
 #include "level/game_manager.h"
 
@@ -22,8 +22,8 @@ void PogoStart_Block::StartPogo() {
 }
 
 void PogoStart_Block::MovePogo(int idx) const {
-    StartObject->SetActive(false);
-    IdleObject->SetActive(false);
+    SetActive(*StartObject, false);
+    SetActive(*IdleObject, false);
     if (idx == kTakeOff) ShowOnly(MoveObject1);
     if (idx == kInFlight) ShowOnly(MoveObject2);
     if (idx == kLanded) ShowOnly(MoveObject3);
@@ -31,7 +31,7 @@ void PogoStart_Block::MovePogo(int idx) const {
 
 void PogoStart_Block::ShowOnly(Ref<Node> shown) const {
     for (const Ref<Node>& look : {StartObject, IdleObject, MoveObject1, MoveObject2, MoveObject3}) {
-        look->SetActive(look == shown);
+        SetActive(*look, look == shown);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "core/game_global_data.h"
 #include "core/pools.h"
 #include "destruction/destroy_manager.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
 #include "goals/goal_manager.h"
@@ -40,7 +40,7 @@ bool CanLandOn(Ref<HexaObject> block) {
 Tween Hop(Ref<HexaObject> stick, Ref<HexaObject> target) {
     AudioManager::PlayEffect(SoundCommon::POGO_BOUNCE);
     LooksOf(stick)->MovePogo(PogoStart_Block::kInFlight);
-    return Tween::WorldMove(stick->node, Vec2(target->node->WorldPosition()), kHopSeconds);
+    return Tween::WorldMove(stick->node, Vec2(WorldPosition(*target->node)), kHopSeconds);
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void GameManager::MoveAnimationPogo(bool isFirst) {
         return;
     }
     const Ref<HexaObject> target = pogoMoveAbleList.front();
-    pogoObject->node->localPosition.z = kHoppingDepth;
+    LocalPosition(*pogoObject->node).z = kHoppingDepth;
     if (isFirst) {
         LooksOf(pogoObject)->MovePogo(PogoStart_Block::kTakeOff);
         Timer::After(kTakeOffSeconds, [this, target] { Hop(pogoObject, target); });
@@ -128,7 +128,7 @@ void GameManager::EndPogoHops() {
 void GameManager::MoveLastPosition() {
     const Ref<HexaObject> stick = pogoObject;
     const Ref<HexaObject> flag = pogoGoalObject;
-    stick->node->localPosition.z = kHoppingDepth;
+    LocalPosition(*stick->node).z = kHoppingDepth;
     LooksOf(stick)->MovePogo(PogoStart_Block::kTakeOff);
     AudioManager::PlayEffect(SoundCommon::POGO_BOUNCE);
 
@@ -151,7 +151,7 @@ void GameManager::FlyPogoToGoal() {
     LooksOf(stick)->InitPogo();
     stick->SetTutorialBlock();
 
-    const Vec3 slot = GameGlobalData.PogoDestinationPosition->WorldPosition();
+    const Vec3 slot = WorldPosition(*GameGlobalData.PogoDestinationPosition);
     Tween::WorldMove(stick->node, slot, kGoalFlightSeconds).OnComplete([this, stick] {
         BlockPool().Despawn(stick->node);
         DestroyManager::Instance()->DestoryBlocks_re(std::exchange(matchList, {}));

@@ -6,7 +6,7 @@
 #include "board/hexa_object.h"
 #include "board/tile_object.h"
 #include "destruction/destroy_manager.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "turn/nudge.h"
 #include "ui/ingame/tween_manager.h"
 
@@ -38,7 +38,7 @@ void HintList::ShowHintMotion(bool isForce) {
     }
 
     if (isForce) {
-        DestroyManager::Instance()->BlockBlocker->SetActive(true);
+        SetActive(*DestroyManager::Instance()->BlockBlocker, true);
         for (const Ref<HexaObject>& block : hintAbleList) Lift(*block);
     }
 

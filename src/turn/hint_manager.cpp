@@ -7,7 +7,7 @@
 #include "core/timeline_manager.h"
 #include "destruction/destroy_manager.h"
 #include "engine/game_time.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "level/game_manager.h"
 #include "platform/log.h"
 #include "services/local_data_manager.h"
@@ -136,7 +136,7 @@ void HintManager::CheckSpecialXSpecial() {
 void HintManager::StopHint() {
     if (nowHintList) {
         nowHintList->StopHintMotion();
-        DestroyManager::Instance()->BlockBlocker->SetActive(false);
+        SetActive(*DestroyManager::Instance()->BlockBlocker, false);
     }
     isForceHint = false;
     isHint = true;

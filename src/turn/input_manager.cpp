@@ -7,8 +7,9 @@
 #include "core/timeline_manager.h"
 #include "destruction/block_traits.h"
 #include "destruction/destroy_manager.h"
+#include "engine/component.h"
 #include "engine/input.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "engine/pick.h"
 #include "level/game_manager.h"
 #include "platform/log.h"
@@ -36,7 +37,7 @@ constexpr AimedTool kAimedTools[] = {
 
 Ref<HexaObject> BlockUnderPointer() {
     const Ref<Node> hit = Pick(Input::PointerInWorld());
-    return hit ? hit->Get<HexaObject>() : nullptr;
+    return hit ? GetOn<HexaObject>(*hit) : nullptr;
 }
 
 bool IsDragging() {
@@ -166,7 +167,7 @@ void InputManager::ReadAimGesture(Tool tool, const char* fingerEffect) {
         const Ref<HexaObject> block = BlockUnderPointer();
         if (!block || !UseTool(tool, block, false)) CancelItem();
     }
-    if (ItemFingerAniObject) ItemFingerAniObject->SetWorldPosition({Input::PointerInWorld(), kFingerDepth});
+    if (ItemFingerAniObject) SetWorldPosition(*ItemFingerAniObject, {Input::PointerInWorld(), kFingerDepth});
 }
 
 void InputManager::AimAt(Tool tool, Ref<HexaObject> block) {
@@ -181,7 +182,7 @@ void InputManager::AimAt(Tool tool, Ref<HexaObject> block) {
         aimed->ItemMoveCheck();
         if (IsUntouchable(aimed)) continue;
         aimMarks.push_back(GameUIPool().Spawn("FX_AimMark"));
-        aimMarks.back()->localPosition = ObjectUtils::GetPosFX(aimed->Cell());
+        LocalPosition(*aimMarks.back()) = ObjectUtils::GetPosFX(aimed->Cell());
     }
 }
 

@@ -10,7 +10,7 @@
 #include "core/sound_common.h"
 #include "core/timeline_manager.h"
 #include "engine/draw/sprite.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "turn/deal.h"
@@ -102,8 +102,8 @@ void Fade(const HexaObject& block, Color to) {
 }  // namespace
 
 void ShuffleManager::OnCreate() {
-    ShuffleText->SetActive(false);
-    shuffleCaption->SetActive(false);
+    SetActive(*ShuffleText, false);
+    SetActive(*shuffleCaption, false);
 }
 
 void ShuffleManager::InitShuffle() {
@@ -125,8 +125,8 @@ bool ShuffleManager::isShuffle() {
 }
 
 Routine ShuffleManager::SlideBanner() {
-    ShuffleText->SetActive(true);
-    ShuffleText->localPosition = {-kBannerOffScreen, 0, 0};
+    SetActive(*ShuffleText, true);
+    LocalPosition(*ShuffleText) = {-kBannerOffScreen, 0, 0};
     Tween::LocalX(ShuffleText, 0, kSlideSeconds).Ease(InCirc);
     co_await Seconds(kBannerSeconds);
     Tween::LocalX(ShuffleText, kBannerOffScreen, kSlideSeconds).Ease(OutCirc);
@@ -136,18 +136,18 @@ Routine ShuffleManager::SlideBanner() {
 Routine ShuffleManager::SettingColor(BlockList dealtBlocks) {
     ++GameGlobalData.NUMBER_OF_SHUFFLES;
     AudioManager::PlayEffect(SoundCommon::SHUFFLE_TIME);
-    shuffleCaption->SetActive(true);
+    SetActive(*shuffleCaption, true);
     co_await SlideBanner();
 
     for (const Ref<HexaObject>& block : dealtBlocks) Fade(*block, kTransparent);
     co_await Seconds(kFadeOutLead);
 
     for (const Ref<HexaObject>& block : dealtBlocks) {
-        block->node->localPosition = ObjectUtils::GetRestPos(block->Cell());
+        LocalPosition(*block->node) = ObjectUtils::GetRestPos(block->Cell());
         Fade(*block, kWhite);
     }
-    ShuffleText->SetActive(false);
-    shuffleCaption->SetActive(false);
+    SetActive(*ShuffleText, false);
+    SetActive(*shuffleCaption, false);
     co_await Seconds(kFadeSeconds);
 
     SetPhase(EventType::Shuffle_End);

@@ -6,7 +6,7 @@
 #include "board/tile_object.h"
 #include "core/publish_setting.h"
 #include "core/timeline_manager.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "engine/timer.h"
 #include "match/match_manager.h"
 #include "turn/move_manager.h"
@@ -69,7 +69,7 @@ void MoveBlockTo(DataPos cell, Kind kind, Motion motion) {
     };
 
     if (motion == Motion::StayBehind) {
-        view->localPosition.z += kBehind;
+        LocalPosition(*view).z += kBehind;
         Timer::After(seconds, arrive);
         return;
     }
@@ -136,7 +136,7 @@ void MoveManager::RevertSwapBlock_Reset() {
 void MoveManager::CheckNoSwap(Ref<HexaObject> block) {
     std::erase_if(nudges, [](const Nudge& nudge) { return !nudge.motion.IsAlive(); });
     const Ref<Node> view = block->node;
-    Vec3 rest = view->localPosition;
+    Vec3 rest = LocalPosition(*view);
     // Refused again while it still leans, a block goes back to where the first refusal found it, not to where it leans.
     if (const auto leaning = std::ranges::find(nudges, view, &Nudge::view); leaning != nudges.end()) {
         rest = leaning->rest;

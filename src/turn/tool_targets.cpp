@@ -5,7 +5,7 @@
 #include "board/object_utils.h"
 #include "board/tile_object.h"
 #include "core/game_global_data.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "level/game_manager.h"
 
 namespace frelbix {
@@ -29,7 +29,7 @@ bool ClearsBareTile(Tool tool, const TileObject& tile) {
 
 // What a tutorial step has already brought further forward stays there, above the step's own shade.
 bool IsBehindLitDepth(const Component& piece) {
-    return piece.node->localPosition.z > kLitDepth;
+    return LocalPosition(*piece.node).z > kLitDepth;
 }
 
 void LightCell(Tool tool, DataPos cell) {
@@ -37,7 +37,7 @@ void LightCell(Tool tool, DataPos cell) {
     const Ref<TileObject> tile = TileAt(cell);
     if (block) {
         if (!IsTarget(tool, *block, tile)) return;
-        if (IsBehindLitDepth(*block)) block->node->localPosition.z = kLitDepth;
+        if (IsBehindLitDepth(*block)) LocalPosition(*block->node).z = kLitDepth;
     } else {
         if (!tile || !ClearsBareTile(tool, *tile)) return;
         CreateManager::Instance()->MakeFakeBlock(cell);
@@ -91,7 +91,7 @@ void GameManager::SetItemUse(bool isActive, Tool tool) {
         for (const DataPos cell : BoardCellsByRow()) LightCell(tool, cell);
         return;
     }
-    for (const Ref<HexaObject>& block : BoardBlocksByRow()) block->node->localPosition.z = 0;
+    for (const Ref<HexaObject>& block : BoardBlocksByRow()) LocalPosition(*block->node).z = 0;
     for (const Ref<TileObject>& tile : BoardTilesByRow()) tile->initItemTile();
     CreateManager::Instance()->DeleteFakeBlocks();
 }

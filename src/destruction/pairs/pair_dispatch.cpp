@@ -8,7 +8,7 @@
 #include "destruction/destroy_manager.h"
 #include "destruction/pairs/special_pair.h"
 #include "destruction/points.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "engine/timer.h"
 #include "match/match_manager.h"
 #include "turn/hint_manager.h"
@@ -80,7 +80,7 @@ void WrapUp(SpecialPair pair, DataPos startCell, bool isSpecialByRainbow) {
     const Ref<DestroyManager> destroyer = DestroyManager::Instance();
     if (std::exchange(match->isDoppleRocket, false)) Blast(pair.first, pair.second).HitTile(TileAt(startCell));
     pair.second->Attr().SetCell(startCell);
-    destroyer->BlockBlocker->SetActive(false);
+    SetActive(*destroyer->BlockBlocker, false);
     HintManager::Instance()->ResetHintList();
 
     BlockList& matchList = *match->matchList;
@@ -126,7 +126,7 @@ void MatchManager::CheckSpecial() {
     if (!combination) return Timer::After(0, TakeSwapBack);
 
     pair.second->Attr().SetCell(pair.Cell());
-    DestroyManager::Instance()->BlockBlocker->SetActive(true);
+    SetActive(*DestroyManager::Instance()->BlockBlocker, true);
     allMatched = true;
     ++(GameGlobalData.*combination->counter);
 

@@ -1,13 +1,13 @@
 #include "editor/common/unsaved_question.h"
 
 #include "engine/draw/text.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "engine/scene.h"
 
 namespace frelbix {
 
 bool UnsavedQuestion::IsAsking() const {
-    return window->IsActive();
+    return IsActive(*window);
 }
 
 void UnsavedQuestion::Ask(std::string question, Answers answers) {
@@ -15,22 +15,22 @@ void UnsavedQuestion::Ask(std::string question, Answers answers) {
     answerTexts[0]->text = answers.keepText;
     answerTexts[1]->text = answers.dropText;
     asked = std::move(answers);
-    window->SetActive(true);
+    SetActive(*window, true);
 }
 
 // The window closes first, so that an answer may ask again.
 void UnsavedQuestion::Keep() {
-    window->SetActive(false);
+    SetActive(*window, false);
     if (const Callback keep = std::exchange(asked.keep, {})) keep();
 }
 
 void UnsavedQuestion::Drop() {
-    window->SetActive(false);
+    SetActive(*window, false);
     if (const Callback drop = std::exchange(asked.drop, {})) drop();
 }
 
 void UnsavedQuestion::Stay() {
-    window->SetActive(false);
+    SetActive(*window, false);
     asked = {};
 }
 

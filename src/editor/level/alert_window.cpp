@@ -2,7 +2,7 @@
 
 #include "editor/level/maptool_manager.h"
 #include "engine/draw/text.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 
 namespace frelbix {
 
@@ -38,14 +38,14 @@ void AlertWindow::YesButton() {
 }
 
 void AlertWindow::Close() {
-    alertObject->SetActive(false);
+    SetActive(*alertObject, false);
 }
 
 void AlertWindow::Switch(std::string text, bool isQuestion) {
-    alertObject->SetActive(!alertObject->IsActive());
+    SetActive(*alertObject, !IsActive(*alertObject));
     message->text = std::move(text);
-    confirmationButtons->SetActive(isQuestion);
-    gapWarningButtons->SetActive(!isQuestion);
+    SetActive(*confirmationButtons, isQuestion);
+    SetActive(*gapWarningButtons, !isQuestion);
 }
 
 }  // namespace frelbix

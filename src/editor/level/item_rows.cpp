@@ -3,7 +3,7 @@
 #include "editor/common/record_pictures.h"
 #include "editor/level/number_input.h"
 #include "engine/draw/image.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 
 namespace frelbix {
 
@@ -14,7 +14,7 @@ void ItemRows::Show(const std::vector<CountedItem>& entries) {
             rows.back().input, [this, index](int number) { onNumber.Emit(index, number); }, needsReturn);
     }
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        rows[index].widget->node->SetActive(index < entries.size());
+        SetActive(*rows[index].widget->node, index < entries.size());
         if (index >= entries.size()) continue;
         rows[index].picture->picture = KindPicture(entries[index].kind);
         rows[index].input->SetTextSilently(std::to_string(entries[index].number));

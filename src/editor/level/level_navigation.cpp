@@ -7,7 +7,7 @@
 #include "editor/level/maptool_manager.h"
 #include "editor/level/saved_level.h"
 #include "engine/draw/text.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "engine/widgets/dropdown.h"
 #include "platform/log.h"
 #include "services/records/record_json.h"
@@ -101,8 +101,8 @@ void MaptoolManager::StartLoad() {
     blankLevel = {};
     StopAllRoutines();
     loadingObject->color = kWhite;
-    loadingObject->node->SetActive(true);
-    failureNotice->SetActive(false);
+    SetActive(*loadingObject->node, true);
+    SetActive(*failureNotice, false);
     ShowSelection();
     loadStarted.Emit();
 }
@@ -118,9 +118,9 @@ void MaptoolManager::Read(const Json& command) {
 
 void MaptoolManager::FailLoad(const std::string& what, const std::string& why) {
     isServerNetworking = false;
-    loadingObject->node->SetActive(false);
+    SetActive(*loadingObject->node, false);
     failureText->text = fmt::format("Loading {} failed: {}.", what, why);
-    failureNotice->SetActive(true);
+    SetActive(*failureNotice, true);
     console->Complain(failureText->text);
 }
 
@@ -167,7 +167,7 @@ Routine MaptoolManager::FadeLoadingText() {
         loadingObject->color.a = float(step) / kFadeSteps;
         co_await Seconds(kFadeStepSeconds);
     }
-    loadingObject->node->SetActive(false);
+    SetActive(*loadingObject->node, false);
 }
 
 void MaptoolManager::ShowSelection() {

@@ -2,7 +2,7 @@
 
 #include "editor/palette/map_tool_manager.h"
 #include "engine/input.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 
 namespace frelbix {
 
@@ -17,7 +17,7 @@ void MouseManager::SetCursorItem(int ID) {
 }
 
 void MouseManager::OnFrame() {
-    currentCursor->SetLocalXY(Input::PointerOnCanvas());
+    SetLocalXY(*currentCursor, Input::PointerOnCanvas());
 }
 
 }  // namespace frelbix

@@ -3,7 +3,8 @@
 #include "editor/level/editor_input.h"
 #include "editor/level/maptool_manager.h"
 #include "editor/level/palette_panel.h"
-#include "engine/node.h"
+#include "engine/component.h"
+#include "engine/node_state.h"
 #include "scenes/depths.h"
 #include "scenes/editor/editor_scene.h"
 #include "scenes/editor/level_editor_views.h"
@@ -61,7 +62,7 @@ Ref<Node> Window(Ref<Node> canvas, const char* name, Vec2 size) {
 }
 
 Ref<AlertWindow> BuildAlert(Ref<Node> canvas) {
-    const Ref<AlertWindow> alert = canvas->Add<AlertWindow>();
+    const Ref<AlertWindow> alert = AddTo<AlertWindow>(*canvas);
     const Callback close = Kit::Calls(alert, &AlertWindow::Close);
     alert->alertObject = Window(canvas, "Alert", {420, 170});
     alert->message = Kit::Label(alert->alertObject, "Message", "", {0, 28, 390, 90}, {18, Form::kText});
@@ -82,13 +83,13 @@ Ref<Node> BuildHelp(Ref<Node> canvas) {
         y -= 29;
     }
     Form::PushButton(
-        window, "close_help", "Close", {0, -168, 120, 36}, [window] { window->SetActive(false); }, Form::kAccent);
+        window, "close_help", "Close", {0, -168, 120, 36}, [window] { SetActive(*window, false); }, Form::kAccent);
     return window;
 }
 
 void BuildLoadingNotices(Ref<Node> canvas, Ref<MaptoolManager> editor) {
     editor->loadingObject = Kit::Label(canvas, "Loading", "Loading...", {kBoardX, 20, 300, 60}, Kit::Outlined(36));
-    editor->loadingObject->node->localPosition.z = Depth::kHud;
+    LocalPosition(*editor->loadingObject->node).z = Depth::kHud;
     // Roomy enough for the endpoint's own words on what failed.
     editor->failureNotice = Window(canvas, "Failure", {420, 170});
     editor->failureText = Kit::Label(editor->failureNotice, "Message", "", {0, 28, 390, 90}, {18, Form::kText});
@@ -122,7 +123,7 @@ void BuildNavigation(Bar& bar, Ref<MaptoolManager> editor, EditorInput& input) {
 
 void BuildActions(Bar& bar, Ref<MaptoolManager> editor, Ref<AlertWindow> alert, Ref<Node> help) {
     using enum AlertWindow::Question;
-    bar.Add("help", "Help", 58, [help] { help->SetActive(!help->IsActive()); });
+    bar.Add("help", "Help", 58, [help] { SetActive(*help, !IsActive(*help)); });
     bar.Add("clear", "Clear", 62, Kit::Calls(alert, &AlertWindow::AlertWindowClearActive, Clear));
     bar.Add("reset", "Reset", 62, Kit::Calls(alert, &AlertWindow::AlertWindowClearActive, Reset));
     bar.Add("save", "Save", 76, Kit::Calls(alert, &AlertWindow::AlertWindowEmptyIndexActive), Form::kAccent);
@@ -148,7 +149,7 @@ std::vector<Ref<Node>> Tabs(Ref<Node> parent, Box bar,
         const Ref<Toggle> tab = Form::Tab(group, name, text, {x, 0, pitch - 4, bar.height});
         const Ref<Node> page = Kit::Hidden(Kit::Group(parent, text));
         tab->group = group;
-        tab->onValueChanged.Connect([page](bool on) { page->SetActive(on); });
+        tab->onValueChanged.Connect([page](bool on) { SetActive(*page, on); });
         tab->SetIsOn(pages.empty());
         pages.push_back(page);
     }
@@ -167,10 +168,10 @@ void BuildLevelEditor() {
     BuildSidePanels(canvas, -kLeft - kPanelsWidth, kPanelsWidth);
     const Ref<AlertWindow> alert = BuildAlert(canvas);
 
-    const Ref<MaptoolManager> editor = canvas->Add<MaptoolManager>();
+    const Ref<MaptoolManager> editor = AddTo<MaptoolManager>(*canvas);
     editor->alert = alert;
     editor->question = EditorKit::Question(canvas, {kBoardX, 20});
-    const Ref<EditorInput> input = canvas->Add<EditorInput>();
+    const Ref<EditorInput> input = AddTo<EditorInput>(*canvas);
     editor->console = EditorKit::Console(canvas, {kBoardX, kBottom + kConsoleHeight / 2, kBoardWidth, kConsoleHeight});
     BuildLoadingNotices(canvas, editor);
     input->informWindow = BuildHelp(canvas);

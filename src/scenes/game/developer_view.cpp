@@ -2,7 +2,7 @@
 
 #include "core/game_global_data.h"
 #include "core/version.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "level/game_options.h"
 #include "level/game_play.h"
 #include "scenes/depths.h"
@@ -75,7 +75,7 @@ void BuildDeveloperPanel(Ref<Node> canvas) {
 
     GamePlay& play = *GamePlay::Instance();
     play.devObject = Kit::Group(layer, "Panel");
-    play.devObject->SetActive(isDeveloper && GameGlobalData.isCheat);
+    SetActive(*play.devObject, isDeveloper && GameGlobalData.isCheat);
     play.popupTestObj = Kit::Hidden(Kit::Group(play.devObject, "More"));
     float questY = -410;
     for (Ref<Text>& line : play.questTexts) {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/draw/text.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 
 namespace frelbix {
 
@@ -14,8 +14,8 @@ void ShowStocks(const PerTool<ToolSlot>& slots) {
     for (std::size_t index = 0; index < kTools.size(); ++index) {
         const ToolSlot& slot = slots[index];
         const int stock = Tools::Stock(kTools[index]);
-        slot.countObject->SetActive(stock > 0);
-        slot.addObject->SetActive(stock <= 0);
+        SetActive(*slot.countObject, stock > 0);
+        SetActive(*slot.addObject, stock <= 0);
         std::array<char, 12> digits;
         const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), stock).ptr;
         const std::string_view count(digits.data(), end);

@@ -4,7 +4,7 @@
 
 #include "core/audio_manager.h"
 #include "core/game_global_data.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "level/game_options.h"
 #include "platform/log.h"
 #include "services/network_manager.h"
@@ -96,7 +96,7 @@ void TutorialManager::CLoseNextStep() {
 }
 
 void TutorialManager::CloseTutorial() {
-    if (Switch->IsActive()) EndStep();
+    if (IsActive(*Switch)) EndStep();
 }
 
 void TutorialManager::SkipButton() {

@@ -1,13 +1,13 @@
 #include "ui/ingame/tween_manager.h"
 
-#include "engine/node.h"
+#include "engine/node_state.h"
 
 namespace frelbix::TweenManager {
 
 Tween MoveLoop(Ref<Node> node, float x, float y, float duration) {
     constexpr float kLiftedDepth = -1200;
-    node->localPosition.z = kLiftedDepth;
-    const Vec3 rest = node->localPosition;
+    LocalPosition(*node).z = kLiftedDepth;
+    const Vec3 rest = LocalPosition(*node);
     return Tween::Sequence()
         .Append(Tween::LocalMove(node, rest + Vec3(x, y, 0), duration))
         .Append(Tween::LocalMove(node, rest, duration))

@@ -5,7 +5,7 @@
 #include "core/scene_names.h"
 #include "engine/draw/text.h"
 #include "engine/input.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "engine/random.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -59,7 +59,7 @@ void LobbyManager::OnFirstFrame() {
     ParseLocalGameData();
     StageManager::Instance()->InitLevelball();
     Log::Info("banner load? {}", AdmobManager::IsBannerLoaded() ? "True" : "False");
-    LoadingObject->SetActive(false);
+    SetActive(*LoadingObject, false);
     AudioManager::PlayBGM(SoundCommon::LOBBY_BGM);
 
     if (!HasConsent()) return PrivacyPopup::Instance()->ShowPopup();
@@ -112,8 +112,8 @@ void LobbyManager::ClickStarLevel() {
 }
 
 void LobbyManager::ShowLoading() {
-    GotoLoading->SetActive(true);
-    Random::Decoration().Pick(loadingidx)->SetActive(true);
+    SetActive(*GotoLoading, true);
+    SetActive(*Random::Decoration().Pick(loadingidx), true);
 }
 
 void LobbyManager::CheckBanner() {
@@ -123,7 +123,7 @@ void LobbyManager::CheckBanner() {
 }
 
 void LobbyManager::CehckAD() {
-    AdBunntonObj->SetActive(AdmobManager::IsRewardLoaded());
+    SetActive(*AdBunntonObj, AdmobManager::IsRewardLoaded());
 }
 
 }  // namespace frelbix

@@ -1,7 +1,7 @@
 #include "ui/popup/popup_skeleton.h"
 
 #include "core/game_utils.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "ui/popup/popup_tween.h"
 
 namespace frelbix {
@@ -15,7 +15,7 @@ bool PopupSkeleton::BeginShow(PopupId id, Block block) {
 
 void PopupSkeleton::Open(Callback onOpened) {
     isTween = true;
-    Switch->SetActive(true);
+    SetActive(*Switch, true);
     tween->ShowPopup([this, onOpened = std::move(onOpened)] {
         isTween = false;
         if (onOpened) onOpened();
@@ -30,7 +30,7 @@ void PopupSkeleton::ForceCloseThen(Lift lift, Callback followUp) {
     isTween = true;
     tween->ClosePopup([this, lift, followUp = std::move(followUp)] {
         isTween = false;
-        Switch->SetActive(false);
+        SetActive(*Switch, false);
         POPUP_DEFINE.POPUP_STATE = 0;
         const bool lifts = lift == Lift::Always || (lift == Lift::IfNoneWaits && POPUP_DEFINE.IsEmpty());
         if (lifts) GameUtils::ShowPopupBlocker(false);

@@ -6,7 +6,7 @@
 #include "core/game_global_data.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
 #include "level/slide_manager.h"
@@ -18,7 +18,7 @@ namespace frelbix {
 namespace {
 
 void ShowCoinCounter(bool show) {
-    GameManager::Instance()->CoinUI->SetActive(show);
+    SetActive(*GameManager::Instance()->CoinUI, show);
 }
 
 std::size_t SlotCount(const GoalManager& panel) {
@@ -49,10 +49,10 @@ void ComtinuePopup::ShowGoals() const {
     const auto slots = goals.Show(SlotCount(panel));
     for (std::size_t i = 0; i < slots.size(); ++i) {
         slots[i].icon->picture = panel.slots[i].Icon();
-        slots[i].check->SetActive(panel.colCount[i] == 0);
-        slots[i].fail->SetActive(panel.colCount[i] != 0);
+        SetActive(*slots[i].check, panel.colCount[i] == 0);
+        SetActive(*slots[i].fail, panel.colCount[i] != 0);
     }
-    noGoalsObj->SetActive(slots.empty());
+    SetActive(*noGoalsObj, slots.empty());
 }
 
 void ComtinuePopup::ContinueButton() {

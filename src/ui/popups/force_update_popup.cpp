@@ -1,7 +1,7 @@
 #include "ui/popups/force_update_popup.h"
 
 #include "core/audio_manager.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "services/locale_manager.h"
@@ -15,7 +15,7 @@ void ForceUpdatePopup::ShowPopup(Callback onClose) {
     if (const auto& update = NetworkManager::Instance()->forceUpdate) {
         LocaleManager::Instance()->SetString(titleText, update->title);
         LocaleManager::Instance()->SetString(desText, update->message);
-        CloseObject->SetActive(update->force != 1);
+        SetActive(*CloseObject, update->force != 1);
     }
     Open();
 }

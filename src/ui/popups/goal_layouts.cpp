@@ -1,15 +1,15 @@
 #include "ui/popups/goal_layouts.h"
 
-#include "engine/node.h"
+#include "engine/node_state.h"
 
 namespace frelbix {
 
 std::span<const GoalLayouts::Slot> GoalLayouts::Show(std::size_t slotCount) const {
-    if (ScoreObj) ScoreObj->SetActive(false);
+    if (ScoreObj) SetActive(*ScoreObj, false);
     std::span<const Slot> shown;
     for (const Layout& layout : Collect) {
-        layout.root->SetActive(layout.slots.size() == slotCount);
-        if (layout.root->IsActive()) shown = layout.slots;
+        SetActive(*layout.root, layout.slots.size() == slotCount);
+        if (IsActive(*layout.root)) shown = layout.slots;
     }
     return shown;
 }

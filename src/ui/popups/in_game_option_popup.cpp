@@ -4,7 +4,7 @@
 #include "core/game_global_data.h"
 #include "core/game_utils.h"
 #include "core/scene_names.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "level/level_result.h"
 #include "services/admob_manager.h"
 #include "services/local_data_manager.h"
@@ -24,15 +24,15 @@ void AbandonLevel(const Callback& then) {
 void InGameOptionPopup::ShowPopup() {
     if (!BeginShow(POPUP_INGAMEOPTION)) return;
     ShowSwitches();
-    RetryObject->SetActive(!GameUtils::IsLobbyScene());
+    SetActive(*RetryObject, !GameUtils::IsLobbyScene());
     Open();
 }
 
 void InGameOptionPopup::ShowSwitches() const {
-    bgmOnObj->SetActive(GameGlobalData.isBGM);
-    bgmOffObj->SetActive(!GameGlobalData.isBGM);
-    sfxOnObj->SetActive(GameGlobalData.isEffect);
-    sfxOffObj->SetActive(!GameGlobalData.isEffect);
+    SetActive(*bgmOnObj, GameGlobalData.isBGM);
+    SetActive(*bgmOffObj, !GameGlobalData.isBGM);
+    SetActive(*sfxOnObj, GameGlobalData.isEffect);
+    SetActive(*sfxOffObj, !GameGlobalData.isEffect);
 }
 
 void InGameOptionPopup::SwitchMusic(bool on) {

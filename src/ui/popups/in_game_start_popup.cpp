@@ -9,7 +9,7 @@
 #include "core/image_manager.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "goals/goal_manager.h"
 #include "platform/log.h"
 #include "services/locale_manager.h"
@@ -66,7 +66,7 @@ void InGameStartPopup::InitPopup() {
         case GAME_POGOSTIC:
             return Fill(goals.Show(1).front(), ImageManager::Instance()->GoalUIImage[ImageManager::kPogoGoal], 1);
         case GAME_SCORE:
-            goals.ScoreObj->SetActive(true);
+            SetActive(*goals.ScoreObj, true);
             ScoreGoalText->text =
                 LocaleManager::Instance()->GetStr("Start_ScoreGoal", {std::to_string(GameGlobalData.star_point_1)});
     }

@@ -4,7 +4,7 @@
 #include "core/game_constant.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "level/game_manager.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -42,16 +42,16 @@ Goods::Type GoodsOf(Tool tool) {
 void ItemShopPopup::ShowPopup() {
     if (!BeginShow(POPUP_INGAMEITEMSHOP)) return;
     ShowOffers();
-    GameManager::Instance()->CoinUI->SetActive(true);
+    SetActive(*GameManager::Instance()->CoinUI, true);
     Open();
 }
 
 void ItemShopPopup::Close() {
-    CloseThen(Lift::IfNoneWaits, [] { GameManager::Instance()->CoinUI->SetActive(false); });
+    CloseThen(Lift::IfNoneWaits, [] { SetActive(*GameManager::Instance()->CoinUI, false); });
 }
 
 void ItemShopPopup::ShowOffers() {
-    for (const Tool tool : kTools) explanations[Tools::SlotOf(tool)]->SetActive(tool == CurrentItem);
+    for (const Tool tool : kTools) SetActive(*explanations[Tools::SlotOf(tool)], tool == CurrentItem);
     if (!Tools::HasSlot(CurrentItem)) return;
 
     LocaleManager::Instance()->SetString(ItemNameText, Tools::NameKey(CurrentItem));
@@ -81,7 +81,7 @@ void ItemShopPopup::OnItemBuySuccessed(std::size_t offerIndex) {
     if (const Goods::Type goods = GoodsOf(CurrentItem); goods != Goods::Type::NONE) {
         const GameVariables& tuning = LocalDataManager::Instance()->var;
         const CountValuePair& pieces = tuning.ItemShop.at(offerIndex);
-        const Goods::Flight flight{offers[offerIndex].image->node->WorldPosition(), flyTargets[CurrentItem],
+        const Goods::Flight flight{WorldPosition(*offers[offerIndex].image->node), flyTargets[CurrentItem],
                                    GameConstant::EARN_GOODS_MOVE_AROUND_SPEED, tuning.ItemShopMoveSpeed};
         GoodsEarnManager::Instance()->ShowEarnEffect(
             goods, {node, pieces.count, tuning.ItemShopScaleInGame, pieces.time, flight});

@@ -1,7 +1,7 @@
 #include "ui/popups/item_use_popup.h"
 
 #include "core/game_global_data.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "turn/input_manager.h"
 
 namespace frelbix {
@@ -10,20 +10,20 @@ void ItemUsePopup::ShowPopup(Tool tool) {
     ShowStocks(slots);
     for (const Tool each : kTools) {
         const std::size_t index = Tools::SlotOf(each);
-        if (Tools::HasSlot(tool)) banners[index]->SetActive(each == tool);
+        if (Tools::HasSlot(tool)) SetActive(*banners[index], each == tool);
 
         // The mark of the taught tool outlives its tutorial.
         const bool isFree = GameGlobalData.isTutorial && Tools::IsTaught(each);
-        slots[index].freeObject->SetActive(isFree);
+        SetActive(*slots[index].freeObject, isFree);
         if (!isFree) continue;
-        slots[index].countObject->SetActive(false);
-        slots[index].addObject->SetActive(false);
+        SetActive(*slots[index].countObject, false);
+        SetActive(*slots[index].addObject, false);
     }
-    Switch->SetActive(true);
+    SetActive(*Switch, true);
 }
 
 void ItemUsePopup::Close() {
-    Switch->SetActive(false);
+    SetActive(*Switch, false);
     InputManager::Instance()->ResetItemFingerEffect();
 }
 

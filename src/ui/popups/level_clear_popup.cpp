@@ -3,7 +3,7 @@
 #include "core/game_utils.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "level/game_options.h"
 #include "level/level_result.h"
 #include "level/score_manager.h"
@@ -32,7 +32,7 @@ void LevelClearPopup::ShowPopup() {
     ShowLevelTitle(levelText);
     const int trophy = ScoreManager::Instance()->TrophyIndex;
     if (trophy >= 1 && trophy <= std::ssize(spriteTrophy)) TrophyImage->picture = spriteTrophy[trophy - 1];
-    for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetActive(i < trophy);
+    for (int i = 0; i < std::ssize(stars); ++i) SetActive(*stars[i], i < trophy);
     StartRoutine(ShowScore());
     RecordLevelClear();
     Open();

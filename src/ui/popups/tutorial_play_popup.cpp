@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/draw/text.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
 #include "services/locale_manager.h"
@@ -30,17 +30,17 @@ void TutorialPlayPopup::ShowPopup() {
     const bool isHelp = std::exchange(isShowButton, false);
     wasOpenedByTutorial = !isHelp && tutoIDX >= 1 && tutoIDX <= kLastTutorialPage;
 
-    Blocker->SetActive(true);
+    SetActive(*Blocker, true);
     ChoosePages(isHelp);
     ShowCurrentPage();
-    NextButton->SetActive(isHelp);
-    Timer::After(kReadingTimes[tutoIDX], [button = NextButton] { button->SetActive(true); });
+    SetActive(*NextButton, isHelp);
+    Timer::After(kReadingTimes[tutoIDX], [button = NextButton] { SetActive(*button, true); });
     Open();
 }
 
 void TutorialPlayPopup::Close() {
     CloseThen(Lift::Never, [this] {
-        Blocker->SetActive(false);
+        SetActive(*Blocker, false);
         if (wasOpenedByTutorial) TutorialManager::Instance()->CLoseNextStep();
     });
 }
@@ -53,7 +53,7 @@ void TutorialPlayPopup::ChoosePages(bool isHelp) {
         book = {HelpTopic(tutoIDX)};
     }
     isBook = isHelp || book.empty();
-    CloseButton->SetActive(isBook);
+    SetActive(*CloseButton, isBook);
     if (isBook) {
         for (const HelpTopic topic : HelpTopicsOfLevel()) {
             if (std::ranges::count(book, topic) == 0) book.push_back(topic);
@@ -67,14 +67,14 @@ void TutorialPlayPopup::ChoosePages(bool isHelp) {
 void TutorialPlayPopup::ShowCurrentPage() const {
     for (const auto& [topic, page] : pages) {
         Tween::KillAll(page.picture);
-        page.picture->localPosition.x = 0;
-        page.picture->SetActive(topic == book[current]);
+        LocalPosition(*page.picture).x = 0;
+        SetActive(*page.picture, topic == book[current]);
     }
     LocaleManager::Instance()->SetString(titleText, pages.at(book[current]).titleKey);
     LocaleManager::Instance()->SetString(descriptionText, pages.at(book[current]).textKey);
     pageText->text = book.size() > 1 ? fmt::format("{} / {}", current + 1, book.size()) : "";
-    LeftButton->SetActive(current > 0);
-    RightButton->SetActive(current + 1 < std::ssize(book));
+    SetActive(*LeftButton, current > 0);
+    SetActive(*RightButton, current + 1 < std::ssize(book));
 }
 
 void TutorialPlayPopup::Slide(int step) {
@@ -83,10 +83,10 @@ void TutorialPlayPopup::Slide(int step) {
     const Ref<Node> leaving = pages.at(book[current]).picture;
     current += step;
     const Ref<Node> coming = pages.at(book[current]).picture;
-    coming->localPosition.x = kSlideDistance * float(step);
-    coming->SetActive(true);
+    LocalPosition(*coming).x = kSlideDistance * float(step);
+    SetActive(*coming, true);
     Tween::LocalX(coming, 0, slideTime);
-    Tween::LocalX(leaving, -coming->localPosition.x, slideTime).OnComplete([this] {
+    Tween::LocalX(leaving, -LocalPosition(*coming).x, slideTime).OnComplete([this] {
         isTutoMove = false;
         ShowCurrentPage();
     });

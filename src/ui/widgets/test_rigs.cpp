@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/input.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "engine/pick.h"
 #include "engine/random.h"
 #include "platform/log.h"
@@ -17,7 +17,7 @@ void Test::OnFrame() {
 void mainTest::button(int number) {
     constexpr std::array kTemplates{"test100", "test150", "test200", "test300", "test400", "test600"};
     const Ref<Node> object = spawned.emplace_back(pool->Spawn(kTemplates.at(number - 1)));
-    object->localPosition = {Random::Decoration().Range(-3, 3), Random::Decoration().Range(-4, 4), 2};
+    LocalPosition(*object) = {Random::Decoration().Range(-3, 3), Random::Decoration().Range(-4, 4), 2};
 }
 
 void mainTest::allRemove() {
