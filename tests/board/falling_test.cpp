@@ -1,7 +1,7 @@
 #include "board/hexa_object_move_controller.h"
 #include "board_fixture.h"
 #include "engine/game_time.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 
 namespace frelbix {
 namespace {
@@ -27,7 +27,7 @@ TEST_F(BoardTest, AFallIsFiledAtOnceSpeedsUpAcrossLegsAndIsReportedOnLanding) {
     }
     EXPECT_EQ(topSpeed, 10);
     EXPECT_NEAR(Time::Now() - start, 0.54, 0.05);
-    EXPECT_EQ(Vec2(block->node->localPosition), ObjectUtils::GetPos({0, 8}));
+    EXPECT_EQ(Vec2(LocalPosition(*block->node)), ObjectUtils::GetPos({0, 8}));
     EXPECT_THAT(ChangedCells(), testing::ElementsAre(DataPos{0, 8}));
 }
 
@@ -67,7 +67,7 @@ TEST_F(BoardTest, ABubbleDropIsABlockOfOneOfTheLevelsColours) {
         Board().MakeNormalBlock_Re({0, 0});
         const Ref<HexaObject> block = BlockAt({0, 0});
         EXPECT_EQ(std::pair(block->Color(), block->IsBubble()), std::pair(ColorType::Pink, isBubble));
-        EXPECT_EQ(Vec2(block->node->localPosition), ObjectUtils::GetPos({0, -2}));
+        EXPECT_EQ(Vec2(LocalPosition(*block->node)), ObjectUtils::GetPos({0, -2}));
         Board().DeleteBlockData(block);
     }
 }
@@ -82,7 +82,7 @@ TEST_F(BoardTest, ADropPointWithNothingToDropLetsTheDropEnd) {
 TEST_F(BoardTest, BlocksFallThroughAWarp) {
     LoadLevel("no-drop-points\nstart-with-drop\nR+in1 . _+out1\n.\n. . _");
     Until(EventType::Drop_End, [] {
-        EXPECT_EQ(Vec2(BlockAt({2, 2})->node->localPosition), ObjectUtils::GetPos({2, 2}));
+        EXPECT_EQ(Vec2(LocalPosition(*BlockAt({2, 2})->node)), ObjectUtils::GetPos({2, 2}));
         EXPECT_FALSE(MoverAt({2, 2})->isWarp);
     });
 }

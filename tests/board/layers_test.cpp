@@ -1,5 +1,5 @@
 #include "board_fixture.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "goals/goal_manager.h"
 
 namespace frelbix {
@@ -61,7 +61,7 @@ TEST_F(BoardTest, InputComesBackAfterABubbleEvenIfItsBlockHasGone) {
     Build(ColumnLevel("fish> R"));
     const Ref<HexaObject> target = BlockAt({0, 2});
     target->ChangeBubble(BlockAt(kCell));
-    target->node->SetActive(false);
+    SetActive(*target->node, false);
     Wait(1.05);
     EXPECT_TRUE(GameGlobalData.isCheckingTurn);
     Wait(0.15);

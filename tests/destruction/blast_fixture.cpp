@@ -1,7 +1,7 @@
 #include "blast_fixture.h"
 
 #include "engine/game_time.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "level/score_manager.h"
 
 namespace frelbix {
@@ -31,7 +31,7 @@ void BlastTest::Destroy(const Cells& cells, bool isAround) {
 void BlastTest::SwapIntoCentre(EventType swapEnd) {
     Swap(kBelow, kCentre);
     Until(swapEnd);
-    if (!DestroyManager::Instance()->BlockBlocker->IsActive()) Frames();
+    if (!IsActive(*DestroyManager::Instance()->BlockBlocker)) Frames();
 }
 
 BlastTest::Aftermath BlastTest::UntilDestroyed(const Callback& look) {

@@ -1,7 +1,7 @@
 #include "blast_fixture.h"
 #include "core/game_global_data.h"
 #include "core/sound_common.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
 
@@ -63,7 +63,7 @@ TEST_F(DestroyPass, FiringThatLeadsNowhereStillEndsTheCycle) {
 
     const Aftermath after = UntilDestroyed();
     EXPECT_THAT(after.emptied, ElementsAre(kAbove, kCentre));
-    EXPECT_FALSE(DestroyManager::Instance()->BlockBlocker->IsActive());
+    EXPECT_FALSE(IsActive(*DestroyManager::Instance()->BlockBlocker));
 }
 
 TEST_F(DestroyPass, AMatchWithABombInItStillScores) {
@@ -139,7 +139,7 @@ TEST_F(DestroyPass, OddCombosArePraisedUpToNineWhereTheCountStops) {
     Wait(0.5);
     EXPECT_THAT(VisibleTexts(), testing::Contains("Fantastic!"));
     Wait(1.2);
-    EXPECT_FALSE(DestroyManager::Instance()->combo9->IsActive());
+    EXPECT_FALSE(IsActive(*DestroyManager::Instance()->combo9));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "blast_fixture.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "turn/move_manager.h"
 #include "ui/ingame/tutorial_manager.h"
 
@@ -21,7 +21,7 @@ TEST_F(Firing, EachSpecialBlockTakesItsAreaAfterASecondAtTwentyPointsABlock) {
         SCOPED_TRACE(piece);
         Start({{kCentre, piece}});
         Destroy({kCentre});
-        EXPECT_TRUE(DestroyManager::Instance()->BlockBlocker->IsActive());
+        EXPECT_TRUE(IsActive(*DestroyManager::Instance()->BlockBlocker));
 
         const Aftermath after = UntilDestroyed();
         EXPECT_EQ(after.emptied, CellsOf(area));

@@ -1,7 +1,7 @@
 #include "blast_fixture.h"
 #include "core/game_global_data.h"
 #include "core/pools.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "goals/goal_manager.h"
 #include "match/match_manager.h"
 #include "turn/move_manager.h"
@@ -152,7 +152,7 @@ TEST_F(Pairs, ABombCombinesWithNothingAndTheSwapIsTakenBack) {
     Settle();
 
     EXPECT_EQ(BlockAt(kBelow)->Obstacle(), ObstacleType::Bomb);
-    for (const DataPos cell : {kBelow, kCentre}) EXPECT_TRUE(BlockAt(cell)->IdleObj->IsActive());
+    for (const DataPos cell : {kBelow, kCentre}) EXPECT_TRUE(IsActive(*BlockAt(cell)->IdleObj));
     EXPECT_THAT(MatchManager::Instance()->changedPositionList, IsEmpty());
     EXPECT_EQ(MoveManager::Instance()->moveCount, 20);
 }

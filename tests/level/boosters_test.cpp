@@ -1,5 +1,5 @@
 #include "core/pools.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "level_fixture.h"
 
 namespace frelbix {
@@ -27,14 +27,14 @@ TEST_F(BoostersTest, EachConversionLeavesItsSpecialBlockShowingAndGivesItsEffect
     Level().ChangeBoomerangBlock(BlockAt({3, 0}));
     Level().ChangeRocketBlock(BlockAt({4, 0}));
     EXPECT_GE(EffectPool().Spawned().size(), 5u);
-    EXPECT_FALSE(BlockAt({4, 0})->IdleObj->IsActive());
+    EXPECT_FALSE(IsActive(*BlockAt({4, 0})->IdleObj));
     Wait(1.1);
     EXPECT_EQ(BlockAt({0, 0})->Type(), BlockType::Rainbow);
     EXPECT_EQ(BlockAt({1, 0})->Type(), BlockType::Star);
     EXPECT_EQ(BlockAt({2, 0})->Type(), BlockType::Triangle);
     EXPECT_EQ(BlockAt({3, 0})->Type(), BlockType::Fly);
     EXPECT_TRUE(IsRocket(BlockAt({4, 0})->Type()));
-    EXPECT_TRUE(BlockAt({4, 0})->IdleObj->IsActive());
+    EXPECT_TRUE(IsActive(*BlockAt({4, 0})->IdleObj));
     EXPECT_THAT(EffectPool().Spawned(), testing::IsEmpty());
 }
 
@@ -45,7 +45,7 @@ TEST_F(BoostersTest, TheWildBlockAimsAtEveryBlockOfOneColour) {
     ASSERT_FALSE(targets.empty());
     EXPECT_EQ(std::ranges::count(BoardBlocksByRow(), targets[0]->Color(), &HexaObject::Color), std::ssize(targets));
     Wait(2.5);
-    EXPECT_EQ(targets.back()->node->localPosition.z, -12);
+    EXPECT_EQ(LocalPosition(*targets.back()->node).z, -12);
     EXPECT_EQ(TimesPlayed("sfx_ingame_block_W_disappear"), 1);
 }
 

@@ -1,5 +1,5 @@
 #include "engine/draw/text.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "goals/goal_manager.h"
 #include "level/hard_level_manager.h"
 #include "level/level_info.h"
@@ -22,7 +22,7 @@ protected:
 
 TEST_F(LevelTest, PlayersNeverSeeTheDeveloperPanel) {
     StartLevel(OpenBoard());
-    Play().devObject->SetActive(true);
+    SetActive(*Play().devObject, true);
     EXPECT_FALSE(IsVisible("dev_win"));
     EXPECT_FALSE(IsVisible("back_to_editor"));
 }

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/audio_manager.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "goals/goal_manager.h"
 #include "level_fixture.h"
 #include "levels/level_drawing.h"
@@ -48,19 +48,19 @@ protected:
 TEST_F(SubLevelsTest, TheIntroPansBackFromTheLastBoardAndEachWinSlidesTheNextIntoPlace) {
     LoadWithSubBoards(2, {kSmallBoard, OpenBoard("goals ball", "Rball1 Gball2 ? ? ?")});
     Frames();
-    EXPECT_EQ(Level().BlocksObject->localPosition.x, -20);
+    EXPECT_EQ(LocalPosition(*Level().BlocksObject).x, -20);
     Settle();
     EXPECT_EQ(GameGlobalData.pocketBallCount, 0);
-    const Vec2 home = BlockAt({2, 4})->node->WorldPosition();
+    const Vec2 home = WorldPosition(*BlockAt({2, 4})->node);
 
     WinBoard();
     EXPECT_FALSE(BlockAt({0, 0}));
     EXPECT_EQ(GoalManager::Instance()->colCount[0], 25);
-    EXPECT_LT(Distance(BlockAt({2, 4})->node->WorldPosition(), home * 1.1f), 0.01);
+    EXPECT_LT(Distance(WorldPosition(*BlockAt({2, 4})->node), home * 1.1f), 0.01);
 
     WinBoard();
     EXPECT_EQ(GoalManager::Instance()->colCount[0], 2);
-    EXPECT_LT(Distance(BlockAt({2, 4})->node->WorldPosition(), home), 0.01);
+    EXPECT_LT(Distance(WorldPosition(*BlockAt({2, 4})->node), home), 0.01);
     EXPECT_EQ(CurrentPhase(), EventType::ReadyInput);
     EXPECT_EQ(Moves(), 90);
     EXPECT_EQ(TimesPlayed(SoundCommon::LEVEL_CLEAR), 0);
@@ -72,7 +72,7 @@ TEST_F(SubLevelsTest, ASubBoardRefillsInPlaceAndTheLevelEndsWhereItsRowsDo) {
     ASSERT_EQ(Autoplay(), Outcome::Clear);
     EXPECT_EQ(Level().showedSubLevelCount, 1);
     EXPECT_EQ(BoardBlocksByRow().size(), BoardTilesByRow().size());
-    for (const Ref<HexaObject>& block : BoardBlocksByRow()) EXPECT_LT(std::abs(block->node->WorldPosition().x), 3.6f);
+    for (const Ref<HexaObject>& block : BoardBlocksByRow()) EXPECT_LT(std::abs(WorldPosition(*block->node).x), 3.6f);
 }
 
 }  // namespace

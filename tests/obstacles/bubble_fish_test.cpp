@@ -1,5 +1,5 @@
 #include "engine/draw/sprite.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "obstacles/bubble_fish_block.h"
 #include "obstacles/obstacle_fixture.h"
 
@@ -29,8 +29,8 @@ protected:
 
     static bool ShowsOnlyAsleep(DataPos cell) {
         const Ref<BubbleFish_Block> fish = At<BubbleFish_Block>(cell);
-        return fish->SleepObject->IsActive() && !fish->ShootObject->IsActive() &&
-               !fish->spriteRenderer->node->IsActive() && BlockAt(cell)->Obstacle() == ObstacleType::BubbleFish_Sleep;
+        return IsActive(*fish->SleepObject) && !IsActive(*fish->ShootObject) &&
+               !IsActive(*fish->spriteRenderer->node) && BlockAt(cell)->Obstacle() == ObstacleType::BubbleFish_Sleep;
     }
 };
 

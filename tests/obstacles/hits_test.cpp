@@ -2,8 +2,9 @@
 
 #include "core/sound_common.h"
 #include "engine/animation/animator.h"
+#include "engine/component.h"
 #include "engine/draw/sprite.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "obstacles/bomb_block.h"
 #include "obstacles/cushion_block.h"
 #include "obstacles/lego_block.h"
@@ -19,7 +20,7 @@ namespace {
 using HitsTest = ObstacleTest;
 
 std::string PictureAt(DataPos cell) {
-    return BlockAt(cell)->IdleObj->Get<Sprite>()->picture.Name();
+    return GetOn<Sprite>(*BlockAt(cell)->IdleObj)->picture.Name();
 }
 
 TEST_F(HitsTest, MatchesBesideAnObstacleLeadToItsGoal) {
@@ -102,8 +103,8 @@ TEST_F(HitsTest, ALayerShieldsATopFromTheMatchBesideIt) {
 
 TEST_F(HitsTest, ATopCountsAtOnceAndShowsWhenItLands) {
     StartOnAnvil("top2", "top:3");
-    const float distance = glm::distance(Vec2(BlockAt(kAnvil)->node->WorldPosition()),
-                                         Vec2(GameGlobalData.TopSpinDestinationPosition->WorldPosition()));
+    const float distance = glm::distance(Vec2(WorldPosition(*BlockAt(kAnvil)->node)),
+                                         Vec2(WorldPosition(*GameGlobalData.TopSpinDestinationPosition)));
     Hit(kAnvil);
     EXPECT_EQ(GoalLeft(), 2);
     Wait(0.333 + 0.125 * distance - 0.04);
@@ -170,7 +171,7 @@ TEST_F(HitsTest, AJackPromptsAnIdlePlayerAgainAndAgain) {
     Wait(4.1);
     EXPECT_EQ(TimesPlayed(SoundCommon::JACK_IDLE), before);
     Wait(0.2);
-    EXPECT_TRUE(BlockAt(kAnvil)->ReadyAnimationObj->IsActive());
+    EXPECT_TRUE(IsActive(*BlockAt(kAnvil)->ReadyAnimationObj));
     Wait(5.2);
     EXPECT_EQ(TimesPlayed(SoundCommon::JACK_IDLE), before + 2);
 }

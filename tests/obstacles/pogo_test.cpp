@@ -1,6 +1,6 @@
 #include "board/tile_object.h"
+#include "engine/component.h"
 #include "engine/draw/sprite.h"
-#include "engine/node.h"
 #include "obstacles/obstacle_fixture.h"
 #include "platform/log.h"
 
@@ -25,7 +25,7 @@ protected:
     }
 
     static void ClearSand(DataPos cell) { TileAt(cell)->SetSandTile(ColorType::Red, true); }
-    static std::string FloorAt(DataPos cell) { return TileAt(cell)->IdleObj->Get<Sprite>()->picture.Name(); }
+    static std::string FloorAt(DataPos cell) { return GetOn<Sprite>(*TileAt(cell)->IdleObj)->picture.Name(); }
 };
 
 TEST_F(PogoTest, EachStepShowsThePieceThatJoinsItsNeighbours) {

@@ -1,6 +1,6 @@
 // A few of the games that frelbix-soak plays by the thousand.
 #include "core/pools.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "soak/audit.h"
 #include "soak/session.h"
 #include "support/column_level.h"
@@ -41,7 +41,7 @@ TEST_F(AuditTest, NoticesASpoiltBoard) {
          }},
         {"is drawn away",
          [] {
-             BlockAt({0, 0})->node->localPosition.y += 0.2f;
+             LocalPosition(*BlockAt({0, 0})->node).y += 0.2f;
          }},
         {"does not show",
          [] {

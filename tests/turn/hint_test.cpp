@@ -1,7 +1,7 @@
 #include "board/object_utils.h"
 #include "board/tile_object.h"
 #include "destruction/destroy_manager.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "services/local_data_manager.h"
 #include "services/network_manager.h"
 #include "support/column_level.h"
@@ -42,7 +42,7 @@ protected:
     static std::vector<int> OutlinedRows() {
         std::vector<int> rows;
         for (const Ref<TileObject>& tile : BoardTilesByRow()) {
-            if (tile->HintObject->IsActive()) rows.push_back(tile->Cell().y);
+            if (IsActive(*tile->HintObject)) rows.push_back(tile->Cell().y);
         }
         return rows;
     }
@@ -74,13 +74,13 @@ TEST_F(HintTest, OutlinesTheMatchAndNudgesItsBlockUntilStopped) {
         SecondsUntilHint();
         Wait(0.5);
         EXPECT_THAT(OutlinedRows(), testing::ElementsAre(2, 4, 6));
-        EXPECT_NEAR(mover->localPosition.y, rest.y + 0.1f, 0.005f);
+        EXPECT_NEAR(LocalPosition(*mover).y, rest.y + 0.1f, 0.005f);
 
         const Ref<HintManager> hints = HintManager::Instance();
         byReset ? hints->ResetHintList() : hints->StopHint();
         Wait(0.1);
         EXPECT_THAT(OutlinedRows(), testing::IsEmpty());
-        EXPECT_EQ(mover->localPosition, rest);
+        EXPECT_EQ(LocalPosition(*mover), rest);
     }
 }
 
@@ -92,13 +92,13 @@ TEST_F(HintTest, ThreeMissesForceTheHintOnBeginnersOnly) {
     Start(15);
     for (int miss = 0; miss < 3; ++miss) Miss();
     ASSERT_TRUE(HintManager::Instance()->isForceHint);
-    EXPECT_EQ(TileAt({0, 8})->node->localPosition.z, -1000);
+    EXPECT_EQ(LocalPosition(*TileAt({0, 8})->node).z, -1000);
 
     Swap({0, 0}, {0, 2});
     EXPECT_EQ(CurrentPhase(), EventType::ReadyInput);
     Swap({0, 8}, {0, 6});
-    EXPECT_FALSE(DestroyManager::Instance()->BlockBlocker->IsActive());
-    EXPECT_EQ(TileAt({0, 8})->node->localPosition.z, 0);
+    EXPECT_FALSE(IsActive(*DestroyManager::Instance()->BlockBlocker));
+    EXPECT_EQ(LocalPosition(*TileAt({0, 8})->node).z, 0);
     Until(EventType::Destroy_Start);
     EXPECT_EQ(MoveManager::Instance()->moveCount, 19);
 }

@@ -1,5 +1,5 @@
 #include "board/object_utils.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "turn_fixture.h"
 
 namespace frelbix {
@@ -15,7 +15,7 @@ TEST_F(SwapTest, AMatchCostsAMoveAndAMissIsTakenBackForFree) {
     Until(EventType::MatchMiss_End);
     Settle();
     EXPECT_EQ(BlockAt(kCentre), dragged);
-    EXPECT_EQ(Vec2(dragged->node->localPosition), ObjectUtils::GetPos(kCentre));
+    EXPECT_EQ(Vec2(LocalPosition(*dragged->node)), ObjectUtils::GetPos(kCentre));
     EXPECT_EQ(Moves(), 9);
 
     Swap(kMoveFrom, kMoveTo);
@@ -52,26 +52,26 @@ TEST_F(SwapTest, AFenceOnEitherTileRefusesTheSwap) {
         changes.insert(changes.end(), {{{4, 0}, "R!"}, {{4, 2}, "R|"}});  // another move, so that nothing shuffles
         StartBoard("", changes);
         const auto block = BlockAt(kMoveFrom);
-        const Vec3 rest = block->node->localPosition;
+        const Vec3 rest = LocalPosition(*block->node);
         Swap(kMoveFrom, kMoveTo);
         EXPECT_EQ(CurrentPhase(), EventType::ReadyInput);
         EXPECT_EQ(BlockAt(kMoveFrom), block);
-        EXPECT_LT(block->node->localPosition.x, rest.x);
+        EXPECT_LT(LocalPosition(*block->node).x, rest.x);
         Wait(0.2);
-        EXPECT_EQ(block->node->localPosition, rest);
+        EXPECT_EQ(LocalPosition(*block->node), rest);
     }
 }
 
 TEST_F(SwapTest, ABlockRefusedAgainWhileItLeansStillComesBackToItsCell) {
     StartBoard("", {{kCentre, "+wood03"}});
     const auto block = BlockAt(kCentre);
-    const Vec3 rest = block->node->localPosition;
+    const Vec3 rest = LocalPosition(*block->node);
     Swap(kCentre, kCentre.Step(PositionType::Top));
-    ASSERT_NE(block->node->localPosition, rest);
+    ASSERT_NE(LocalPosition(*block->node), rest);
     Swap(kCentre, kBelowCentre);
     EXPECT_EQ(CurrentPhase(), EventType::ReadyInput);
     Wait(0.3);
-    EXPECT_EQ(block->node->localPosition, rest);
+    EXPECT_EQ(LocalPosition(*block->node), rest);
 }
 
 TEST_F(SwapTest, AGestureSurvivesAnUnswappableBlockButNotADistantOne) {
@@ -103,10 +103,10 @@ TEST_F(SwapTest, ADragWaitsForAnObstacleToFinishItsMove) {
 TEST_F(SwapTest, TheCounterWarnsFromFiveMovesAndCountsAddedMovesOneByOne) {
     StartBoard("moves 6");
     const auto moves = MoveManager::Instance();
-    EXPECT_FALSE(moves->MoveObj_5LEft->IsActive());
+    EXPECT_FALSE(IsActive(*moves->MoveObj_5LEft));
     moves->MoveCount();
-    EXPECT_TRUE(moves->MoveObj_5LEft->IsActive());
-    EXPECT_FALSE(moves->MoveObj->IsActive());
+    EXPECT_TRUE(IsActive(*moves->MoveObj_5LEft));
+    EXPECT_FALSE(IsActive(*moves->MoveObj));
 
     moves->Add3MoveCount();
     EXPECT_EQ(Moves(), 6);

@@ -1,6 +1,6 @@
 #include "board/object_utils.h"
 #include "board/tile_object.h"
-#include "engine/node.h"
+#include "engine/node_state.h"
 #include "turn/input_manager.h"
 #include "turn_fixture.h"
 #include "ui/ingame/tutorial_manager.h"
@@ -18,7 +18,7 @@ protected:
     }
 
     static int EmptyCells() { return static_cast<int>(BoardTilesByRow().size() - BoardBlocksByRow().size()); }
-    static bool IsLit(DataPos cell) { return TileAt(cell)->node->localPosition.z == -500; }
+    static bool IsLit(DataPos cell) { return LocalPosition(*TileAt(cell)->node).z == -500; }
 };
 
 TEST_F(ToolTest, EachTakesItsCellsAtItsMomentForOnePieceAndNoMove) {
@@ -91,10 +91,10 @@ TEST_F(ToolTest, AMissPutsAnAimedToolAwayButLeavesTheScissorsArmed) {
     Click("dart");
     PointerDown(kCentre);
     Frames();
-    EXPECT_TRUE(TileAt({4, 4})->SpecialEffectObj->IsActive());
+    EXPECT_TRUE(IsActive(*TileAt({4, 4})->SpecialEffectObj));
     TheDriver().Send(PointerMoved{{0, 600}});
     PointerUp();
-    EXPECT_FALSE(TileAt({4, 4})->SpecialEffectObj->IsActive());
+    EXPECT_FALSE(IsActive(*TileAt({4, 4})->SpecialEffectObj));
     EXPECT_EQ(Tools::Armed(), Tool::None);
 
     Use(Tool::Scissors, kCentre);
@@ -144,7 +144,7 @@ TEST_F(ToolTest, TheShovelExchangesDistantBlocksAndChecksBothCells) {
     Tap(kMoveTo);
     Until(EventType::Sap_End, [&] {
         EXPECT_EQ(BlockAt(kMoveTo), red);
-        EXPECT_EQ(other->node->localPosition, Vec3(ObjectUtils::GetPos({4, 0}), 0));
+        EXPECT_EQ(LocalPosition(*other->node), Vec3(ObjectUtils::GetPos({4, 0}), 0));
     });
     Until(EventType::Destroy_End, [] { EXPECT_FALSE(BlockAt({0, 16})); });
     Settle();
