@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "platform/headless/offscreen_display.h"
@@ -179,6 +180,17 @@ TEST_F(DisplayTest, ATextLooksTheSameWhateverWasWrittenBeforeIt) {
         fresh.Present(frame, kCanvas);
         display.Present(frame, kCanvas);
         EXPECT_EQ(CountDifferences(display, fresh), 0) << "in frame " << &frame - frames;
+    }
+}
+
+// The font catalogue maps a cache for every folder of installed faces, about 3 MB, and is needed only to find the
+// faces: once any text has been written, whatever its script, it is let go.
+TEST_F(DisplayTest, WritingInEveryScriptLeavesNoFontCatalogueMapped) {
+    display.Present({DrawCommand{TextShape{"Hex Жук 六角 육각 ひと", {-95, 0}, Font::Latin, 24, 2}, {}, kWhite}},
+                    kCanvas);
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        EXPECT_FALSE(line.ends_with(".cache-8") || line.find("/fontconfig/") != std::string::npos) << line;
     }
 }
 

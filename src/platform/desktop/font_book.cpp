@@ -46,6 +46,18 @@ FontFile FindFontFile(const char* description) {
     return {reinterpret_cast<const char*>(file), index};
 }
 
+// Searched once for the process. Fontconfig's configuration and the caches of every installed face that it maps take
+// about 3 MB, and nothing else asks it anything: letting it go takes a fraction of a millisecond.
+const std::array<FontFile, kFontCount>& InstalledFaces() {
+    static const std::array<FontFile, kFontCount> files = [] {
+        std::array<FontFile, kFontCount> found;
+        std::ranges::transform(kFaces, found.begin(), FindFontFile);
+        FcFini();
+        return found;
+    }();
+    return files;
+}
+
 int WidthIn(TTF_Font* font, const std::string& text) {
     int width = 0;
     TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
@@ -93,7 +105,7 @@ std::string FontBook::OpenNow(Font font) {
     Face& face = faces[index];
     if (std::exchange(face.searched, true)) return "";
 
-    const FontFile file = FindFontFile(kFaces[index]);
+    const FontFile& file = InstalledFaces()[index];
     face.file = MappedFile(file.path);
     if (!face.file) return fmt::format("Cannot read \"{}\" from {}: {}", kFaces[index], file.path, face.file.Error());
     for (FontPtr* opened : {&face.measuring, &face.drawing, &face.outlining}) {

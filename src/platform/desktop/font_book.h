@@ -1,6 +1,6 @@
-// The installed faces, one heavy one for each script, found through fontconfig and opened on first use. A glyph that
-// the preferred face lacks comes from the first other face that has it. The Latin face, which nearly every text
-// looks at first, is opened at once on a thread of its own, while the window opens.
+// The installed faces, one heavy one for each script, all found through fontconfig at once and each opened on first
+// use. A glyph that the preferred face lacks comes from the first other face that has it. The Latin face, which nearly
+// every text looks at first, is opened at once on a thread of its own, while the window opens.
 #pragma once
 
 #include <SDL_ttf.h>
