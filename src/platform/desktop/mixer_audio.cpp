@@ -1,5 +1,8 @@
 #include "platform/desktop/mixer_audio.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/desktop/muted_stderr.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -32,7 +35,7 @@ MixerAudio::MixerAudio(std::shared_ptr<const Resources> source) : resources(std:
 }
 
 MixerAudio::~MixerAudio() {
-    chunks.clear();
+    effects.clear();
     music.reset();
     Mix_CloseAudio();
 }
@@ -52,15 +55,50 @@ void MixerAudio::PlayMusic(const SoundItem& item) {
 
 void MixerAudio::PlayEffect(const SoundItem& item) {
     if (CountVoices(&item) >= item.voices) return;
-    const auto [entry, isNew] = chunks.try_emplace(item.file);
-    if (isNew) entry->second.reset(Mix_LoadWAV(resources->PathOf(item.file).c_str()));
-    if (isNew && !entry->second) Log::Error("[Audio] Cannot read {}: {}", item.file, Mix_GetError());
-
+    Mix_Chunk* const chunk = Decoded(item);
     const int channel = Mix_GroupAvailable(-1);
-    if (channel < 0 || !entry->second) return;
+    if (channel < 0 || !chunk) return;
     itemOnChannel[channel] = &item;
     Mix_Volume(channel, VolumeOf(item));
-    Mix_PlayChannel(channel, entry->second.get(), item.loop ? -1 : 0);
+    Mix_PlayChannel(channel, chunk, item.loop ? -1 : 0);
+}
+
+Mix_Chunk* MixerAudio::Decoded(const SoundItem& item) {
+    const auto [entry, isNew] = effects.try_emplace(item.file);
+    Effect& effect = entry->second;
+    effect.lastPlayed = ++plays;
+    if (!isNew) return effect.chunk.get();
+    effect.chunk.reset(Mix_LoadWAV(resources->PathOf(item.file).c_str()));
+    if (!effect.chunk) {
+        Log::Error("[Audio] Cannot read {}: {}", item.file, Mix_GetError());
+        return nullptr;
+    }
+    decodedBytes += effect.chunk->alen;
+    KeepWithinBudget();
+    return effect.chunk.get();
+}
+
+void MixerAudio::KeepWithinBudget() {
+    if (decodedBytes <= kDecodedBudgetBytes) return;
+    std::vector<decltype(effects)::iterator> oldestFirst;
+    for (auto entry = effects.begin(); entry != effects.end(); ++entry) {
+        // The one being played now, which is not sounding yet, stays.
+        const Effect& effect = entry->second;
+        if (effect.chunk && effect.lastPlayed != plays && !IsSounding(effect.chunk.get())) oldestFirst.push_back(entry);
+    }
+    std::ranges::sort(oldestFirst, {}, [](auto entry) { return entry->second.lastPlayed; });
+    for (const auto entry : oldestFirst) {
+        if (decodedBytes <= kDecodedBudgetBytes) break;
+        decodedBytes -= entry->second.chunk->alen;
+        effects.erase(entry);
+    }
+}
+
+bool MixerAudio::IsSounding(const Mix_Chunk* chunk) const {
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+    }
+    return false;
 }
 
 int MixerAudio::CountVoices(const SoundItem* item) const {

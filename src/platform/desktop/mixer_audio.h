@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <cstdint>
 #include <map>
 
 #include "platform/audio.h"
@@ -24,16 +25,34 @@ public:
     void Stop(std::string_view id) override;
     void StopAll() override;
 
+    // A level plays a few dozen effects, most of them short. Sixty levels play 6.6 MB of them, which would all be
+    // kept; decoding one again from its file takes well under a millisecond.
+    static constexpr std::size_t kDecodedBudgetBytes = 2 << 20;
+
+    // The samples of the effects that are kept decoded.
+    std::size_t DecodedBytes() const { return decodedBytes; }
+
 private:
     static constexpr int kChannelCount = 24;
 
+    struct Effect {
+        std::unique_ptr<Mix_Chunk, FreeWith<Mix_FreeChunk>> chunk;  // null if its file cannot be read
+        std::uint64_t lastPlayed = 0;
+    };
+
     void PlayMusic(const SoundItem& item);
     void PlayEffect(const SoundItem& item);
+    Mix_Chunk* Decoded(const SoundItem& item);
+    // Those played the longest ago go first, but none that is sounding.
+    void KeepWithinBudget();
+    bool IsSounding(const Mix_Chunk* chunk) const;
     int CountVoices(const SoundItem* item) const;
 
     std::shared_ptr<const Resources> resources;
     SoundItems items;
-    std::map<std::string, std::unique_ptr<Mix_Chunk, FreeWith<Mix_FreeChunk>>> chunks;
+    std::map<std::string, Effect> effects;
+    std::size_t decodedBytes = 0;
+    std::uint64_t plays = 0;
     std::array<const SoundItem*, kChannelCount> itemOnChannel{};
     std::unique_ptr<Mix_Music, FreeWith<Mix_FreeMusic>> music;
     const SoundItem* musicItem = nullptr;
