@@ -1,6 +1,5 @@
 #include "platform/desktop/curl_http.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <list>
 #include <optional>
 
+#include "platform/desktop/curl_library.h"
 #include "platform/desktop/reply_reader.h"
 #include "platform/utf8.h"
 
@@ -36,8 +36,8 @@ bool NeedsMultipart(const HttpField& field) {
 // One request. libcurl keeps pointers into it, so it never moves.
 class Transfer {
 public:
-    Transfer(CURLM* multi, HttpRequest request, Http::Completion done)
-        : done(std::move(done)), read(std::move(request.read)), multi(multi), request(std::move(request)) {
+    Transfer(const CurlLibrary& curl, CURLM* multi, HttpRequest request, Http::Completion done)
+        : curl(curl), done(std::move(done)), read(std::move(request.read)), multi(multi), request(std::move(request)) {
         SetUpConnection();
         SetUpHeaders();
         if (this->request.method == "GET") {
@@ -46,16 +46,16 @@ public:
         } else {
             SetUpBody();
         }
-        curl_multi_add_handle(multi, easy);
+        curl.multi_add_handle(multi, easy);
     }
 
     Transfer(const Transfer&) = delete;
 
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_mime_free(multipart);
-        curl_slist_free_all(headers);
+        curl.multi_remove_handle(multi, easy);
+        curl.easy_cleanup(easy);
+        curl.mime_free(multipart);
+        curl.slist_free_all(headers);
     }
 
     // None while the transfer goes on.
@@ -64,22 +64,23 @@ public:
         if (!result) return std::nullopt;
         if (*result == CURLE_OK) {
             long status = 0;
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
             return HttpResponse{.status = static_cast<int>(status), .body = std::move(received)};
         }
         const State timeOut = deadline ? State::TimedOut : State::ConnectionTimedOut;
         return HttpResponse{.state = *result == CURLE_OPERATION_TIMEDOUT ? timeOut : State::Error,
                             .error = isTooLong ? fmt::format("the reply is longer than {} KB", kLargestBody >> 10)
-                                               : curl_easy_strerror(*result)};
+                                               : curl.easy_strerror(*result)};
     }
 
-    CURL* const easy = curl_easy_init();
+    const CurlLibrary& curl;  // before `easy`, which it makes
+    CURL* const easy = curl.easy_init();
     std::optional<CURLcode> result;
     Http::Completion done;
     ReplyReader::Reader read;
 
 private:
-    void Set(CURLoption option, auto value) { curl_easy_setopt(easy, option, value); }
+    void Set(CURLoption option, auto value) { curl.easy_setopt(easy, option, value); }
 
     void SetUpConnection() {
         Set(CURLOPT_URL, request.url.c_str());
@@ -97,9 +98,9 @@ private:
 
     void SetUpHeaders() {
         // An empty value stops libcurl from asking leave before it sends a large body.
-        headers = curl_slist_append(headers, "Expect:");
+        headers = curl.slist_append(headers, "Expect:");
         for (const auto& [name, value] : request.headers) {
-            headers = curl_slist_append(headers, (name + ": " + value).c_str());
+            headers = curl.slist_append(headers, (name + ": " + value).c_str());
         }
         Set(CURLOPT_HTTPHEADER, headers);
     }
@@ -107,11 +108,11 @@ private:
     void SetUpBody() {
         Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
         if (std::ranges::any_of(request.form, NeedsMultipart)) {
-            multipart = curl_mime_init(easy);
+            multipart = curl.mime_init(easy);
             for (const auto& [name, value] : request.form) {
-                curl_mimepart* part = curl_mime_addpart(multipart);
-                curl_mime_name(part, name.c_str());
-                curl_mime_data(part, value.data(), value.size());
+                curl_mimepart* part = curl.mime_addpart(multipart);
+                curl.mime_name(part, name.c_str());
+                curl.mime_data(part, value.data(), value.size());
             }
             Set(CURLOPT_MIMEPOST, multipart);
             return;
@@ -153,15 +154,19 @@ public:
         const SteadyClock::time_point end = SteadyClock::now() + kPartingTime;
         int running = static_cast<int>(transfers.size());
         while (running > 0 && SteadyClock::now() < end) {
-            curl_multi_poll(multi.get(), nullptr, 0, kPartingPollMilliseconds, nullptr);
-            curl_multi_perform(multi.get(), &running);
+            curl->multi_poll(multi, nullptr, 0, kPartingPollMilliseconds, nullptr);
+            curl->multi_perform(multi, &running);
         }
+        transfers.clear();
+        if (multi) curl->multi_cleanup(multi);
     }
 
     void Send(HttpRequest request, Completion done) override {
-        // Most runs never touch the network, and need not pay for starting the library.
-        if (!multi) multi.reset(curl_multi_init());
-        transfers.emplace_back(multi.get(), std::move(request), std::move(done));
+        // Most runs never touch the network, and need not pay for loading and starting the library.
+        if (!curl) curl = LoadCurl(loadError);
+        if (!curl) return Refuse(std::move(request), std::move(done));
+        if (!multi) multi = curl->multi_init();
+        transfers.emplace_back(*curl, multi, std::move(request), std::move(done));
         PollNextFrame();
     }
 
@@ -174,10 +179,18 @@ private:
         });
     }
 
+    // Answers, like any reply, in a later frame.
+    void Refuse(HttpRequest request, Completion done) {
+        if (!done) return;
+        reader->Start({.state = State::Error, .error = loadError}, std::move(request.read));
+        unanswered.push_back(std::move(done));
+        PollNextFrame();
+    }
+
     void Poll() {
         int ignored = 0;
-        curl_multi_perform(multi.get(), &ignored);
-        while (const CURLMsg* ended = curl_multi_info_read(multi.get(), &ignored)) {
+        if (multi) curl->multi_perform(multi, &ignored);
+        while (const CURLMsg* ended = multi ? curl->multi_info_read(multi, &ignored) : nullptr) {
             std::ranges::find(transfers, ended->easy_handle, &Transfer::easy)->result = ended->data.result;
         }
         transfers.remove_if([this](Transfer& transfer) { return ReadIfOver(transfer); });
@@ -206,7 +219,9 @@ private:
     }
 
     CallbackQueue& callbacks;
-    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi{nullptr, curl_multi_cleanup};
+    const CurlLibrary* curl = nullptr;
+    std::string loadError;   // why it could not be loaded
+    CURLM* multi = nullptr;  // made with the first transfer, and cleaned up after the last
     std::list<Transfer> transfers;
     std::deque<Completion> unanswered;  // of the replies given to the reader, oldest first
     bool isPollDue = false;
