@@ -82,9 +82,66 @@ TEST_F(PlainBlitTest, APlainPictureIsLaidToTheRenderersOwnPixels) {
         SDL_RenderFlush(renderer.get());
         const std::vector<std::uint32_t> rendered = Pixels();
         Restore();
-        LayPlain(blit, *screen, visible);
+        LayPlain(blit, PixelsOf(blit.texture), *screen, visible);
         EXPECT_EQ(Pixels(), rendered);
         EXPECT_NE(Pixels(), before);
+    }
+}
+
+// Copies and solid rectangles are drawn by our own code as well, on either kind of screen, to the renderer's pixels:
+// the byte that a screen without alpha leaves unused too.
+TEST(CopyPlainTest, CopiesAndSolidRectanglesAreLaidToTheRenderersOwnPixels) {
+    constexpr SDL_Color kShade{30, 200, 90, 140}, kOpaque{255, 255, 255, 255};
+    struct Case {
+        const char* name;
+        bool isCopy;
+        SDL_Rect target;
+        float angle;
+        SDL_Color color;
+        SDL_BlendMode blend;
+    };
+    const Case cases[] = {
+        {"an opaque copy", true, {20, 30, kPicture.width, kPicture.height}, 0, kOpaque, SDL_BLENDMODE_NONE},
+        {"a copy off the edge", true, {120, -15, kPicture.width, kPicture.height}, 0, kOpaque, SDL_BLENDMODE_NONE},
+        {"a solid rectangle", false, {10, 20, 70, 50}, 0, kShade, SDL_BLENDMODE_NONE},
+        {"a shade", false, {-5, 20, 170, 50}, 0, kShade, SDL_BLENDMODE_BLEND},
+        {"a faint shade", false, {10, 20, 70, 50}, 0, {255, 255, 255, 1}, SDL_BLENDMODE_BLEND},
+        {"a whole shade", false, {10, 20, 70, 50}, 0, {255, 0, 40, 255}, SDL_BLENDMODE_BLEND},
+        // The renderer leaves the turn out, but the blit's bounds take it in.
+        {"a turned stroke", false, {30, 60, 90, 5}, 7, {229, 40, 60, 255}, SDL_BLENDMODE_BLEND},
+    };
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        const SurfacePtr screen(SDL_CreateRGBSurfaceWithFormat(0, kScreen.width, kScreen.height, 32, format));
+        const RendererPtr renderer(SDL_CreateSoftwareRenderer(screen.get()));
+        TextureCache cache(renderer.get());
+        const Raster& raster = *cache.Add({.picture = 1}, EveryAlpha());
+        auto* const pixels = static_cast<std::uint32_t*>(screen->pixels);
+        const auto fill = [&] {
+            for (int i = 0; i < kScreen.width * kScreen.height; ++i) pixels[i] = std::uint32_t(i) * 2246822519u;
+        };
+        const auto shown = [&] { return std::vector<std::uint32_t>(pixels, pixels + kScreen.width * kScreen.height); };
+        for (const auto& [name, isCopy, target, angle, color, blend] : cases) {
+            SCOPED_TRACE(name);
+            const Blit blit{.texture = isCopy ? raster.texture.get() : nullptr,
+                            .source = {0, 0, target.w, target.h},
+                            .target = target,
+                            .angle = angle,
+                            .color = color,
+                            .blend = blend,
+                            .clip = kWholeScreen};
+            ASSERT_TRUE(IsCopy(blit, *screen));
+            const SDL_Rect visible = blit.Bounds();
+            fill();
+            const std::vector<std::uint32_t> before = shown();
+            blit.Draw(renderer.get(), visible);
+            SDL_RenderFlush(renderer.get());
+            const std::vector<std::uint32_t> rendered = shown();
+            fill();
+            CopyPlain(blit, PixelsOf(blit.texture), *screen, visible);
+            EXPECT_EQ(shown(), rendered);
+            EXPECT_NE(shown(), before);
+        }
     }
 }
 

@@ -117,11 +117,11 @@ TEST_F(ResampleCaseTest, SkippingTransparentTexelsLeavesThePixelsAsTheyWouldBe) 
         const SDL_Rect area = AreaOf(blit);
 
         Restore(before);
-        Resample(blit, *screen, area);
+        Resample(blit, PixelsOf(blit.texture), *screen, area);
         const std::vector<std::uint32_t> skipping = Pixels();
         blit.rows = {};
         Restore(before);
-        Resample(blit, *screen, area);
+        Resample(blit, PixelsOf(blit.texture), *screen, area);
         EXPECT_EQ(Differences(skipping, Pixels()), 0);
         EXPECT_GT(Differences(skipping, before), 0);
     }
@@ -135,7 +135,7 @@ TEST_F(ResampleCaseTest, DrawingInPiecesGivesThePixelsOfDrawingWhole) {
         const Blit blit = BlitOf(test);
         const SDL_Rect area = AreaOf(blit);
         Restore(before);
-        Resample(blit, *screen, area);
+        Resample(blit, PixelsOf(blit.texture), *screen, area);
         const std::vector<std::uint32_t> whole = Pixels();
 
         Restore(before);
@@ -146,7 +146,7 @@ TEST_F(ResampleCaseTest, DrawingInPiecesGivesThePixelsOfDrawingWhole) {
             for (int x = area.x, column = 3; x < area.x + area.w; x += cut(column++)) {
                 SDL_Rect piece{x, y, cut(column), cut(row)};
                 SDL_IntersectRect(&piece, &area, &piece);
-                Resample(blit, *screen, piece);
+                Resample(blit, PixelsOf(blit.texture), *screen, piece);
             }
         }
         EXPECT_EQ(Differences(whole, Pixels()), 0);
@@ -166,7 +166,7 @@ TEST_F(ResampleCaseTest, ALookDrawsThePixelsThatResamplingWould) {
         const SDL_Rect area = AreaOf(elsewhere);
 
         Restore(before);
-        Resample(elsewhere, *screen, area);
+        Resample(elsewhere, PixelsOf(elsewhere.texture), *screen, area);
         const std::vector<std::uint32_t> resampled = Pixels();
         Restore(before);
         DrawLook(look, elsewhere, *screen, area);
@@ -200,7 +200,7 @@ TEST_F(ResampleTest, APictureShrunkToNothingOrTurnedByNoNumberDrawsNothing) {
             const SDL_Rect bounds = blit.Bounds();
             EXPECT_TRUE(SDL_RectEmpty(&bounds)) << angle;
         }
-        Resample(blit, *screen, area);
+        Resample(blit, PixelsOf(blit.texture), *screen, area);
         EXPECT_EQ(Differences(Pixels(), before), 0) << angle;
     }
 }

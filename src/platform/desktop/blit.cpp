@@ -58,6 +58,14 @@ bool Blit::IsChanged() const {
            (color.r & color.g & color.b & color.a) != 255;
 }
 
+TexturePixels PixelsOf(SDL_Texture* texture) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return {};
+    SDL_UnlockTexture(texture);
+    return {static_cast<const std::uint32_t*>(pixels), pitch / 4};
+}
+
 void AddDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect) {
     if (SDL_RectEmpty(&rect)) return;
     for (std::size_t i = 0; i < damage.size();) {

@@ -42,6 +42,16 @@ struct Blit {
     std::span<const RowExtent> rows;
 };
 
+// A texture's own pixels, which the software renderer hands out and keeps in place for as long as the texture lasts.
+// Read through this, rather than by locking the texture each time, they can be read on several threads at once.
+struct TexturePixels {
+    const std::uint32_t* pixels = nullptr;
+    int stride = 0;  // in pixels
+};
+
+// None unless it is a streaming texture of the software renderer. Only on the renderer's thread.
+TexturePixels PixelsOf(SDL_Texture* texture);
+
 // Adds the rectangle to the others, joining those that overlap, so that none is drawn twice.
 void AddDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect);
 

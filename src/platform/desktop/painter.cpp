@@ -6,7 +6,6 @@
 #include "platform/desktop/drawings.h"
 #include "platform/desktop/font_book.h"
 #include "platform/desktop/plain_blit.h"
-#include "platform/desktop/resample.h"
 #include "platform/desktop/window_fill.h"
 
 namespace frelbix {
@@ -27,6 +26,11 @@ constexpr std::chrono::milliseconds kRasterTimePerFrame{6};
 // Rasterising and drawing together. A burst takes that long to draw for several frames in a row, and those frames leave
 // all but one of their rasters to the next ones, or to the threads.
 constexpr std::chrono::milliseconds kPaintingTimePerFrame{12};
+// Over about a millisecond of drawing, which handing bands to the threads would not pay for below.
+constexpr std::int64_t kCostWorthBands = 1'000'000;
+// Few enough that a busy thread's share can be taken over by the others, and many enough that each band is worth
+// waking a thread for.
+constexpr int kBandRows = 32;
 
 int Round(float value) {
     return static_cast<int>(std::lround(value));
@@ -98,7 +102,15 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
     if (!isSameCanvas || (!target.surface && !damage.empty())) damage = {{0, 0, size.width, size.height}};
     if (stillLayers) stillLayers->Prepare(blits, damage);
     const auto drawingStart = std::chrono::steady_clock::now();
-    for (const SDL_Rect& area : damage) Redraw(area);
+    std::vector<PaintedArea> painted;
+    for (const SDL_Rect& area : damage) {
+        if (!stillLayers) {
+            painted.push_back(Plan({.area = area}));
+            continue;
+        }
+        for (const StillLayers::Piece& piece : stillLayers->Split(area)) painted.push_back(Plan(piece));
+    }
+    Draw(painted);
     SDL_RenderFlush(target.renderer);
     lastDrawing = std::chrono::steady_clock::now() - drawingStart;
     if (stillLayers) stillLayers->Finish();
@@ -120,40 +132,57 @@ bool Painter::WillWaitForRough() const {
     return isRoughMissing && framesWaitingForRough < kMostFramesWaitingForRough;
 }
 
-void Painter::Redraw(const SDL_Rect& area) {
-    if (!stillLayers) return Redraw({.area = area});
-    for (const StillLayers::Piece& piece : stillLayers->Split(area)) Redraw(piece);
-}
-
-void Painter::Redraw(const StillLayers::Piece& piece) {
-    const SDL_Rect& area = piece.area;
-    if (piece.given > 0) {
-        SDL_RenderFlush(target.renderer);
-        stillLayers->Give(area);
-    } else if (blits.empty() || !Hides(blits.front(), area)) {
-        Blit{.target = area, .color = kBarColor, .blend = SDL_BLENDMODE_NONE}.Draw(target.renderer, area);
-    }
+PaintedArea Painter::Plan(const StillLayers::Piece& piece) {
+    PaintedArea painted{.area = piece.area, .isGiven = piece.given > 0};
+    if (!painted.isGiven && (blits.empty() || !Hides(blits.front(), piece.area))) painted.ground = kBarColor;
     for (std::size_t i = piece.given; i <= blits.size(); ++i) {
-        if (piece.take > 0 && i == piece.take) {
-            SDL_RenderFlush(target.renderer);
-            stillLayers->Take(area);
-        }
-        if (i < blits.size()) Draw(blits[i], area);
+        if (piece.take > 0 && i == piece.take) painted.take = painted.layers.size();
+        const SDL_Rect bounds = i < blits.size() ? blits[i].Bounds() : SDL_Rect{};
+        SDL_Rect visible{};
+        if (!SDL_IntersectRect(&bounds, &piece.area, &visible)) continue;
+        const PaintedArea::Layer& layer = painted.layers.emplace_back(LayerOf(blits[i], visible));
+        painted.needsRenderer |= layer.way == PaintedArea::Way::Renderer;
+        painted.cost += std::int64_t{visible.w} * visible.h * PaintedArea::CostOf(layer.way);
     }
+    return painted;
 }
 
-void Painter::Draw(const Blit& blit, const SDL_Rect& area) {
-    const SDL_Rect bounds = blit.Bounds();
-    SDL_Rect visible{};
-    if (!SDL_IntersectRect(&bounds, &area, &visible)) return;
-    if (target.surface && IsWorthResampling(blit, *target.surface)) {
-        SDL_RenderFlush(target.renderer);
-        looks.Draw(blit, *target.surface, visible);
-    } else if (target.surface && IsPlain(blit, *target.surface)) {
-        SDL_RenderFlush(target.renderer);
-        LayPlain(blit, *target.surface, visible);
+PaintedArea::Layer Painter::LayerOf(const Blit& blit, const SDL_Rect& visible) {
+    using Way = PaintedArea::Way;
+    const SDL_Surface* const surface = target.surface;
+    if (surface && IsWorthResampling(blit, *surface)) {
+        const Look* const look = looks.LookFor(blit);
+        return {&blit, visible, look ? Way::Look : Way::Resample, look ? TexturePixels{} : PixelsOf(blit.texture),
+                look};
+    }
+    if (surface && IsPlain(blit, *surface)) return {&blit, visible, Way::Plain, PixelsOf(blit.texture)};
+    if (surface && IsCopy(blit, *surface)) return {&blit, visible, Way::Copy, PixelsOf(blit.texture)};
+    return {&blit, visible, Way::Renderer};
+}
+
+// A heavy frame is drawn in bands of rows on several threads, which then need the renderer for nothing.
+void Painter::Draw(const std::vector<PaintedArea>& painted) {
+    const auto needsRenderer = [](const PaintedArea& area) { return area.needsRenderer; };
+    StillLayers* const still = stillLayers ? &*stillLayers : nullptr;
+    std::int64_t cost = 0;
+    for (const PaintedArea& area : painted) cost += area.cost;
+    if (!target.surface || cost < kCostWorthBands || std::ranges::any_of(painted, needsRenderer)) {
+        for (const PaintedArea& area : painted) {
+            DrawRows(area, target.surface, still, target.renderer, area.area.y, area.area.y + area.area.h);
+        }
     } else {
-        blit.Draw(target.renderer, visible);
+        SDL_RenderFlush(target.renderer);
+        const int bands = (size.height + kBandRows - 1) / kBandRows;
+        bandThreads.Run(bands, [&](int band) {
+            for (const PaintedArea& area : painted) {
+                const int top = std::max(area.area.y, band * kBandRows);
+                const int bottom = std::min(area.area.y + area.area.h, (band + 1) * kBandRows);
+                if (top < bottom) DrawRows(area, target.surface, still, nullptr, top, bottom);
+            }
+        });
+    }
+    for (const PaintedArea& area : painted) {
+        if (area.take) still->CountTaken(area.area);
     }
 }
 

@@ -7,8 +7,10 @@
 #include <map>
 #include <set>
 
+#include "platform/desktop/band_threads.h"
 #include "platform/desktop/blit.h"
 #include "platform/desktop/letterbox.h"
+#include "platform/desktop/painted_area.h"
 #include "platform/desktop/resampled_looks.h"
 #include "platform/desktop/still_layers.h"
 #include "platform/desktop/texture_cache.h"
@@ -47,9 +49,9 @@ private:
     // Whether to draw nothing this frame, since a picture's rough stand-in is still being made.
     bool WaitsForRough(bool isSameCanvas);
     bool WillWaitForRough() const;
-    void Redraw(const SDL_Rect& area);
-    void Redraw(const StillLayers::Piece& piece);
-    void Draw(const Blit& blit, const SDL_Rect& area);
+    PaintedArea Plan(const StillLayers::Piece& piece);
+    PaintedArea::Layer LayerOf(const Blit& blit, const SDL_Rect& visible);
+    void Draw(const std::vector<PaintedArea>& painted);
     void Resolve(const DrawCommand& command, const PictureShape& shape);
     void Resolve(const DrawCommand& command, const TextShape& shape);
     void ResolveTextLayer(const DrawCommand& command, const TextShape& shape, float outlineWidth, Color color);
@@ -91,6 +93,7 @@ private:
     bool isRoughMissing = false;
     int framesWaitingForRough = 0;
     std::optional<DamageTracker::Step> longestStep;
+    BandThreads bandThreads;
 };
 
 }  // namespace frelbix

@@ -57,6 +57,20 @@ void BlendFour(const std::uint32_t* texels, std::uint32_t* pixels) {
 }
 #endif
 
+// SDL's sums for a translucent solid rectangle: the colour's share, rounded down, plus the pixel's, rounded down.
+std::uint32_t Shaded(std::uint32_t pixel, SDL_Color color) {
+    const std::uint32_t rest = 255u - color.a;
+    const auto channel = [&](int shift, std::uint32_t value) {
+        return ((pixel >> shift & 0xff) * rest / 255 + value) << shift;
+    };
+    return channel(0, color.b * color.a / 255u) | channel(8, color.g * color.a / 255u) |
+           channel(16, color.r * color.a / 255u) | channel(24, color.a);
+}
+
+std::uint32_t* RowOf(SDL_Surface& surface, int y) {
+    return static_cast<std::uint32_t*>(surface.pixels) + y * (surface.pitch / 4);
+}
+
 void BlendRow(const std::uint32_t* texels, std::uint32_t* pixels, int count) {
     int x = 0;
 #ifdef __SSE2__
@@ -71,11 +85,8 @@ bool IsPlain(const Blit& blit, const SDL_Surface& target) {
     return blit.CanLayOn(target) && blit.blend == SDL_BLENDMODE_BLEND && !blit.IsChanged();
 }
 
-void LayPlain(const Blit& blit, SDL_Surface& target, const SDL_Rect& area) {
-    void* texture = nullptr;
-    int texturePitch = 0;
-    // The software renderer hands out the texture's own pixels.
-    if (SDL_LockTexture(blit.texture, nullptr, &texture, &texturePitch) != 0) return;
+void LayPlain(const Blit& blit, const TexturePixels& texture, SDL_Surface& target, const SDL_Rect& area) {
+    if (!texture.pixels) return;
     const SDL_Point shift{blit.source.x - blit.target.x, blit.source.y - blit.target.y};
     for (int y = area.y; y < area.y + area.h; ++y) {
         const int row = y + shift.y;
@@ -85,11 +96,44 @@ void LayPlain(const Blit& blit, SDL_Surface& target, const SDL_Rect& area) {
             to = std::min(to, blit.rows[row].end - shift.x);
         }
         if (from >= to) continue;
-        const auto* const texels =
-            static_cast<const std::uint32_t*>(texture) + row * (texturePitch / 4) + from + shift.x;
-        BlendRow(texels, static_cast<std::uint32_t*>(target.pixels) + y * (target.pitch / 4) + from, to - from);
+        const std::uint32_t* const texels = texture.pixels + row * texture.stride + from + shift.x;
+        BlendRow(texels, RowOf(target, y) + from, to - from);
     }
-    SDL_UnlockTexture(blit.texture);
+}
+
+bool IsCopy(const Blit& blit, const SDL_Surface& target) {
+    const Uint32 format = target.format->format;
+    const bool isLaid = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    if (!blit.texture) return isLaid && (blit.blend == SDL_BLENDMODE_NONE || blit.blend == SDL_BLENDMODE_BLEND);
+    return blit.CanLayOn(target) && blit.blend == SDL_BLENDMODE_NONE && !blit.IsChanged();
+}
+
+void CopyPlain(const Blit& blit, const TexturePixels& texture, SDL_Surface& target, const SDL_Rect& area) {
+    // SDL leaves the unused byte of a pixel without alpha empty.
+    const bool hasAlpha = target.format->format == SDL_PIXELFORMAT_ARGB8888;
+    const std::uint32_t kept = hasAlpha ? ~0u : ~kAlpha;
+    if (!blit.texture) {
+        // The renderer fills a turned rectangle as if it were not turned.
+        SDL_Rect filled{};
+        if (!SDL_IntersectRect(&blit.target, &area, &filled)) return;
+        const SDL_Color color = blit.color;
+        for (int y = filled.y; y < filled.y + filled.h; ++y) {
+            std::uint32_t* const pixels = RowOf(target, y) + filled.x;
+            if (blit.blend == SDL_BLENDMODE_NONE) {
+                std::fill_n(pixels, filled.w, SDL_MapRGBA(target.format, color.r, color.g, color.b, color.a));
+            } else {
+                for (int x = 0; x < filled.w; ++x) pixels[x] = Shaded(pixels[x], color) & kept;
+            }
+        }
+        return;
+    }
+    if (!texture.pixels) return;
+    const SDL_Point shift{blit.source.x - blit.target.x, blit.source.y - blit.target.y};
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const std::uint32_t* const texels = texture.pixels + (y + shift.y) * texture.stride + area.x + shift.x;
+        std::uint32_t* const pixels = RowOf(target, y) + area.x;
+        std::transform(texels, texels + area.w, pixels, [kept](std::uint32_t texel) { return texel & kept; });
+    }
 }
 
 }  // namespace frelbix

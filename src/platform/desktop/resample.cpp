@@ -298,18 +298,14 @@ private:
 
 // Hands `take` each row of `area` that the blit covers, as the row's index, its span and a walker for it.
 template <typename Take>
-void ForEachSpan(const Blit& blit, const SDL_Rect& area, const Take& take) {
-    void* texture = nullptr;
-    int texturePitch = 0;
-    // The software renderer hands out the texture's own pixels.
+void ForEachSpan(const Blit& blit, const TexturePixels& texture, const SDL_Rect& area, const Take& take) {
     // An empty target or a turn that is no number would make the steps through the texture infinite.
     if (SDL_RectEmpty(&blit.source) || SDL_RectEmpty(&blit.target) || !std::isfinite(blit.angle)) return;
-    if (SDL_LockTexture(blit.texture, nullptr, &texture, &texturePitch) != 0) return;
+    if (!texture.pixels) return;
     const bool isLarge = blit.target.w * blit.target.h > kLargestSmoothed;
     const bool isPixelForPixel = blit.source.w == blit.target.w && blit.source.h == blit.target.h && blit.angle == 0;
-    const Walker walker{
-        {static_cast<const std::uint32_t*>(texture), texturePitch / 4, blit.source.w - 1, blit.source.h - 1},
-        blit.blend != SDL_BLENDMODE_ADD && !isLarge && !isPixelForPixel};
+    const Walker walker{{texture.pixels, texture.stride, blit.source.w - 1, blit.source.h - 1},
+                        blit.blend != SDL_BLENDMODE_ADD && !isLarge && !isPixelForPixel};
 
     const TextureSteps steps = TextureStepsOf(blit);
     const SeenArea seen = SeenAreaOf(blit.rows);
@@ -334,7 +330,6 @@ void ForEachSpan(const Blit& blit, const SDL_Rect& area, const Take& take) {
         SkipTransparent(blit.rows, seen, walker.texels, walker.isSmooth, span);
         if (span.length > 0) take(row, span, walker);
     }
-    SDL_UnlockTexture(blit.texture);
 }
 
 // Far enough that no blit's bounds reach it.
@@ -346,7 +341,7 @@ bool IsWorthResampling(const Blit& blit, const SDL_Surface& target) {
     return blit.CanLayOn(target) && (blit.blend == SDL_BLENDMODE_ADD || blit.IsChanged());
 }
 
-void Resample(const Blit& blit, SDL_Surface& target, const SDL_Rect& area) {
+void Resample(const Blit& blit, const TexturePixels& texture, SDL_Surface& target, const SDL_Rect& area) {
     const SDL_Color tint = blit.color;
     const bool isTinted = IsTinted(tint), additive = blit.blend == SDL_BLENDMODE_ADD;
     const auto put = [=](std::uint32_t& pixel, Lanes texel) {
@@ -354,7 +349,7 @@ void Resample(const Blit& blit, SDL_Surface& target, const SDL_Rect& area) {
         if (alpha == 0) return;
         Lay(pixel, isTinted ? Tinted(texel, tint) : texel, alpha, additive);
     };
-    ForEachSpan(blit, area, [&](int row, const Span& span, const Walker& walk) {
+    ForEachSpan(blit, texture, area, [&](int row, const Span& span, const Walker& walk) {
         auto* const line = static_cast<std::uint32_t*>(target.pixels) + (area.y + row) * (target.pitch / 4) + area.x;
         walk(span, line + span.column, put);
     });
@@ -377,12 +372,14 @@ Look LookOf(const Blit& blit) {
     const auto put = [=](std::uint32_t& texel, Lanes sampled) {
         texel = isTinted ? Pack(Tinted(sampled, tint)) | std::uint32_t(sampled >> 48) << 24 : Pack(sampled);
     };
-    ForEachSpan(whole, {0, 0, bounds.w, bounds.h}, [&](int row, const Span& span, const Walker& walk) {
-        look.rows[row] = {static_cast<std::int16_t>(span.column), static_cast<std::int16_t>(span.column + span.length)};
-        look.rowStarts[row] = static_cast<std::uint32_t>(look.texels.size());
-        look.texels.resize(look.texels.size() + span.length);
-        walk(span, look.texels.data() + look.rowStarts[row], put);
-    });
+    ForEachSpan(whole, PixelsOf(blit.texture), {0, 0, bounds.w, bounds.h},
+                [&](int row, const Span& span, const Walker& walk) {
+                    look.rows[row] = {static_cast<std::int16_t>(span.column),
+                                      static_cast<std::int16_t>(span.column + span.length)};
+                    look.rowStarts[row] = static_cast<std::uint32_t>(look.texels.size());
+                    look.texels.resize(look.texels.size() + span.length);
+                    walk(span, look.texels.data() + look.rowStarts[row], put);
+                });
     // Grown a row at a time, the texels would keep up to twice the room that they need for as long as the look lasts.
     look.texels.shrink_to_fit();
     return look;

@@ -10,9 +10,9 @@ namespace frelbix {
 
 bool IsWorthResampling(const Blit& blit, const SDL_Surface& target);
 
-// Draws the part of the blit that lies in `area`, which must lie within the target. A pixel comes out the same
-// whatever area it is drawn in.
-void Resample(const Blit& blit, SDL_Surface& target, const SDL_Rect& area);
+// Draws the part of the blit that lies in `area`, which must lie within the target, from the pixels of its texture. A
+// pixel comes out the same whatever area it is drawn in.
+void Resample(const Blit& blit, const TexturePixels& texture, SDL_Surface& target, const SDL_Rect& area);
 
 // A blit resampled and tinted, but not yet laid on anything, over all that it may touch. Every blit that differs from
 // it only in its place, its clip and its alpha draws with it just the pixels that `Resample` would.
@@ -26,7 +26,7 @@ struct Look {
     std::vector<std::uint32_t> rowStarts;
 };
 
-// The blit's bounds must be under 32,768 pixels a side.
+// The blit's bounds must be under 32,768 pixels a side. Only on the renderer's thread.
 Look LookOf(const Blit& blit);
 // Draws the blit, whose look it is, in `area`, which must lie within the target and the blit's bounds.
 void DrawLook(const Look& look, const Blit& blit, SDL_Surface& target, const SDL_Rect& area);

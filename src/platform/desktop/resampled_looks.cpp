@@ -21,7 +21,7 @@ ResampledLooks::Key ResampledLooks::KeyOf(const Blit& blit) {
             int(blit.flip),     int(blit.blend), blit.color.r,  blit.color.g,  blit.color.b};
 }
 
-void ResampledLooks::Draw(const Blit& blit, SDL_Surface& target, const SDL_Rect& area) {
+const Look* ResampledLooks::LookFor(const Blit& blit) {
     Entry& entry = entries[KeyOf(blit)];
     entry.isUsed = true;
     if (!entry.look && entry.draws++ >= kDrawsBeforeALook && bytes < kBudgetBytes) {
@@ -33,11 +33,7 @@ void ResampledLooks::Draw(const Blit& blit, SDL_Surface& target, const SDL_Rect&
             bytes += BytesOf(*entry.look);
         }
     }
-    if (entry.look) {
-        DrawLook(*entry.look, blit, target, area);
-    } else {
-        Resample(blit, target, area);
-    }
+    return entry.look ? &*entry.look : nullptr;
 }
 
 void ResampledLooks::BeginFrame() {

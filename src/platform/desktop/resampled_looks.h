@@ -11,8 +11,8 @@ namespace frelbix {
 
 class ResampledLooks {
 public:
-    // Draws as `Resample` does.
-    void Draw(const Blit& blit, SDL_Surface& target, const SDL_Rect& area);
+    // Counts a draw of the blit, and gives its look once it has one, to be drawn as `Resample` would draw the blit.
+    const Look* LookFor(const Blit& blit);
     // Lets go of the looks that the last frame did not draw.
     void BeginFrame();
 

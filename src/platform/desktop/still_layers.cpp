@@ -88,6 +88,9 @@ std::vector<StillLayers::Piece> StillLayers::Split(const SDL_Rect& area) const {
 
 void StillLayers::Take(const SDL_Rect& area) {
     Copy(screen, *picture, area);
+}
+
+void StillLayers::CountTaken(const SDL_Rect& area) {
     for (int index = 0; index < kBands; ++index) {
         const SDL_Rect band = Band(index);
         SDL_Rect covered{};

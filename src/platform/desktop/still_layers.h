@@ -32,9 +32,12 @@ public:
     // The area cut where what the picture holds changes, from the top down.
     std::vector<Piece> Split(const SDL_Rect& area) const;
 
-    // Copies the screen's area to the picture, or the picture's to the screen.
+    // Copies the screen's area to the picture, or the picture's to the screen. Each touches the area's rows alone, so
+    // that bands of one area may be copied on several threads at once.
     void Take(const SDL_Rect& area);
     void Give(const SDL_Rect& area);
+    // Counts the bands that lie wholly in the area as holding what the picture holds, once all of the area was taken.
+    void CountTaken(const SDL_Rect& area);
     // Counts the picture as whole once every band of it was taken.
     void Finish();
 

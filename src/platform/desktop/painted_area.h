@@ -1,0 +1,45 @@
+// What one area of the screen is drawn with, worked out on the main thread: where it starts from and the blits over
+// that, each with the way that it is drawn. Every way but the renderer's touches only the rows that it is given and
+// reads nothing that another thread writes, so that bands of a large area can be drawn on several threads at once, to
+// the very pixels that drawing it whole gives.
+#pragma once
+
+#include <vector>
+
+#include "platform/desktop/resample.h"
+
+namespace frelbix {
+
+class StillLayers;
+
+struct PaintedArea {
+    enum class Way : std::uint8_t { Renderer, Resample, Look, Plain, Copy };
+    struct Layer {
+        const Blit* blit;
+        SDL_Rect visible;  // of the area
+        Way way;
+        TexturePixels texture{};
+        const Look* look = nullptr;
+    };
+
+    // The work of drawing this many pixels of a layer, which the frame's share of them shows.
+    static int CostOf(Way way);
+
+    SDL_Rect area{};
+    // Whether it starts from the kept layers' picture, or else with this colour, unless the first layer hides it.
+    bool isGiven = false;
+    std::optional<SDL_Color> ground;
+    std::vector<Layer> layers;
+    // After how many layers the kept layers' picture takes the area in; none if it does not.
+    std::optional<std::size_t> take;
+    bool needsRenderer = false;
+    // The layers' visible pixels, each as many times as its way's cost.
+    std::int64_t cost = 0;
+};
+
+// Draws the area's rows [top, bottom). Without a renderer, which may be so on any thread, it must need none; with one,
+// what the renderer holds back is drawn before any layer of our own.
+void DrawRows(const PaintedArea& painted, SDL_Surface* screen, StillLayers* stillLayers, SDL_Renderer* renderer,
+              int top, int bottom);
+
+}  // namespace frelbix

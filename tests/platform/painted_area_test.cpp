@@ -1,0 +1,108 @@
+#include "platform/desktop/painted_area.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+
+#include "platform/desktop/band_threads.h"
+#include "platform/desktop/texture_cache.h"
+
+namespace frelbix {
+namespace {
+
+constexpr PixelSize kPicture{37, 29};
+constexpr PixelSize kScreen{160, 130};
+constexpr SDL_Rect kWholeScreen{0, 0, kScreen.width, kScreen.height};
+
+// Every alpha, and a transparent margin that differs row by row.
+SurfacePtr Sprite() {
+    SurfacePtr surface = NewSurface(kPicture);
+    auto* const pixels = static_cast<std::uint32_t*>(surface->pixels);
+    for (int y = 0; y < kPicture.height; ++y) {
+        for (int x = 0; x < kPicture.width; ++x) {
+            const std::uint32_t alpha = x < y % 7 ? 0 : (x * 31 + y * 17) % 256;
+            pixels[y * kPicture.width + x] = alpha << 24 | (std::uint32_t(x * y) * 2654435761u & 0xffffff);
+        }
+    }
+    return surface;
+}
+
+// A heavy frame's area is drawn in bands of rows, on several threads, to the pixels that drawing it whole gives, in
+// every way that a layer may be drawn.
+TEST(PaintedAreaTest, BandsOnSeveralThreadsGiveThePixelsOfTheWholeArea) {
+    const SurfacePtr screen(
+        SDL_CreateRGBSurfaceWithFormat(0, kScreen.width, kScreen.height, 32, SDL_PIXELFORMAT_RGB888));
+    const RendererPtr renderer(SDL_CreateSoftwareRenderer(screen.get()));
+    TextureCache cache(renderer.get());
+    const Raster& raster = *cache.Add({.picture = 1}, Sprite());
+    const Blit sprite{.texture = raster.texture.get(),
+                      .source = {0, 0, kPicture.width, kPicture.height},
+                      .target = {30, 20, kPicture.width, kPicture.height},
+                      .color = {255, 255, 255, 255},
+                      .clip = kWholeScreen,
+                      .rows = raster.rows};
+    Blit opaque = sprite, turned = sprite, looked = sprite, shade{.color = {10, 20, 200, 90}, .clip = kWholeScreen};
+    opaque.blend = SDL_BLENDMODE_NONE;
+    opaque.target.x = 90;
+    turned.target = {40, 30, 80, 70};
+    turned.angle = 37;
+    turned.color = {200, 255, 120, 200};
+    looked.target = {-10, 60, 60, 50};
+    looked.angle = -110;
+    looked.blend = SDL_BLENDMODE_ADD;
+    shade.target = {20, 40, 120, 30};
+    const Look look = LookOf(looked);
+
+    using Way = PaintedArea::Way;
+    const SDL_Rect area{5, 7, 150, 110};
+    PaintedArea painted{.area = area, .ground = SDL_Color{18, 22, 54, 255}};
+    const std::pair<const Blit*, Way> layers[] = {{&opaque, Way::Copy},
+                                                  {&sprite, Way::Plain},
+                                                  {&turned, Way::Resample},
+                                                  {&looked, Way::Look},
+                                                  {&shade, Way::Copy}};
+    for (const auto& [blit, way] : layers) {
+        SDL_Rect visible{};
+        const SDL_Rect bounds = blit->Bounds();
+        ASSERT_TRUE(SDL_IntersectRect(&bounds, &area, &visible));
+        painted.layers.push_back({blit, visible, way, PixelsOf(blit->texture), way == Way::Look ? &look : nullptr});
+    }
+
+    auto* const pixels = static_cast<std::uint32_t*>(screen->pixels);
+    const auto fill = [&] {
+        for (int i = 0; i < kScreen.width * kScreen.height; ++i) pixels[i] = std::uint32_t(i) * 2246822519u;
+    };
+    const auto shown = [&] { return std::vector<std::uint32_t>(pixels, pixels + kScreen.width * kScreen.height); };
+    fill();
+    const std::vector<std::uint32_t> before = shown();
+    DrawRows(painted, screen.get(), nullptr, nullptr, area.y, area.y + area.h);
+    const std::vector<std::uint32_t> whole = shown();
+    ASSERT_NE(whole, before);
+
+    // Uneven bands, a few of them a row high, drawn in whatever order the threads take them.
+    constexpr int kCuts[] = {1, 9, 2, 13, 1, 5, 30};
+    std::vector<int> tops{area.y};
+    for (int i = 0; tops.back() < area.y + area.h; ++i) {
+        tops.push_back(std::min(tops.back() + kCuts[i % std::size(kCuts)], area.y + area.h));
+    }
+    BandThreads threads;
+    for (int run = 0; run < 20; ++run) {
+        fill();
+        threads.Run(static_cast<int>(tops.size()) - 1,
+                    [&](int band) { DrawRows(painted, screen.get(), nullptr, nullptr, tops[band], tops[band + 1]); });
+        ASSERT_EQ(shown(), whole) << "run " << run;
+    }
+}
+
+TEST(BandThreadsTest, EachBandOfEachRunIsDoneOnceBeforeTheRunReturns) {
+    BandThreads threads;
+    for (const int bands : {0, 1, 3, 40, 200}) {
+        std::vector<std::atomic<int>> done(bands);
+        threads.Run(bands, [&](int band) { ++done[band]; });
+        for (int band = 0; band < bands; ++band) EXPECT_EQ(done[band], 1) << bands << " bands, band " << band;
+    }
+}
+
+}  // namespace
+}  // namespace frelbix
