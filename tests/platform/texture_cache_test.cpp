@@ -53,6 +53,27 @@ TEST_F(TextureCacheTest, TakesPicturesInEitherOrderOfRedAndBlue) {
     EXPECT_EQ(PixelsOf(*fromRasteriser.texture, kSize), expected);
 }
 
+// A picture that the rasteriser drew a pixel wider is cut in place, so its rows are longer than it is wide: the pixel
+// left over at the end of each, transparent here, is not part of it.
+TEST_F(TextureCacheTest, TakesAPictureCutInPlaceByItsOwnRows) {
+    constexpr PixelSize kDrawn{6, 3}, kCut{5, 3};
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, kDrawn.width, kDrawn.height, 32, SDL_PIXELFORMAT_ABGR8888));
+    std::vector<std::uint32_t> expected;
+    for (int y = 0; y < kDrawn.height; ++y) {
+        for (int x = 0; x < kDrawn.width; ++x) {
+            const std::uint32_t pixel = x < kCut.width ? 0xff000000u | std::uint32_t(y * 40 + x) : 0;
+            static_cast<std::uint32_t*>(picture->pixels)[y * kDrawn.width + x] = pixel;
+            if (x < kCut.width) expected.push_back((pixel & 0xff00ff00u) | (pixel & 0xff) << 16 | (pixel >> 16 & 0xff));
+        }
+    }
+    picture->w = kCut.width;
+
+    const Raster& raster = *cache.Add({.picture = 1}, std::move(picture));
+    EXPECT_TRUE(raster.opaque);
+    EXPECT_EQ(raster.size, kCut);
+    EXPECT_EQ(PixelsOf(*raster.texture, kCut), expected);
+}
+
 TEST_F(TextureCacheTest, PicturesBeingMadePushOutThoseNoLongerShownBeforeTheyArrive) {
     const RasterKey lastScreen{.picture = 1, .pixels = kLarge}, stillShown{.picture = 2, .pixels = kLarge};
     cache.Add(lastScreen, NewSurface(kLarge));

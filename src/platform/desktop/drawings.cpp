@@ -52,6 +52,14 @@ void Stretch(SDL_Surface& from, SDL_Rect source, SDL_Surface& to, SDL_Rect targe
     }
 }
 
+// Leaves the pixels where they are, each row as long as it was, and only shows less of them.
+SurfacePtr CutTo(SurfacePtr surface, PixelSize size) {
+    surface->w = size.width;
+    surface->h = size.height;
+    SDL_SetClipRect(surface.get(), nullptr);
+    return surface;
+}
+
 // Where the three bands along one axis begin and end.
 std::array<int, 4> Bands(int length, int before, int after) {
     const int first = std::min(before, length);
@@ -124,12 +132,13 @@ SurfacePtr Drawings::Render(const Drawing& drawing, Vec2 area, PixelSize pixels)
     }
     SurfacePtr drawn = RenderSvg(drawing.svg, drawing.size, scale);
     if (!drawn) return nullptr;
-    // Most pictures come out at their size, and are handed on as they are: one that fills the screen is several MB.
-    if (!drawing.slice && PixelSize{drawn->w, drawn->h} == pixels) return drawn;
 
     // A pixel of rounding is cut off rather than blurred away.
     const auto fitted = [](int have, int want) { return have == want + 1 ? want : have; };
     const PixelSize kept{fitted(drawn->w, pixels.width), fitted(drawn->h, pixels.height)};
+    // Most pictures come out at their size or a pixel over, and are handed on as they are: one that fills the screen
+    // is several MB, which a copy would hold twice.
+    if (!drawing.slice && kept == pixels) return CutTo(std::move(drawn), kept);
     // Stretching keeps the byte order, so it needs no copy in another.
     SurfacePtr result(SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, drawn->format->format));
     if (!result) return nullptr;

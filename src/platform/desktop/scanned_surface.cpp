@@ -8,9 +8,13 @@ namespace {
 
 // Both byte orders that come in, the textures' and the rasteriser's, keep alpha in the top byte.
 bool IsOpaque(const SDL_Surface& surface) {
-    const std::span pixels(static_cast<const std::uint32_t*>(surface.pixels), std::size_t(surface.w) * surface.h);
-    // The rasteriser's rounding leaves some solid pixels a step or two short.
-    return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 >= 0xf8; });
+    for (int y = 0; y < surface.h; ++y) {
+        const std::span row(static_cast<const std::uint32_t*>(surface.pixels) + y * (surface.pitch / 4),
+                            std::size_t(surface.w));
+        // The rasteriser's rounding leaves some solid pixels a step or two short.
+        if (!std::ranges::all_of(row, [](std::uint32_t pixel) { return pixel >> 24 >= 0xf8; })) return false;
+    }
+    return true;
 }
 
 std::vector<RowExtent> RowExtentsOf(const SDL_Surface& surface) {
