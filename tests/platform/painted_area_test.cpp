@@ -52,7 +52,7 @@ TEST(PaintedAreaTest, BandsOnSeveralThreadsGiveThePixelsOfTheWholeArea) {
     looked.angle = -110;
     looked.blend = SDL_BLENDMODE_ADD;
     shade.target = {20, 40, 120, 30};
-    const Look look = LookOf(looked);
+    const Look look = LookOf(looked, PixelsOf(looked.texture));
 
     using Way = PaintedArea::Way;
     const SDL_Rect area{5, 7, 150, 110};

@@ -157,7 +157,7 @@ TEST_F(ResampleCaseTest, DrawingInPiecesGivesThePixelsOfDrawingWhole) {
 TEST_F(ResampleCaseTest, ALookDrawsThePixelsThatResamplingWould) {
     for (const Case& test : kCases) {
         SCOPED_TRACE(test.name);
-        const Look look = LookOf(BlitOf(test));
+        const Look look = LookOf(BlitOf(test), PixelsOf(raster.texture.get()));
         Blit elsewhere = BlitOf(test);
         elsewhere.target.x += 13;
         elsewhere.target.y -= 6;

@@ -110,6 +110,7 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
         }
         for (const StillLayers::Piece& piece : stillLayers->Split(area)) painted.push_back(Plan(piece));
     }
+    looks.MakeNew(bandThreads);
     Draw(painted);
     SDL_RenderFlush(target.renderer);
     lastDrawing = std::chrono::steady_clock::now() - drawingStart;

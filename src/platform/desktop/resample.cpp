@@ -356,7 +356,7 @@ void Resample(const Blit& blit, const TexturePixels& texture, SDL_Surface& targe
 }
 
 // A tinted texel loses its own alpha, which the look keeps in its place.
-Look LookOf(const Blit& blit) {
+Look LookOf(const Blit& blit, const TexturePixels& texture) {
     Blit whole = blit;
     whole.clip = kNoClip;
     const SDL_Rect bounds = whole.Bounds();
@@ -372,14 +372,12 @@ Look LookOf(const Blit& blit) {
     const auto put = [=](std::uint32_t& texel, Lanes sampled) {
         texel = isTinted ? Pack(Tinted(sampled, tint)) | std::uint32_t(sampled >> 48) << 24 : Pack(sampled);
     };
-    ForEachSpan(whole, PixelsOf(blit.texture), {0, 0, bounds.w, bounds.h},
-                [&](int row, const Span& span, const Walker& walk) {
-                    look.rows[row] = {static_cast<std::int16_t>(span.column),
-                                      static_cast<std::int16_t>(span.column + span.length)};
-                    look.rowStarts[row] = static_cast<std::uint32_t>(look.texels.size());
-                    look.texels.resize(look.texels.size() + span.length);
-                    walk(span, look.texels.data() + look.rowStarts[row], put);
-                });
+    ForEachSpan(whole, texture, {0, 0, bounds.w, bounds.h}, [&](int row, const Span& span, const Walker& walk) {
+        look.rows[row] = {static_cast<std::int16_t>(span.column), static_cast<std::int16_t>(span.column + span.length)};
+        look.rowStarts[row] = static_cast<std::uint32_t>(look.texels.size());
+        look.texels.resize(look.texels.size() + span.length);
+        walk(span, look.texels.data() + look.rowStarts[row], put);
+    });
     // Grown a row at a time, the texels would keep up to twice the room that they need for as long as the look lasts.
     look.texels.shrink_to_fit();
     return look;

@@ -26,8 +26,8 @@ struct Look {
     std::vector<std::uint32_t> rowStarts;
 };
 
-// The blit's bounds must be under 32,768 pixels a side. Only on the renderer's thread.
-Look LookOf(const Blit& blit);
+// From the pixels of the blit's texture. Its bounds must be under 32,768 pixels a side.
+Look LookOf(const Blit& blit, const TexturePixels& texture);
 // Draws the blit, whose look it is, in `area`, which must lie within the target and the blit's bounds.
 void DrawLook(const Look& look, const Blit& blit, SDL_Surface& target, const SDL_Rect& area);
 

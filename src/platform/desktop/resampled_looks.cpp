@@ -29,11 +29,27 @@ const Look* ResampledLooks::LookFor(const Blit& blit) {
         const bool fits = std::max(blit.target.w, blit.target.h) <= kLongestSide && bounds.w <= kLongestSide &&
                           bounds.h <= kLongestSide && blit.target.w * blit.target.h <= kLargestLook;
         if (fits) {
-            entry.look = LookOf(blit);
-            bytes += BytesOf(*entry.look);
+            // At most the bounds' texels, and a start and an extent for each row.
+            const std::size_t guess = std::size_t(bounds.w) * bounds.h * 4 + std::size_t(bounds.h) * 8;
+            made.push_back({&entry.look.emplace(), &blit, PixelsOf(blit.texture), guess});
+            bytes += guess;
         }
     }
     return entry.look ? &*entry.look : nullptr;
+}
+
+void ResampledLooks::MakeNew(BandThreads& threads) {
+    const auto make = [this](int index) {
+        const New& look = made[index];
+        *look.look = LookOf(*look.blit, look.texture);
+    };
+    if (made.size() == 1) {
+        make(0);
+    } else if (!made.empty()) {
+        threads.Run(static_cast<int>(made.size()), make);
+    }
+    for (const New& look : made) bytes = bytes - look.bytesGuessed + BytesOf(*look.look);
+    made.clear();
 }
 
 void ResampledLooks::BeginFrame() {

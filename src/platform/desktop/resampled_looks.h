@@ -5,14 +5,19 @@
 
 #include <map>
 
+#include "platform/desktop/band_threads.h"
 #include "platform/desktop/resample.h"
 
 namespace frelbix {
 
 class ResampledLooks {
 public:
-    // Counts a draw of the blit, and gives its look once it has one, to be drawn as `Resample` would draw the blit.
+    // Counts a draw of the blit, and gives its look once it has one, to be drawn as `Resample` would draw the blit. A
+    // look given for the first time is empty until `MakeNew`, and the blit must last until then.
     const Look* LookFor(const Blit& blit);
+    // Makes the looks given for the first time since it was last called, on whichever of the threads are free. Several
+    // looks of a burst's beams take milliseconds.
+    void MakeNew(BandThreads& threads);
     // Lets go of the looks that the last frame did not draw.
     void BeginFrame();
 
@@ -35,7 +40,16 @@ private:
 
     static Key KeyOf(const Blit& blit);
 
+    struct New {
+        Look* look;
+        const Blit* blit;
+        TexturePixels texture;
+        std::size_t bytesGuessed;
+    };
+
     std::map<Key, Entry> entries;
+    std::vector<New> made;  // not yet
+    // With a guess for each of those, from their bounds.
     std::size_t bytes = 0;
 };
 
