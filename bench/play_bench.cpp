@@ -58,7 +58,6 @@ constexpr char kOrdinaryLevel[] = R"(
     ? ? ? ? ?
 )";
 constexpr double kFrameBudgetMs = 1000.0 / 60;
-constexpr int kLevelsForMemory = 10;
 constexpr int kFramesBetweenDrawings = 6;
 // Seconds after the board settles by which the hint shows.
 constexpr double kHintShown = 8;
@@ -142,9 +141,9 @@ std::pair<double, double> ResidentMegabytes() {
     return {now, most};
 }
 
-// Memory in the lobby and after levels drawn as in a window, a few frames a second so that it takes less time but
-// still meets every picture.
-void MemoryOverLevels(benchmark::State& state) {
+// Memory in the lobby and after the first levels drawn as in a window, a few frames a second so that it takes less
+// time but still meets every picture.
+void MemoryOverLevels(benchmark::State& state, int levels) {
     for (auto _ : state) {
         Driver driver = Boot();
         driver.Settle();
@@ -154,7 +153,7 @@ void MemoryOverLevels(benchmark::State& state) {
         driver.stepped.Connect([&] {
             if (++frame % kFramesBetweenDrawings == 0) driver.Draw();
         });
-        for (int level = 1; level <= kLevelsForMemory; ++level) {
+        for (int level = 1; level <= levels; ++level) {
             driver.StartLevel(level);
             Autoplay(driver);
         }
@@ -228,7 +227,8 @@ BENCHMARK_CAPTURE(SoftwareRenderer, OrdinaryPlay, OrdinaryPlay)->Unit(benchmark:
 BENCHMARK_CAPTURE(SoftwareRenderer, WildPairAndFinale, WildPairAndFinale)->Unit(benchmark::kMillisecond);
 BENCHMARK(WaitingLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BootToDrawnLobby)->Unit(benchmark::kMillisecond);
-BENCHMARK(MemoryOverLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(MemoryOverLevels, 10, 10)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(MemoryOverLevels, 60, 60)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace frelbix
