@@ -73,11 +73,12 @@ void ChangeBlockState(DataPos cell, const TileObject& tile) {
     }
 }
 
-// Empty cells do not keep the phase on: one that nothing can reach stays empty.
+// Empty cells do not keep the phase on: one that nothing can reach stays empty. Every block in motion does, also one
+// that cannot be told to fall: a brick from a drop table still comes in from above, and may go on down.
 void CheckBlockState() {
     const bool isFalling = std::ranges::any_of(BoardCellsByRow(), [](DataPos cell) {
-        const Ref<HexaObjectMoveController> mover = MoverAt(cell);
-        return mover && mover->IsInMotion();
+        const Ref<HexaObject> block = BlockAt(cell);
+        return block && block->hexaObjectMoveController->IsInMotion();
     });
     if (isFalling) return;
     GameGlobalData.isDropStart = false;

@@ -61,6 +61,25 @@ TEST_F(BoardTest, RefillGivesTheQueueInOrder) {
     });
 }
 
+TEST_F(BoardTest, TheDropWaitsForABrickToComeInFromItsDropPoint) {
+    // Nothing tells a brick to fall, but a refill brings one in from above all the same, and may carry it on down.
+    const std::pair<std::string_view, std::vector<DataPos>> kCases[] = {
+        {"_\n.\nR", {{0, 0}}},
+        {"_\n.\n_", {{0, 0}, {0, 2}}},
+    };
+    for (const auto& [board, bricks] : kCases) {
+        LoadLevel(fmt::format("drops brick\nstart-with-drop\n{}", board));
+        Until(EventType::Drop_End, [&] {
+            for (const DataPos cell : bricks) {
+                const Ref<HexaObject> brick = BlockAt(cell);
+                ASSERT_TRUE(brick && brick->Obstacle() == ObstacleType::Lego) << board;
+                EXPECT_FALSE(brick->hexaObjectMoveController->IsInMotion()) << board;
+                EXPECT_EQ(Vec2(LocalPosition(*brick->node)), ObjectUtils::GetPos(cell)) << board;
+            }
+        });
+    }
+}
+
 TEST_F(BoardTest, ABubbleDropIsABlockOfOneOfTheLevelsColours) {
     Build("drops P\nqueue bubble\n_ R");
     for (const bool isBubble : {true, false}) {
