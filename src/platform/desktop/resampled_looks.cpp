@@ -1,5 +1,8 @@
 #include "platform/desktop/resampled_looks.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace frelbix {
 namespace {
 
@@ -38,7 +41,10 @@ const Look* ResampledLooks::LookFor(const Blit& blit) {
     return entry.look ? &*entry.look : nullptr;
 }
 
+// The largest first, so that the main thread, which takes the first before the others wake, makes it, and the last to
+// be done is a small one.
 void ResampledLooks::MakeNew(BandThreads& threads) {
+    std::ranges::sort(made, std::greater{}, &New::bytesGuessed);
     const auto make = [this](int index) {
         const New& look = made[index];
         *look.look = LookOf(*look.blit, look.texture);
