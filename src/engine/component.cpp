@@ -19,7 +19,13 @@ void Component::StopAllRoutines() {
     if (std::exchange(startedRoutines, false)) Engine().routines.StopOwnedBy(this);
 }
 
+void Component::RestUntilChange(Step step) {
+    resting[step] = true;
+    if (!std::exchange(restsUntilChange, true)) Engine().world.NoteRestingUntilChange(*this);
+}
+
 void Component::Wake() {
+    restsUntilChange = false;
     bool rested = false;
     for (bool& step : resting) rested |= std::exchange(step, false);
     if (rested && running && hadFirstFrame) Engine().world.NoteRunning(*this);

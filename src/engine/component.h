@@ -70,6 +70,11 @@ protected:
     // Leaves the component out of the step until it wakes, for one that has nothing to do there for a while: a call
     // that would return at once costs nothing then. Whatever gives it work again must wake it.
     void Rest(Step step) { resting[step] = true; }
+    // For one whose step only follows what the rest of the world does, and that found nothing to follow: rests like
+    // the above until anything else runs, a step, a tween, a timer, a routine, an answer or input, then runs again.
+    // Its step must have changed nothing, and must change nothing when run again on an unchanged world: a still world
+    // then stops stepping altogether.
+    void RestUntilChange(Step step);
     // Back into every step that it rests from, in its old place: ahead of the component being stepped, it waits for
     // the next frame.
     void Wake();
@@ -104,6 +109,7 @@ private:
     bool startedRoutines = false;
     bool signedOff[kStepCount] = {};
     bool resting[kStepCount] = {};
+    bool restsUntilChange = false;
     // Where the component stands in the step lists, which hold only those that may be running.
     std::uint64_t stepOrder = 0;
     bool listed[kStepCount] = {};

@@ -60,6 +60,9 @@ struct EngineState {
     Vec2 canvasSize{0};
     DrawList drawList;
 
+    // Whether the last step ran anything that may change what the next one does.
+    bool changedInLastStep = true;
+    bool restsUntilChangeHold = false;
     bool quitRequested = false;
     bool quitting = false;
     CloseGuard closeGuard;

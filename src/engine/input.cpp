@@ -11,7 +11,8 @@ void InputState::Switch::Set(bool down) {
     held = down;
 }
 
-void InputState::BeginFrame() {
+bool InputState::BeginFrame() {
+    const bool changes = hasEdges || !queue.empty();
     if (std::exchange(hasEdges, !queue.empty())) {
         for (Switch& button : buttons) button = {.held = button.held};
         for (Switch& key : keys) key = {.held = key.held};
@@ -26,6 +27,7 @@ void InputState::BeginFrame() {
         if (taken != Taken::No) queue.pop_front();
         if (taken != Taken::AndMore) break;
     }
+    return changes;
 }
 
 InputState::Taken InputState::Take(const PointerMoved& event) {

@@ -1,5 +1,7 @@
 #include "engine/routine.h"
 
+#include <algorithm>
+
 #include "engine/engine_state.h"
 
 namespace frelbix {
@@ -68,20 +70,41 @@ void RoutineScheduler::StopOwnedBy(const Component* owner) {
     }
 }
 
-void RoutineScheduler::ResumeDue(const FrameClock& clock) {
+bool RoutineScheduler::ResumeDue(const FrameClock& clock) {
+    bool resumed = false;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         RoutineRun& run = *runs[i];
         if (run.IsOver() || run.waitKind == Wait::Kind::EndOfFrame) continue;
         const double now = run.waitKind == Wait::Kind::RealTime ? clock.realNow : clock.now;
-        if (run.deadline.IsReached(now, clock.frame)) Resume(run);
+        if (!run.deadline.IsReached(now, clock.frame)) continue;
+        Resume(run);
+        resumed = true;
     }
+    return resumed;
 }
 
-void RoutineScheduler::ResumeAtEndOfFrame() {
+bool RoutineScheduler::ResumeAtEndOfFrame() {
+    bool resumed = false;
     for (std::size_t i = 0, count = runs.size(); i < count; ++i) {
-        if (!runs[i]->IsOver() && runs[i]->waitKind == Wait::Kind::EndOfFrame) Resume(*runs[i]);
+        if (runs[i]->IsOver() || runs[i]->waitKind != Wait::Kind::EndOfFrame) continue;
+        Resume(*runs[i]);
+        resumed = true;
     }
     std::erase_if(runs, [](const auto& run) { return run->IsOver(); });
+    return resumed;
+}
+
+double RoutineScheduler::Earliest(Wait::Kind kind) const {
+    double earliest = kNever;
+    for (const auto& run : runs) {
+        if (!run->IsOver() && run->waitKind == kind) earliest = std::min(earliest, run->deadline.time);
+    }
+    return earliest;
+}
+
+bool RoutineScheduler::WaitsForEndOfFrame() const {
+    return std::ranges::any_of(
+        runs, [](const auto& run) { return !run->IsOver() && run->waitKind == Wait::Kind::EndOfFrame; });
 }
 
 void RoutineScheduler::Resume(RoutineRun& run) {

@@ -53,13 +53,17 @@ void Runtime::AddScene(std::string name, Callback build, Vec2 canvasSize) {
 void Runtime::LoadSceneNow(const std::string& name) {
     state->pendingScene = name;
     ApplySceneLoad();
+    state->changedInLastStep = true;
 }
 
-void Runtime::ApplySceneLoad() {
-    if (!state->pendingScene) return;
+bool Runtime::ApplySceneLoad() {
+    if (!state->pendingScene) return false;
     const std::string name = *std::exchange(state->pendingScene, std::nullopt);
     const auto recipe = state->scenes.find(name);
-    if (recipe == state->scenes.end()) return Log::Error("[Engine] There is no scene named \"{}\"", name);
+    if (recipe == state->scenes.end()) {
+        Log::Error("[Engine] There is no scene named \"{}\"", name);
+        return true;
+    }
 
     DropScene(*state);
     state->sceneName = name;
@@ -67,6 +71,7 @@ void Runtime::ApplySceneLoad() {
     state->world.Assemble(recipe->second.build);
     // Now rather than next frame, so that a scene is never drawn before it has set itself up.
     state->world.RunFirstFrameSteps();
+    return true;
 }
 
 void Runtime::Push(InputEvent event) {
@@ -82,29 +87,59 @@ void Runtime::Step(double realSeconds) {
     FrameClock& clock = engine.clock;
     World& world = engine.world;
 
+    // Whatever runs may change what the steps after it see, so anything that ran is noted.
+    bool changed = false;
     clock.Advance(realSeconds);
-    for (const Callback& answer : engine.platform.callbacks.Take()) Guarded(answer);
-    engine.input.BeginFrame();
+    const std::vector<Callback> answers = engine.platform.callbacks.Take();
+    changed |= !answers.empty();
+    for (const Callback& answer : answers) Guarded(answer);
+    changed |= engine.input.BeginFrame();
     if (engine.input.focusChange) world.NotifyFocus(*engine.input.focusChange);
     if (engine.input.isCloseRequested) Guarded([&] { engine.quitRequested |= !engine.closeGuard.HoldsOpen(); });
     Guarded([&] { engine.widgets.Dispatch(); });
 
-    world.RunFirstFrameSteps();
-    while (clock.TakeFixedStep()) world.RunFixedSteps();
-    world.RunFrameSteps();
-    engine.observers.LookOnce();
-    engine.tweens.Step(clock);
-    engine.sceneTimers.FireDue(clock.now, clock.frame);
-    engine.realTimers.FireDue(clock.realNow, clock.frame);
-    engine.routines.ResumeDue(clock);
+    changed |= world.RunFirstFrameSteps();
+    // Those that follow the others look again at what changed since they last looked, the last step included.
+    if (changed || engine.changedInLastStep || !engine.restsUntilChangeHold) world.WakeThoseRestingUntilChange();
+    while (clock.TakeFixedStep()) changed |= world.RunFixedSteps();
+    changed |= world.RunFrameSteps();
+    changed |= engine.observers.LookOnce();
+    changed |= engine.tweens.Step(clock);
+    changed |= engine.sceneTimers.FireDue(clock.now, clock.frame);
+    changed |= engine.realTimers.FireDue(clock.realNow, clock.frame);
+    changed |= engine.routines.ResumeDue(clock);
 
     // What was spawned during this frame sets itself up before it is drawn.
-    world.RunFirstFrameSteps();
-    world.RunLateSteps();
-    engine.routines.ResumeAtEndOfFrame();
-    world.DestroyDoomed();
-    ApplySceneLoad();
+    changed |= world.RunFirstFrameSteps();
+    changed |= world.RunLateSteps();
+    changed |= engine.routines.ResumeAtEndOfFrame();
+    changed |= world.DestroyDoomed();
+    changed |= ApplySceneLoad();
+    engine.changedInLastStep = changed;
     frameEnded.Emit();
+}
+
+void Runtime::LetRestsUntilChangeHold() {
+    state->restsUntilChangeHold = true;
+}
+
+std::optional<double> Runtime::StillFor() const {
+    const EngineState& engine = *state;
+    const bool isWaiting = engine.changedInLastStep || HasQueuedInput() || !engine.platform.callbacks.IsEmpty() ||
+                           engine.world.HasWork() || engine.tweens.AnyRunning() ||
+                           engine.routines.WaitsForEndOfFrame() || engine.pendingScene || engine.quitRequested;
+    if (isWaiting) return std::nullopt;
+    const FrameClock& clock = engine.clock;
+    using enum Wait::Kind;
+    const double gameTime = std::min(engine.sceneTimers.Earliest(), engine.routines.Earliest(GameTime)) - clock.now;
+    const double realTime = std::min(engine.realTimers.Earliest(), engine.routines.Earliest(RealTime)) - clock.realNow;
+    // Game time stands still at a scale of 0.
+    const double gameTimeInRealTime = clock.scale > 0 ? gameTime / clock.scale : kNever;
+    return std::max(0.0, std::min(gameTimeInRealTime, realTime));
+}
+
+void Runtime::PassStillTime(double realSeconds) {
+    state->clock.Pass(realSeconds);
 }
 
 const DrawList& Runtime::BuildDrawList() {

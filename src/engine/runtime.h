@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/event_signal.h"
@@ -31,6 +32,18 @@ public:
     // timers, routines, late steps, end-of-frame routines, destruction, a pending scene load, and `frameEnded`.
     void Step(double realSeconds);
 
+    // For a host that changes nothing between steps but through Push and the platform's answers, as the window does:
+    // only then do the components that rest until a change stay out of the steps while nothing changes. For any other,
+    // such as a test or the driver, which may call into the game between steps, they are stepped in every frame.
+    void LetRestsUntilChangeHold();
+
+    // How long, in real seconds from the last step, the world can go without one: none unless that step changed
+    // nothing and nothing waits for the next, infinite when nothing is due at all. Input and answers from the platform
+    // end it early; the display has to be asked for itself.
+    std::optional<double> StillFor() const;
+    // Lets time pass without a step, within what StillFor allowed: every wait ends when it would have with steps.
+    void PassStillTime(double realSeconds);
+
     // What the screen should show now. Valid until the next call.
     const DrawList& BuildDrawList();
 
@@ -42,7 +55,8 @@ public:
     Signal<> frameEnded;
 
 private:
-    void ApplySceneLoad();
+    // Tells whether there was one.
+    bool ApplySceneLoad();
 
     std::unique_ptr<EngineState> state;
 };

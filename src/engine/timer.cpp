@@ -4,7 +4,7 @@
 
 namespace frelbix {
 
-void TimerQueue::FireDue(double now, std::uint64_t frame) {
+bool TimerQueue::FireDue(double now, std::uint64_t frame) {
     bool fired = false;
     // By index: a callback may set more timers.
     for (std::size_t i = 0; i < timers.size(); ++i) {
@@ -13,6 +13,13 @@ void TimerQueue::FireDue(double now, std::uint64_t frame) {
         Guarded(std::exchange(timers[i].callback, nullptr));
     }
     if (fired) std::erase_if(timers, [](const Entry& timer) { return !timer.callback; });
+    return fired;
+}
+
+double TimerQueue::Earliest() const {
+    double earliest = kNever;
+    for (const Entry& timer : timers) earliest = std::min(earliest, timer.deadline.time);
+    return earliest;
 }
 
 void Timer::After(float seconds, Callback callback) {

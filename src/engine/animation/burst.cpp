@@ -18,6 +18,12 @@ void Burst::OnEnable() {
     startTime = Time::Now();
     seed = Random::Decoration().Next();
     birthPositions.clear();
+    Wake();
+}
+
+void Burst::OnFrame() {
+    const double end = startTime + recipe->delay + recipe->over + recipe->life.high;
+    if (!recipe->loop && Time::Now() > end) Rest(kFrame);
 }
 
 void Burst::Draw(const Appearance& appearance, DrawList& frame) const {

@@ -47,6 +47,8 @@ public:
 
 protected:
     void OnEnable() override;
+    // Its particles are drawn from the time alone, so it keeps the frames coming until the last is gone.
+    void OnFrame() override;
 
 private:
     void DrawParticle(int number, float age, const Appearance& birthplace, DrawList& frame) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "engine/game_time.h"
 
@@ -21,6 +22,13 @@ struct FrameClock {
         delta = realDelta * scale;
         now += delta;
         fixedBacklog += delta;
+    }
+
+    // Time in which nothing ran, so no frame: nothing is clamped, so that every wait still ends on time. The fixed
+    // step had nothing to step meanwhile, so its backlog stays.
+    void Pass(double realSeconds) {
+        realNow += realSeconds;
+        now += realSeconds * scale;
     }
 
     bool TakeFixedStep() {
@@ -46,5 +54,7 @@ struct Deadline {
 
     bool IsReached(double now, std::uint64_t frame) const { return frame != setInFrame && now + kTimeSlack >= time; }
 };
+
+inline constexpr double kNever = std::numeric_limits<double>::infinity();
 
 }  // namespace frelbix

@@ -20,8 +20,9 @@ struct InputState {
         void Set(bool down);
     };
 
-    // Takes as many queued events as one frame can show without hiding any.
-    void BeginFrame();
+    // Takes as many queued events as one frame can show without hiding any. Tells whether this frame's input differs
+    // from the last one's: it has events, or the last one's presses and releases end.
+    bool BeginFrame();
 
     Switch& Of(PointerButton button) { return buttons[static_cast<std::size_t>(button)]; }
     Switch& Of(Key key) { return keys[static_cast<std::size_t>(key)]; }

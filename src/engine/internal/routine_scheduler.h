@@ -29,8 +29,12 @@ public:
     RoutineHandle Start(Routine routine, const Component* owner);
     void StopOwnedBy(const Component* owner);
 
-    void ResumeDue(const FrameClock& clock);
-    void ResumeAtEndOfFrame();
+    // These tell whether any routine went on.
+    bool ResumeDue(const FrameClock& clock);
+    bool ResumeAtEndOfFrame();
+    // When the first wait on that clock ends; kNever for none.
+    double Earliest(Wait::Kind kind) const;
+    bool WaitsForEndOfFrame() const;
 
 private:
     static void Resume(RoutineRun& run);

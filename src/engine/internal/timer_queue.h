@@ -10,8 +10,11 @@ namespace frelbix {
 class TimerQueue {
 public:
     void Add(Deadline deadline, Callback callback) { timers.push_back({deadline, std::move(callback)}); }
-    void FireDue(double now, std::uint64_t frame);
+    // Tells whether any fired.
+    bool FireDue(double now, std::uint64_t frame);
     void Clear() { timers.clear(); }
+    // When the first of them is due; kNever for none.
+    double Earliest() const;
 
 private:
     struct Entry {

@@ -1,5 +1,6 @@
 #include "engine/internal/tween_scheduler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ranges>
@@ -57,13 +58,15 @@ void TweenState::ShowStepsBackwards(double time) {
     }
 }
 
-void TweenScheduler::Step(const FrameClock& clock) {
+bool TweenScheduler::Step(const FrameClock& clock) {
+    bool stepped = false;
     // By index: a completion may start or kill others.
     for (std::size_t i = 0; i < tweens.size(); ++i) {
         TweenState& tween = *tweens[i];
         tween.dead = tween.dead || tween.HasLostNode();
         if (tween.dead || tween.paused || tween.inSequence || tween.madeInFrame == clock.frame) continue;
 
+        stepped = true;
         tween.elapsed += clock.delta;
         bool finished = true;
         Guarded([&] { finished = tween.ShowAt(tween.elapsed); });
@@ -71,6 +74,11 @@ void TweenScheduler::Step(const FrameClock& clock) {
         if (tween.onComplete) Guarded(tween.onComplete);
     }
     std::erase_if(tweens, [](const auto& tween) { return tween->dead || tween->inSequence; });
+    return stepped;
+}
+
+bool TweenScheduler::AnyRunning() const {
+    return std::ranges::any_of(tweens, [](const auto& tween) { return !tween->dead && !tween->paused; });
 }
 
 void TweenScheduler::KillAll(Ref<Node> node) {

@@ -54,7 +54,10 @@ private:
 class TweenScheduler {
 public:
     Tween Start(Ref<Node> node, float seconds, std::function<TweenState::Writer()> begin);
-    void Step(const FrameClock& clock);
+    // Tells whether any tween was shown anew.
+    bool Step(const FrameClock& clock);
+    // Whether any tween will be stepped in the next frame.
+    bool AnyRunning() const;
     void KillAll(Ref<Node> node);
     bool AnyUnfinishedBelow(Ref<Node> top) const;
     // After the scene's nodes are gone: keeps only the tweens of nodes that survived.

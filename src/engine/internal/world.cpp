@@ -46,7 +46,8 @@ void World::Create(Component& component) {
     component.RefreshRunning();
 }
 
-void World::RunFirstFrameSteps() {
+bool World::RunFirstFrameSteps() {
+    const bool awaited = !awaitingFirstFrame.empty();
     for (std::size_t i = 0; i < awaitingFirstFrame.size(); ++i) {
         Component* const component = awaitingFirstFrame[i].Get();
         if (!component || !component->running || component->hadFirstFrame) continue;
@@ -56,6 +57,7 @@ void World::RunFirstFrameSteps() {
         if (component->running) NoteRunning(*component);
     }
     awaitingFirstFrame.clear();
+    return awaited;
 }
 
 void World::NoteRunning(Component& component) {
@@ -69,15 +71,24 @@ void World::NoteRunning(Component& component) {
     }
 }
 
-// By index, since a step may put components back into the list; dropped entries are swept out afterwards.
-void World::RunStep(Component::Step step, void (Component::*callback)()) {
+void World::WakeThoseRestingUntilChange() {
+    for (const Ref<Component>& component : std::exchange(restingUntilChange, {})) {
+        if (component && component->restsUntilChange) component->Wake();
+    }
+}
+
+// By index, since a step may put components back into the list; dropped entries are swept out afterwards. One that
+// signs off or rests until a change has changed nothing; any other may have.
+bool World::RunStep(Component::Step step, void (Component::*callback)()) {
     std::vector<StepEntry>& list = stepLists[step];
     walked = &list;
     bool dropped = false;
+    bool changed = false;
     for (walkedIndex = 0; walkedIndex < list.size(); ++walkedIndex) {
         Component* const component = list[walkedIndex].component.Get();
         if (component && component->running && !component->resting[step]) {
             Guarded([&] { (component->*callback)(); });
+            changed |= !component->signedOff[step] && !(component->resting[step] && component->restsUntilChange);
             if (!component->signedOff[step] && !component->resting[step]) continue;
         }
         if (component) component->listed[step] = false;
@@ -86,6 +97,7 @@ void World::RunStep(Component::Step step, void (Component::*callback)()) {
     }
     walked = nullptr;
     if (dropped) std::erase_if(list, [](const StepEntry& entry) { return !entry.component; });
+    return changed;
 }
 
 void World::NotifyFocus(bool focused) {
@@ -96,7 +108,8 @@ void World::NotifyQuit() {
     for (const Ref<Component>& component : AllComponents()) Guarded([&] { component->OnQuit(); });
 }
 
-void World::DestroyDoomed() {
+bool World::DestroyDoomed() {
+    const bool any = !doomed.empty();
     for (std::size_t i = 0; i < doomed.size(); ++i) {
         Node* const node = doomed[i].Get();
         if (!node) continue;
@@ -104,6 +117,12 @@ void World::DestroyDoomed() {
         node->Detach();
     }
     doomed.clear();
+    return any;
+}
+
+bool World::HasWork() const {
+    const auto isEmpty = [](const auto& list) { return list.empty(); };
+    return !awaitingFirstFrame.empty() || !doomed.empty() || !std::ranges::all_of(stepLists, isEmpty);
 }
 
 void World::Clear(Node& root) {

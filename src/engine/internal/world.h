@@ -24,23 +24,29 @@ public:
     void NoteFirstRun(Component& component) { awaitingFirstFrame.emplace_back(&component); }
     // A component that has had its first frame runs again: it takes its old place in the steps it has not left.
     void NoteRunning(Component& component);
+    void NoteRestingUntilChange(Component& component) { restingUntilChange.emplace_back(&component); }
+    // After anything has run: those resting until a change take their places again.
+    void WakeThoseRestingUntilChange();
     void Doom(Node& node);
 
-    void RunFirstFrameSteps();
-    void RunFixedSteps() { RunStep(Component::kFixedStep, &Component::OnFixedStep); }
-    void RunFrameSteps() { RunStep(Component::kFrame, &Component::OnFrame); }
-    void RunLateSteps() { RunStep(Component::kLateFrame, &Component::OnLateFrame); }
+    // Each of these tells whether anything ran that may have changed the world.
+    bool RunFirstFrameSteps();
+    bool RunFixedSteps() { return RunStep(Component::kFixedStep, &Component::OnFixedStep); }
+    bool RunFrameSteps() { return RunStep(Component::kFrame, &Component::OnFrame); }
+    bool RunLateSteps() { return RunStep(Component::kLateFrame, &Component::OnLateFrame); }
     void NotifyFocus(bool focused);
     void NotifyQuit();
 
-    void DestroyDoomed();
+    bool DestroyDoomed();
+    // Whether any component waits for its first frame or to be stepped, or any node to be destroyed.
+    bool HasWork() const;
     // Destroys everything below one of the two roots.
     static void Clear(Node& root);
 
 private:
     static void Create(Component& component);
     static void SayFarewell(Node& top);
-    void RunStep(Component::Step step, void (Component::*callback)());
+    bool RunStep(Component::Step step, void (Component::*callback)());
     std::vector<Ref<Component>> AllComponents() const;
 
     std::unique_ptr<Node> survivorRoot;
@@ -59,6 +65,7 @@ private:
     std::vector<StepEntry>* walked = nullptr;
     std::size_t walkedIndex = 0;
     std::vector<Ref<Node>> doomed;
+    std::vector<Ref<Component>> restingUntilChange;
 };
 
 }  // namespace frelbix

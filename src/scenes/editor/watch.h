@@ -12,8 +12,10 @@ void Watch(Ref<Component> owner, Look look, Draw draw) {
     auto seen = look();
     draw(seen);
     AddFrameObserver(owner, [=]() mutable {
-        if (auto now = look(); now != seen) draw(seen = std::move(now));
-        return true;
+        auto now = look();
+        if (now == seen) return Looked::Same;
+        draw(seen = std::move(now));
+        return Looked::Changed;
     });
 }
 
