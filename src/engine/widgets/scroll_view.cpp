@@ -55,8 +55,11 @@ void ScrollView::OnFrame() {
         if (std::abs(speed) < kRestSpeed) speed = 0;
         step += speed * seconds;
     }
-    ScrollTo(Offset() + step);
-    PlaceThumb();
+    const float before = Offset();
+    ScrollTo(before + step);
+    const bool hasMoved = PlaceThumb() || Offset() != before;
+    // At rest, a view only follows what others do to its content or to its size, and dragging it.
+    if (!isDragged && speed == 0 && !hasMoved) RestUntilChange(kFrame);
 }
 
 float ScrollView::Range() const {
@@ -77,15 +80,18 @@ void ScrollView::ScrollTo(float offset) {
     content->localPosition[Axis()] += (allowed - Offset()) * Forward();
 }
 
-void ScrollView::PlaceThumb() const {
-    if (!thumb) return;
+bool ScrollView::PlaceThumb() const {
+    if (!thumb) return false;
+    const bool wasShown = thumb->IsActive();
     thumb->SetActive(Range() > 0);
-    if (Range() <= 0) return;
+    if (Range() <= 0) return wasShown;
     const float view = node->size[Axis()];
     const float length = std::max(kShortestThumb, view * view / content->size[Axis()]);
+    const float place = node->LocalRect().Center()[Axis()] + Forward() * (view - length) * (0.5f - Progress());
+    const bool hasMoved = !wasShown || thumb->size[Axis()] != length || thumb->localPosition[Axis()] != place;
     thumb->size[Axis()] = length;
-    thumb->localPosition[Axis()] =
-        node->LocalRect().Center()[Axis()] + Forward() * (view - length) * (0.5f - Progress());
+    thumb->localPosition[Axis()] = place;
+    return hasMoved;
 }
 
 }  // namespace frelbix

@@ -34,7 +34,8 @@ private:
     float Range() const;
     float Offset() const;
     void ScrollTo(float offset);
-    void PlaceThumb() const;
+    // Tells whether the thumb moved, or came or went.
+    bool PlaceThumb() const;
 
     bool isDragged = false;
     float draggedThisFrame = 0;

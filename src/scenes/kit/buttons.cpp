@@ -14,10 +14,11 @@ constexpr char kFace[] = "Face";
 class PressMotion : public Component {
 public:
     explicit PressMotion(Ref<Button> button) {
-        button->onPointerEnter.Connect([this](const PointerEvent&) { isHovered = true; });
-        button->onPointerExit.Connect([this](const PointerEvent&) { isHovered = false; });
-        button->onPointerDown.Connect([this](const PointerEvent& e) { isPressed = e.button == PointerButton::Left; });
-        button->onPointerUp.Connect([this](const PointerEvent&) { isPressed = false; });
+        button->onPointerEnter.Connect([this](const PointerEvent&) { Show(true, isPressed); });
+        button->onPointerExit.Connect([this](const PointerEvent&) { Show(false, isPressed); });
+        button->onPointerDown.Connect(
+            [this](const PointerEvent& e) { Show(isHovered, e.button == PointerButton::Left); });
+        button->onPointerUp.Connect([this](const PointerEvent&) { Show(isHovered, false); });
     }
 
 protected:
@@ -30,9 +31,17 @@ protected:
         const float goal = !isHovered ? 1 : isPressed ? kPressedScale : kHoveredScale;
         const float reach = kScalePerSecond * Time::RealDelta();
         node->localScale = Vec2(std::clamp(goal, node->localScale.x - reach, node->localScale.x + reach));
+        // Nearly every button stands at its size; the pointer sets the next one going.
+        if (node->localScale.x == goal) Rest(kFrame);
     }
 
 private:
+    void Show(bool hovered, bool pressed) {
+        isHovered = hovered;
+        isPressed = pressed;
+        Wake();
+    }
+
     static constexpr float kHoveredScale = 1.03f;
     static constexpr float kPressedScale = 0.93f;
     static constexpr float kScalePerSecond = 1.6f;

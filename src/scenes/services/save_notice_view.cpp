@@ -40,7 +40,12 @@ private:
             Scene::Name() == kEditorScene ? Trouble::None : ThePlatform().preferences->SaveTrouble();
         // A test play from an editor turns the canvas back upright.
         const Vec2 canvas = Scene::CanvasSize();
-        if (trouble == shown && canvas == node->size) return;
+        // Trouble comes from saving what the game changed, and leaves when a later try succeeds, which the game does
+        // not see: only while there is none does this follow the game alone.
+        if (trouble == shown && canvas == node->size) {
+            if (trouble == Trouble::None) RestUntilChange(kFrame);
+            return;
+        }
         shown = trouble;
         node->size = canvas;
         if (notice) {

@@ -52,26 +52,35 @@ void AddProductRow(Ref<Node> sheet, const Product& product) {
 class SystemSheetView : public Component {
 private:
     void OnFrame() override {
-        ShowBanner();
+        const bool hasBannerChanged = ShowBanner();
         // Updated before the sheet may close, so that the Escape that closes it is not also taken by the screen behind.
         const bool isCovering = !Sheets().waiting.empty();
-        if (std::exchange(wasCovering, isCovering) != isCovering) NetworkManager::Instance()->isNetWorking = isCovering;
+        const bool hasCoverChanged = std::exchange(wasCovering, isCovering) != isCovering;
+        if (hasCoverChanged) NetworkManager::Instance()->isNetWorking = isCovering;
 
+        // Sheets and banners come only from the game's own calls.
+        if (!isCovering && !hasCoverChanged && !hasBannerChanged) return RestUntilChange(kFrame);
         if (!isCovering) return;
         if (!shown) return Open(Sheets().waiting.front());
         if (Input::Pressed(Key::Escape)) return Close(false);
         if (progress) PlayAd();
     }
 
-    void ShowBanner() {
-        if (!Sheets().banner && !banner) return;
-        if (!banner) {
+    // Tells whether it changed anything.
+    bool ShowBanner() {
+        if (!Sheets().banner && !banner) return false;
+        const bool isNew = !banner;
+        if (isNew) {
             banner = Kit::Fill(node, "AdBanner", {0, 0, kBannerSize.x, kBannerSize.y}, kPaper.WithAlpha(0.9f))->node;
             Kit::LocalLabel(banner, "Title", "Ad_Card_Title", {0, 0, 680, 34}, {22, kMutedInk});
         }
-        banner->SetActive(Sheets().banner.has_value());
+        const bool isShown = Sheets().banner.has_value();
         const float edge = (node->size.y - kBannerSize.y) / 2;
-        banner->localPosition.y = Sheets().banner == BannerPosition::Top ? edge : -edge;
+        const float y = Sheets().banner == BannerPosition::Top ? edge : -edge;
+        const bool changes = isNew || banner->IsActive() != isShown || banner->localPosition.y != y;
+        banner->SetActive(isShown);
+        banner->localPosition.y = y;
+        return changes;
     }
 
     void Open(const SystemSheet& sheet) {

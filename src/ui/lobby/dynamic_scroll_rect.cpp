@@ -34,7 +34,13 @@ void DynamicScrollRect::RemoveAllListObjects() {
 void DynamicScrollRect::OnFrame() {
     ScrollView::OnFrame();
     if (items.empty() || LineSize() <= 0) return;
+    // A line moved to the other end may let the next one follow in the next frame.
+    const int before = listStartIndex;
+    RecycleLines();
+    if (listStartIndex != before) Wake();
+}
 
+void DynamicScrollRect::RecycleLines() {
     const float viewStart = ScrollDistance();
     const float viewEnd = viewStart + ViewSize();
     if (viewEnd > LengthOf(EndIndex())) {

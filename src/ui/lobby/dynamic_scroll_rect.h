@@ -52,6 +52,7 @@ private:
     float ViewSize() const;
 
     void Place(Ref<Node> item, int index) const;
+    void RecycleLines();
     void RecycleLineToEnd();
     void RecycleLineToStart();
 

@@ -66,15 +66,21 @@ void LobbyManager::OnFirstFrame() {
     if (!std::exchange(GameGlobalData.isShowFirst, true)) QueueLaunchPopups();
 }
 
+// Everything here follows what the rest of the game does, so a frame that finds nothing to change rests until then.
 void LobbyManager::OnFrame() {
-    CoinText->text = std::to_string(LocalDataManager::Instance()->myCoin);
-    CheckBanner();
+    std::string coins = std::to_string(LocalDataManager::Instance()->myCoin);
+    bool changes = CoinText->text != coins;
+    CoinText->text = std::move(coins);
+    changes |= CheckBanner();
+    changes |= !POPUP_DEFINE.IsDisplayed() && !POPUP_DEFINE.IsEmpty();
     OpenWaitingPopup(kRoutes);
     if (Input::Pressed(Key::Escape)) {
         if (NetworkManager::Instance()->isNetWorking) return;
         if (HasConsent()) POPUP_DEFINE.IsDisplayed() ? ClosePopupOnScreen(kRoutes) : ClickOption();
+        changes = true;
     }
-    CehckAD();
+    changes |= CehckAD();
+    if (!changes) RestUntilChange(kFrame);
 }
 
 void LobbyManager::ParseLocalGameData() {
@@ -116,14 +122,18 @@ void LobbyManager::ShowLoading() {
     SetActive(*Random::Decoration().Pick(loadingidx), true);
 }
 
-void LobbyManager::CheckBanner() {
-    if (isCheckBanner || !AdmobManager::IsBannerLoaded()) return;
+bool LobbyManager::CheckBanner() {
+    if (isCheckBanner || !AdmobManager::IsBannerLoaded()) return false;
     AdmobManager::ShowBanner("bottom");
     isCheckBanner = true;
+    return true;
 }
 
-void LobbyManager::CehckAD() {
-    SetActive(*AdBunntonObj, AdmobManager::IsRewardLoaded());
+bool LobbyManager::CehckAD() {
+    const bool isLoaded = AdmobManager::IsRewardLoaded();
+    const bool changes = IsActive(*AdBunntonObj) != isLoaded;
+    SetActive(*AdBunntonObj, isLoaded);
+    return changes;
 }
 
 }  // namespace frelbix

@@ -37,8 +37,9 @@ protected:
     void OnFrame() override;
 
 private:
-    void CheckBanner();
-    void CehckAD();
+    // These tell whether they changed anything.
+    bool CheckBanner();
+    bool CehckAD();
 
     bool isCheckBanner = false;
 };
