@@ -1,6 +1,9 @@
 #include "app/window_loop.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <optional>
 #include <thread>
 
 #include "app/game.h"
@@ -21,15 +24,24 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+// The engine names everything that a still world waits for; should a wait slip by it all the same, it would be late
+// by this at most. Such a wake costs a tenth of a millisecond.
+constexpr double kLongestStill = 1;
+
 // Holds the loop to the target frame rate.
 class FramePacer {
 public:
-    // Sleeps until the next frame is due, and tells how long this one lasted.
-    double WaitForNextFrame() {
-        const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::TargetFrameRate();
+    // So many seconds after the frame that was stepped last began, where the engine's clock stands.
+    SteadyClock::time_point After(double seconds) const {
+        return frameStart + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
+    }
+
+    // Sleeps until the next frame is due, and not before `earliest`, and tells how long this one lasted.
+    double WaitForNextFrame(SteadyClock::time_point earliest = {}) {
         const auto previous = frameStart;
         // A late frame is not made up for by hurrying the next.
-        frameStart = std::max(frameStart + period, SteadyClock::now());
+        const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::TargetFrameRate();
+        frameStart = std::max({frameStart + period, SteadyClock::now(), earliest});
         std::this_thread::sleep_until(frameStart);
         return std::chrono::duration<double>(frameStart - previous).count();
     }
@@ -37,6 +49,24 @@ public:
 private:
     SteadyClock::time_point frameStart = SteadyClock::now();
 };
+
+struct FrameWait {
+    double seconds;
+    bool wasStill;  // with nothing to step meanwhile
+};
+
+// While the world stands still and its picture is drawn, sleeps until the world has something to do or an event comes;
+// else as the window's dozing allows.
+FrameWait WaitForNextFrame(Game& game, Window& window, FramePacer& pacer) {
+    const std::optional<double> still = window.IsSettled() ? game.runtime.StillFor() : std::nullopt;
+    if (!still) {
+        window.DozeIfStill();
+        return {pacer.WaitForNextFrame(), false};
+    }
+    const SteadyClock::time_point due = pacer.After(std::min(*still, kLongestStill));
+    const bool isWoken = window.WaitForEvent(due);
+    return {pacer.WaitForNextFrame(isWoken ? SteadyClock::time_point() : due), true};
+}
 
 // Names the editor that is open, so that it can be told from the game among the desktop's windows.
 Window::Setup WindowSetup(const Options& options) {
@@ -80,17 +110,21 @@ void PlayInWindow(Options options) {
     platform.clock = std::make_shared<SystemClock>();
 
     Game game(platform, options, /*headless=*/false, std::move(effects), Game::EffectCheck::Later);
+    game.runtime.LetRestsUntilChangeHold();
     FrameLog frameLog(options.settings.Text("video.frame_log"));
     FramePacer pacer;
     for (bool isFirstFrame = true; !game.runtime.IsQuitRequested(); isFirstFrame = false) {
         game.Draw();
         frameLog.EndWork(window->DrewLastFrame(), window->IsPictureComplete());
         if (isFirstFrame) game.CheckEffects();
-        window->DozeIfStill();
-        const double seconds = pacer.WaitForNextFrame();
+        const FrameWait wait = WaitForNextFrame(game, *window, pacer);
         frameLog.StartWork();
         for (InputEvent& event : window->PollEvents()) game.runtime.Push(std::move(event));
-        game.runtime.Step(seconds);
+        // Nothing ran meanwhile, so only the last frame's time needs a step.
+        const double frameSeconds = 1.0 / Time::TargetFrameRate();
+        const double stillSeconds = wait.wasStill ? std::max(0.0, wait.seconds - frameSeconds) : 0;
+        game.runtime.PassStillTime(stillSeconds);
+        game.runtime.Step(wait.seconds - stillSeconds);
     }
 }
 

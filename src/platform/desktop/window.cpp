@@ -1,6 +1,8 @@
 #include "platform/desktop/window.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/desktop/key_map.h"
@@ -153,6 +155,13 @@ void Window::DozeIfStill() {
     if (stillFrames < kFramesBeforeDozing) return;
     const bool isChanging = framesSinceLittleChange < kFramesThatALittleChangeHolds;
     SDL_WaitEventTimeout(nullptr, isChanging ? littleChangeDoze : kDozeMilliseconds);
+}
+
+bool Window::WaitForEvent(std::chrono::steady_clock::time_point until) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    const auto longest = std::chrono::milliseconds(std::numeric_limits<int>::max());
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(left, longest).count())) == 1;
 }
 
 // Events come in window units, which on a dense screen are not pixels; the letterbox has the same shape in both.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,8 +34,12 @@ public:
     // While neither the picture nor the input has changed for a while, sleeps for a few frames or until an event comes.
     // A picture that only pulses or drifts by a pixel at a time counts as still, and keeps being drawn, less often.
     void DozeIfStill();
+    // Sleeps until an event comes or `until`, and tells whether one came.
+    bool WaitForEvent(std::chrono::steady_clock::time_point until);
     bool DrewLastFrame() const { return drewLastFrame; }
     bool IsPictureComplete() const { return painter && painter->IsComplete(); }
+    // Whether the same frame again would draw nothing: the last drew nothing, and nothing of it is still being made.
+    bool IsSettled() const { return !drewLastFrame && IsPictureComplete(); }
 
     Vec2 PictureSize(Picture picture) override { return drawings.SizeOf(picture); }
     float TextWidth(std::string_view text, Font font, float size) override { return fonts.Width(text, font, size); }
