@@ -95,6 +95,27 @@ TEST(PaintedAreaTest, BandsOnSeveralThreadsGiveThePixelsOfTheWholeArea) {
     }
 }
 
+// The bands cover every row once, from the top down, and are thinner where the layers crowd.
+TEST(PaintedAreaTest, BandsAreCutToAboutTheSameWork) {
+    const Blit blit{};
+    PaintedArea painted{.area = {0, 0, 100, 400}};
+    painted.layers.push_back({&blit, {0, 100, 100, 50}, PaintedArea::Way::Resample});
+    painted.layers.push_back({&blit, {0, 120, 100, 10}, PaintedArea::Way::Look});
+    for (const auto& layer : painted.layers) {
+        painted.cost += std::int64_t{layer.visible.w} * layer.visible.h * PaintedArea::CostOf(layer.way);
+    }
+    constexpr int kBands = 8;
+    const std::vector<int> tops = EvenBands({painted}, 500, kBands);
+    ASSERT_GE(tops.size(), 2u);
+    EXPECT_LE(std::ssize(tops), kBands + 1);
+    EXPECT_EQ(tops.front(), 0);
+    EXPECT_EQ(tops.back(), 500);
+    EXPECT_TRUE(std::ranges::is_sorted(tops, std::less_equal{}) && std::ranges::adjacent_find(tops) == tops.end());
+    const auto bandAt = [&](int row) { return std::ranges::upper_bound(tops, row) - tops.begin(); };
+    // A sixth of the rows hold more than half of the work.
+    EXPECT_GE(bandAt(149) - bandAt(100), 3);
+}
+
 TEST(BandThreadsTest, EachBandOfEachRunIsDoneOnceBeforeTheRunReturns) {
     BandThreads threads;
     for (const int bands : {0, 1, 3, 40, 200}) {

@@ -1,5 +1,7 @@
 #include "platform/desktop/painted_area.h"
 
+#include <algorithm>
+
 #include "platform/desktop/plain_blit.h"
 #include "platform/desktop/still_layers.h"
 
@@ -27,6 +29,28 @@ void Draw(const PaintedArea::Layer& layer, SDL_Surface* screen, SDL_Renderer* re
 // Smoothing a pixel reads four texels and blends them; laying one from a look, or from a plain picture, reads one.
 int PaintedArea::CostOf(Way way) {
     return way == Way::Resample ? 6 : 1;
+}
+
+std::vector<int> EvenBands(const std::vector<PaintedArea>& painted, int height, int count) {
+    std::vector<std::int64_t> rowCosts(height);
+    const auto add = [&](const SDL_Rect& rect, std::int64_t cost) {
+        for (int y = std::max(rect.y, 0); y < std::min(rect.y + rect.h, height); ++y) rowCosts[y] += rect.w * cost;
+    };
+    std::int64_t total = 0;
+    for (const PaintedArea& area : painted) {
+        add(area.area, 1);
+        for (const PaintedArea::Layer& layer : area.layers) add(layer.visible, PaintedArea::CostOf(layer.way));
+        total += std::int64_t{area.area.w} * area.area.h + area.cost;
+    }
+    std::vector<int> tops{0};
+    std::int64_t sum = 0;
+    for (int y = 0; y < height; ++y) {
+        sum += rowCosts[y];
+        const bool isCut = std::ssize(tops) < count && sum * count >= total * std::ssize(tops) && y + 1 < height;
+        if (isCut && rowCosts[y] > 0) tops.push_back(y + 1);
+    }
+    tops.push_back(height);
+    return tops;
 }
 
 void DrawRows(const PaintedArea& painted, SDL_Surface* screen, StillLayers* stillLayers, SDL_Renderer* renderer,

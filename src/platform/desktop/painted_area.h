@@ -37,6 +37,10 @@ struct PaintedArea {
     std::int64_t cost = 0;
 };
 
+// Where to cut the rows [0, height) into at most `count` bands of about the same cost, as the top of each and then the
+// bottom of the last: the cost of a burst lies mostly in a few rows, where its sparks and blocks crowd.
+std::vector<int> EvenBands(const std::vector<PaintedArea>& painted, int height, int count);
+
 // Draws the area's rows [top, bottom). Without a renderer, which may be so on any thread, it must need none; with one,
 // what the renderer holds back is drawn before any layer of our own.
 void DrawRows(const PaintedArea& painted, SDL_Surface* screen, StillLayers* stillLayers, SDL_Renderer* renderer,

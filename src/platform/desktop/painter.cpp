@@ -28,9 +28,9 @@ constexpr std::chrono::milliseconds kRasterTimePerFrame{6};
 constexpr std::chrono::milliseconds kPaintingTimePerFrame{12};
 // Over about a millisecond of drawing, which handing bands to the threads would not pay for below.
 constexpr std::int64_t kCostWorthBands = 1'000'000;
-// Few enough that a busy thread's share can be taken over by the others, and many enough that each band is worth
-// waking a thread for.
-constexpr int kBandRows = 32;
+// Bands of about the same cost, several for each thread, so that the others take over the share of one that the machine
+// keeps waiting.
+constexpr int kBands = 24;
 
 int Round(float value) {
     return static_cast<int>(std::lround(value));
@@ -173,11 +173,11 @@ void Painter::Draw(const std::vector<PaintedArea>& painted) {
         }
     } else {
         SDL_RenderFlush(target.renderer);
-        const int bands = (size.height + kBandRows - 1) / kBandRows;
-        bandThreads.Run(bands, [&](int band) {
+        const std::vector<int> tops = EvenBands(painted, size.height, kBands);
+        bandThreads.Run(static_cast<int>(tops.size()) - 1, [&](int band) {
             for (const PaintedArea& area : painted) {
-                const int top = std::max(area.area.y, band * kBandRows);
-                const int bottom = std::min(area.area.y + area.area.h, (band + 1) * kBandRows);
+                const int top = std::max(area.area.y, tops[band]);
+                const int bottom = std::min(area.area.y + area.area.h, tops[band + 1]);
                 if (top < bottom) DrawRows(area, target.surface, still, nullptr, top, bottom);
             }
         });
