@@ -175,6 +175,25 @@ TEST_F(ResampleCaseTest, ALookDrawsThePixelsThatResamplingWould) {
     }
 }
 
+// A look's rows are sampled in bands on several threads, in whatever order they come.
+TEST_F(ResampleCaseTest, ALookSampledInBandsIsTheLookMadeWhole) {
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.name);
+        const Blit blit = BlitOf(test);
+        const TexturePixels texture = PixelsOf(raster.texture.get());
+        const Look whole = LookOf(blit, texture);
+        Look banded = LaidOutLook(blit, texture);
+        constexpr int kCuts[] = {1, 7, 2, 13};
+        std::vector<int> tops{0};
+        for (int i = 0; tops.back() < banded.size.height; ++i) {
+            tops.push_back(std::min(tops.back() + kCuts[i % std::size(kCuts)], banded.size.height));
+        }
+        for (std::size_t i = tops.size() - 1; i > 0; --i) SampleLook(banded, blit, texture, tops[i - 1], tops[i]);
+        EXPECT_EQ(banded.texels, whole.texels);
+        EXPECT_EQ(banded.rowStarts, whole.rowStarts);
+    }
+}
+
 // A tween may shrink a picture below a pixel, whatever its turn; a turn that is no number must not reach the steps
 // through the texture either.
 TEST_F(ResampleTest, APictureShrunkToNothingOrTurnedByNoNumberDrawsNothing) {

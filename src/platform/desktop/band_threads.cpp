@@ -21,6 +21,11 @@ BandThreads::~BandThreads() {
 }
 
 void BandThreads::Run(int count, const Job& band) {
+    // Waking the others for one band would only make it wait for them.
+    if (count <= 1) {
+        if (count == 1) band(0);
+        return;
+    }
     {
         const std::scoped_lock lock(mutex);
         if (threads.empty()) {

@@ -355,31 +355,52 @@ void Resample(const Blit& blit, const TexturePixels& texture, SDL_Surface& targe
     });
 }
 
-// A tinted texel loses its own alpha, which the look keeps in its place.
-Look LookOf(const Blit& blit, const TexturePixels& texture) {
+// The look's blit, unclipped, with the look's top left corner at the origin.
+Blit WholeOf(const Blit& blit, const Look& look) {
     Blit whole = blit;
     whole.clip = kNoClip;
-    const SDL_Rect bounds = whole.Bounds();
+    whole.target.x = -look.offset.x;
+    whole.target.y = -look.offset.y;
+    return whole;
+}
+
+Look LaidOutLook(const Blit& blit, const TexturePixels& texture) {
+    Blit unclipped = blit;
+    unclipped.clip = kNoClip;
+    const SDL_Rect bounds = unclipped.Bounds();
     Look look{.size = {bounds.w, bounds.h},
               .offset = {bounds.x - blit.target.x, bounds.y - blit.target.y},
               .isTinted = IsTinted(blit.color)};
     look.rows.resize(bounds.h);
     look.rowStarts.resize(bounds.h);
-    whole.target.x = -look.offset.x;
-    whole.target.y = -look.offset.y;
+    std::uint32_t texels = 0;
+    ForEachSpan(WholeOf(blit, look), texture, {0, 0, bounds.w, bounds.h},
+                [&](int row, const Span& span, const Walker&) {
+                    look.rows[row] = {static_cast<std::int16_t>(span.column),
+                                      static_cast<std::int16_t>(span.column + span.length)};
+                    look.rowStarts[row] = texels;
+                    texels += static_cast<std::uint32_t>(span.length);
+                });
+    look.texels.resize(texels);
+    return look;
+}
+
+// A tinted texel loses its own alpha, which the look keeps in its place.
+void SampleLook(Look& look, const Blit& blit, const TexturePixels& texture, int top, int bottom) {
     const SDL_Color tint = blit.color;
     const bool isTinted = look.isTinted;
     const auto put = [=](std::uint32_t& texel, Lanes sampled) {
         texel = isTinted ? Pack(Tinted(sampled, tint)) | std::uint32_t(sampled >> 48) << 24 : Pack(sampled);
     };
-    ForEachSpan(whole, texture, {0, 0, bounds.w, bounds.h}, [&](int row, const Span& span, const Walker& walk) {
-        look.rows[row] = {static_cast<std::int16_t>(span.column), static_cast<std::int16_t>(span.column + span.length)};
-        look.rowStarts[row] = static_cast<std::uint32_t>(look.texels.size());
-        look.texels.resize(look.texels.size() + span.length);
-        walk(span, look.texels.data() + look.rowStarts[row], put);
+    const SDL_Rect rows{0, top, look.size.width, bottom - top};
+    ForEachSpan(WholeOf(blit, look), texture, rows, [&](int row, const Span& span, const Walker& walk) {
+        walk(span, look.texels.data() + look.rowStarts[top + row], put);
     });
-    // Grown a row at a time, the texels would keep up to twice the room that they need for as long as the look lasts.
-    look.texels.shrink_to_fit();
+}
+
+Look LookOf(const Blit& blit, const TexturePixels& texture) {
+    Look look = LaidOutLook(blit, texture);
+    SampleLook(look, blit, texture, 0, look.size.height);
     return look;
 }
 

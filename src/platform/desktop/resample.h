@@ -28,6 +28,10 @@ struct Look {
 
 // From the pixels of the blit's texture. Its bounds must be under 32,768 pixels a side.
 Look LookOf(const Blit& blit, const TexturePixels& texture);
+// The same in two steps: the rows' extents, and then the texels of the rows [top, bottom), which may be sampled in
+// bands on several threads at once.
+Look LaidOutLook(const Blit& blit, const TexturePixels& texture);
+void SampleLook(Look& look, const Blit& blit, const TexturePixels& texture, int top, int bottom);
 // Draws the blit, whose look it is, in `area`, which must lie within the target and the blit's bounds.
 void DrawLook(const Look& look, const Blit& blit, SDL_Surface& target, const SDL_Rect& area);
 

@@ -1,7 +1,6 @@
 #include "platform/desktop/resampled_looks.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace frelbix {
 namespace {
@@ -12,6 +11,8 @@ constexpr std::size_t kBudgetBytes = 8 << 20;
 // A look as large as the screen is hardly ever drawn twice, and its rows must fit a `RowExtent`.
 constexpr int kLargestLook = 512 * 512;
 constexpr int kLongestSide = 4096;
+// A few tenths of a millisecond of smoothing.
+constexpr int kTexelsInABand = 16384;
 
 std::size_t BytesOf(const Look& look) {
     return (look.texels.size() + look.rowStarts.size()) * sizeof(std::uint32_t) + look.rows.size() * sizeof(RowExtent);
@@ -41,19 +42,29 @@ const Look* ResampledLooks::LookFor(const Blit& blit) {
     return entry.look ? &*entry.look : nullptr;
 }
 
-// The largest first, so that the main thread, which takes the first before the others wake, makes it, and the last to
-// be done is a small one.
+// A beam's look alone takes several milliseconds, so each look is sampled in bands of rows.
 void ResampledLooks::MakeNew(BandThreads& threads) {
-    std::ranges::sort(made, std::greater{}, &New::bytesGuessed);
-    const auto make = [this](int index) {
-        const New& look = made[index];
-        *look.look = LookOf(*look.blit, look.texture);
+    threads.Run(static_cast<int>(made.size()),
+                [this](int index) { *made[index].look = LaidOutLook(*made[index].blit, made[index].texture); });
+    struct Band {
+        const New* look;
+        int top, bottom;
     };
-    if (made.size() == 1) {
-        make(0);
-    } else if (!made.empty()) {
-        threads.Run(static_cast<int>(made.size()), make);
+    std::vector<Band> bands;
+    for (const New& look : made) {
+        const std::vector<RowExtent>& rows = look.look->rows;
+        for (int top = 0, y = 0, texels = 0; y < std::ssize(rows); ++y) {
+            texels += rows[y].end - rows[y].first;
+            if (texels < kTexelsInABand && y + 1 < std::ssize(rows)) continue;
+            bands.push_back({&look, top, y + 1});
+            top = y + 1;
+            texels = 0;
+        }
     }
+    threads.Run(static_cast<int>(bands.size()), [&](int index) {
+        const Band& band = bands[index];
+        SampleLook(*band.look->look, *band.look->blit, band.look->texture, band.top, band.bottom);
+    });
     for (const New& look : made) bytes = bytes - look.bytesGuessed + BytesOf(*look.look);
     made.clear();
 }
