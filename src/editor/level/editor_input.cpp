@@ -88,6 +88,8 @@ void EditorInput::OnFrame() {
     ReadKeys(wasTyping || WidgetEvents::Current().Focused());
     ReadMouse();
     wasTyping = bool(WidgetEvents::Current().Focused());
+    // What it reads comes with input, which wakes this again, but for a held button, which paints or erases on.
+    if (!Input::Held(PointerButton::Left) && !Input::Held(PointerButton::Right)) RestUntilChange(kFrame);
 }
 
 void EditorInput::ReadKeys(bool isTyping) {

@@ -11,7 +11,10 @@ constexpr float kQuietSeconds = 0.1f;
 }  // namespace
 
 void HotKeyManager::OnFrame() {
-    if (!Input::Released(Key::S) || !(Input::Held(Key::Control) || Input::Held(Key::Command))) return;
+    // Keys come only with input, which wakes this again.
+    if (!Input::Released(Key::S) || !(Input::Held(Key::Control) || Input::Held(Key::Command))) {
+        return RestUntilChange(kFrame);
+    }
     StopAllRoutines();
     StartRoutine(SaveAfterLastPress());
 }

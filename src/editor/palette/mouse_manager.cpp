@@ -16,8 +16,10 @@ void MouseManager::SetCursorItem(int ID) {
     }
 }
 
+// The pointer moves only with input, which wakes this again.
 void MouseManager::OnFrame() {
     SetLocalXY(*currentCursor, Input::PointerOnCanvas());
+    RestUntilChange(kFrame);
 }
 
 }  // namespace frelbix
