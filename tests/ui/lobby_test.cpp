@@ -93,6 +93,27 @@ TEST_F(LobbyTest, TheSixthLaunchOffersThePackAndThenGivesOneToolOnceADay) {
     EXPECT_EQ(Popup(), 0);
 }
 
+// As in a window, where whatever only follows the rest of the game rests while nothing changes: the lobby then stands
+// still, and whatever the player does still reaches it.
+TEST_F(LobbyTest, AStillLobbyStopsSteppingAndStillAnswers) {
+    Launch({{"allSession", 6}});
+    Runtime& runtime = TheDriver().TheRuntime();
+    runtime.LetRestsUntilChangeHold();
+    EXPECT_EQ(Popup(), POPUP_STARTERPACK);
+    Escape();
+    EXPECT_EQ(Popup(), POPUP_DAILYTUTORIAL) << "the next one waiting opens";
+    Escape();
+    Wait(1);
+    EXPECT_EQ(Popup(), 0);
+    EXPECT_TRUE(runtime.StillFor());
+    Escape();
+    EXPECT_EQ(Popup(), POPUP_INGAMEOPTION);
+    Escape();
+    Wait(1);
+    EXPECT_EQ(Popup(), 0);
+    EXPECT_TRUE(runtime.StillFor());
+}
+
 TEST_F(LobbyTest, ComingBackFromALevelCountsNoLaunchAndEndsATestPlay) {
     Launch();
     GameGlobalData.mapToolData = "{}";
