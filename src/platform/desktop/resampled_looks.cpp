@@ -13,6 +13,8 @@ constexpr int kLargestLook = 512 * 512;
 constexpr int kLongestSide = 4096;
 // A few tenths of a millisecond of smoothing.
 constexpr int kTexelsInABand = 16384;
+// Waking the threads, and waiting for the last of them, takes a millisecond or more on a busy machine.
+constexpr std::size_t kTexelsWorthThreads = 8 * kTexelsInABand;
 
 std::size_t BytesOf(const Look& look) {
     return (look.texels.size() + look.rowStarts.size()) * sizeof(std::uint32_t) + look.rows.size() * sizeof(RowExtent);
@@ -42,10 +44,14 @@ const Look* ResampledLooks::LookFor(const Blit& blit) {
     return entry.look ? &*entry.look : nullptr;
 }
 
-// A beam's look alone takes several milliseconds, so each look is sampled in bands of rows.
+// A beam's look alone takes several milliseconds, so the looks are sampled in bands of rows on the threads, unless
+// there are too few texels to be worth waking them.
 void ResampledLooks::MakeNew(BandThreads& threads) {
-    threads.Run(static_cast<int>(made.size()),
-                [this](int index) { *made[index].look = LaidOutLook(*made[index].blit, made[index].texture); });
+    std::size_t texels = 0;
+    for (const New& look : made) {
+        *look.look = LaidOutLook(*look.blit, look.texture);
+        texels += look.look->texels.size();
+    }
     struct Band {
         const New* look;
         int top, bottom;
@@ -53,12 +59,17 @@ void ResampledLooks::MakeNew(BandThreads& threads) {
     std::vector<Band> bands;
     for (const New& look : made) {
         const std::vector<RowExtent>& rows = look.look->rows;
-        for (int top = 0, y = 0, texels = 0; y < std::ssize(rows); ++y) {
-            texels += rows[y].end - rows[y].first;
-            if (texels < kTexelsInABand && y + 1 < std::ssize(rows)) continue;
+        const int height = static_cast<int>(rows.size());
+        if (texels < kTexelsWorthThreads) {
+            SampleLook(*look.look, *look.blit, look.texture, 0, height);
+            continue;
+        }
+        for (int top = 0, y = 0, inBand = 0; y < height; ++y) {
+            inBand += rows[y].end - rows[y].first;
+            if (inBand < kTexelsInABand && y + 1 < height) continue;
             bands.push_back({&look, top, y + 1});
             top = y + 1;
-            texels = 0;
+            inBand = 0;
         }
     }
     threads.Run(static_cast<int>(bands.size()), [&](int index) {
