@@ -19,9 +19,12 @@ void Component::StopAllRoutines() {
     if (std::exchange(startedRoutines, false)) Engine().routines.StopOwnedBy(this);
 }
 
+// Where the rests do not hold, taking the component out and putting it back in every frame would only cost time.
 void Component::RestUntilChange(Step step) {
+    EngineState& engine = Engine();
+    if (!engine.restsUntilChangeHold) return;
     resting[step] = true;
-    if (!std::exchange(restsUntilChange, true)) Engine().world.NoteRestingUntilChange(*this);
+    if (!std::exchange(restsUntilChange, true)) engine.world.NoteRestingUntilChange(*this);
 }
 
 void Component::Wake() {

@@ -63,6 +63,8 @@ struct EngineState {
     // Whether the last step ran anything that may change what the next one does.
     bool changedInLastStep = true;
     bool restsUntilChangeHold = false;
+    // Until when, in game time, something that no step moves changes the picture all the same: a burst.
+    double movingUntil = 0;
     bool quitRequested = false;
     bool quitting = false;
     CloseGuard closeGuard;

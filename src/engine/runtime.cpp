@@ -23,6 +23,8 @@ void DropScene(EngineState& engine) {
     engine.widgets = {};
     engine.clock.scale = 1;
     engine.clock.fixedBacklog = 0;
+    // With the scene's bursts; the services that survive it have none.
+    engine.movingUntil = 0;
 }
 
 }  // namespace
@@ -100,7 +102,7 @@ void Runtime::Step(double realSeconds) {
 
     changed |= world.RunFirstFrameSteps();
     // Those that follow the others look again at what changed since they last looked, the last step included.
-    if (changed || engine.changedInLastStep || !engine.restsUntilChangeHold) world.WakeThoseRestingUntilChange();
+    if (changed || engine.changedInLastStep) world.WakeThoseRestingUntilChange();
     while (clock.TakeFixedStep()) changed |= world.RunFixedSteps();
     changed |= world.RunFrameSteps();
     changed |= engine.observers.LookOnce();
@@ -127,7 +129,8 @@ std::optional<double> Runtime::StillFor() const {
     const EngineState& engine = *state;
     const bool isWaiting = engine.changedInLastStep || HasQueuedInput() || !engine.platform.callbacks.IsEmpty() ||
                            engine.world.HasWork() || engine.tweens.AnyRunning() ||
-                           engine.routines.WaitsForEndOfFrame() || engine.pendingScene || engine.quitRequested;
+                           engine.routines.WaitsForEndOfFrame() || engine.clock.now < engine.movingUntil ||
+                           engine.pendingScene || engine.quitRequested;
     if (isWaiting) return std::nullopt;
     const FrameClock& clock = engine.clock;
     using enum Wait::Kind;

@@ -5,6 +5,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/draw/sprite.h"
+#include "engine/engine_state.h"
 #include "engine/game_time.h"
 #include "engine/random.h"
 
@@ -18,12 +19,13 @@ void Burst::OnEnable() {
     startTime = Time::Now();
     seed = Random::Decoration().Next();
     birthPositions.clear();
-    Wake();
+    if (recipe->loop) return Wake();
+    double& movingUntil = Engine().movingUntil;
+    movingUntil = std::max(movingUntil, startTime + recipe->delay + recipe->over + recipe->life.high);
 }
 
 void Burst::OnFrame() {
-    const double end = startTime + recipe->delay + recipe->over + recipe->life.high;
-    if (!recipe->loop && Time::Now() > end) Rest(kFrame);
+    if (!recipe->loop) Rest(kFrame);
 }
 
 void Burst::Draw(const Appearance& appearance, DrawList& frame) const {

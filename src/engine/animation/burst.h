@@ -47,7 +47,8 @@ public:
 
 protected:
     void OnEnable() override;
-    // Its particles are drawn from the time alone, so it keeps the frames coming until the last is gone.
+    // Its particles are drawn from the time alone, so the world is not still until the last is gone; one that loops
+    // keeps a frame step for that.
     void OnFrame() override;
 
 private:
