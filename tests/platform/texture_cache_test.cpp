@@ -130,5 +130,47 @@ TEST_F(TextureCacheTest, TextsLeaveBeforePicturesThatWereUsedLongerAgo) {
     EXPECT_TRUE(cache.Find(picture));
 }
 
+// A panel at a size that it passed through while its popup opened, and the rough stand-in of a background, leave once
+// no frame has used them for a while, whether frames go on or the screen stands still; what is shown stays.
+TEST_F(TextureCacheTest, RastersThatNoFrameUsedForAWhileLeave) {
+    using namespace std::chrono_literals;
+    const auto start = TextureCache::Clock::now(), late = start + TextureCache::kUnusedLifetime;
+    const RasterKey passed{.picture = 1, .pixels = {90, 90}}, shown{.picture = 1, .pixels = kLarge};
+    for (const bool standsStill : {false, true}) {
+        TextureCache roomy{renderer.get()};
+        roomy.BeginFrame(start);
+        roomy.Add(passed, NewSurface({90, 90}));
+        roomy.BeginFrame(start + 20ms);
+        roomy.Add(shown, NewSurface(kLarge));
+        roomy.BeginFrame(late - 1ms);
+        ASSERT_TRUE(roomy.Find(shown));
+        ASSERT_TRUE(roomy.Find(passed)) << "only just under the lifetime";
+
+        roomy.BeginFrame(late + 20ms);
+        roomy.Find(shown);
+        if (standsStill) {
+            roomy.StandStill(late + 20ms + TextureCache::kUnusedLifetime);
+            roomy.StandStill(late + 1h);
+        } else {
+            roomy.BeginFrame(late + 40ms + TextureCache::kUnusedLifetime);
+        }
+        EXPECT_FALSE(roomy.Find(passed)) << standsStill;
+        EXPECT_TRUE(roomy.Find(shown)) << standsStill;
+    }
+}
+
+// The last frame's rasters stay when the next begins however late it comes, so that a screen that moves again after a
+// long rest makes nothing again.
+TEST_F(TextureCacheTest, AFrameAfterALongRestKeepsWhatTheFrameBeforeShowed) {
+    using namespace std::chrono_literals;
+    const auto start = TextureCache::Clock::now();
+    const RasterKey shown{.picture = 1, .pixels = kLarge};
+    cache.BeginFrame(start);
+    cache.Add(shown, NewSurface(kLarge));
+    cache.StandStill(start + 1h);
+    cache.BeginFrame(start + 2h);
+    EXPECT_TRUE(cache.Find(shown));
+}
+
 }  // namespace
 }  // namespace frelbix

@@ -79,7 +79,10 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
     const bool isSameCanvas = std::exchange(shownCanvas, canvasSize) == canvasSize;
     const bool isFinal = !std::exchange(ranOutOfTime, false) && askedNow.empty() && inTheMaking.empty();
     longestStep.reset();
-    if (isSameCanvas && isFinal && frame == shownFrame) return {};
+    if (isSameCanvas && isFinal && frame == shownFrame) {
+        cache.StandStill();
+        return {};
+    }
     frameStart = std::chrono::steady_clock::now();
     hasRasterised = false;
     shownFrame = frame;

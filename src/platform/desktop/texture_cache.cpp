@@ -73,6 +73,7 @@ const Raster* TextureCache::Find(const RasterKey& key) {
     const auto found = rasters.find(key);
     if (found == rasters.end()) return nullptr;
     found->second.lastUse = frame;
+    found->second.lastUseTime = frameTime;
     return &found->second;
 }
 
@@ -86,7 +87,8 @@ const Raster* TextureCache::Add(RasterKey key, ScannedSurface scanned, Vec2 orig
                   .opaque = scanned.opaque,
                   .rows = std::move(scanned.rows),
                   .serial = ++lastSerial,
-                  .lastUse = frame};
+                  .lastUse = frame,
+                  .lastUseTime = frameTime};
     if (const SurfacePtr& surface = scanned.surface) {
         raster.size = {surface->w, surface->h};
         // Streaming, because the software renderer run-length encodes static ones and undoes that for every turn.
@@ -113,9 +115,33 @@ void TextureCache::Release(const RasterKey& key) {
     }
 }
 
-void TextureCache::BeginFrame() {
+void TextureCache::BeginFrame(Clock::time_point now) {
     ++frame;
+    frameTime = now;
+    DropLongUnused(now, frame - 1);
     if (bytes > budgetBytes) DropUnused();
+}
+
+void TextureCache::StandStill(Clock::time_point now) {
+    DropLongUnused(now, frame);
+}
+
+void TextureCache::DropLongUnused(Clock::time_point now, std::uint64_t shown) {
+    bool hasDropped = false;
+    for (auto entry = rasters.begin(); entry != rasters.end();) {
+        const auto next = std::next(entry);
+        if (entry->second.lastUse < shown && now - entry->second.lastUseTime >= kUnusedLifetime) {
+            Drop(entry);
+            hasDropped = true;
+        }
+        entry = next;
+    }
+    if (hasDropped) malloc_trim(0);
+}
+
+void TextureCache::Drop(std::map<RasterKey, Raster>::iterator entry) {
+    bytes -= BytesOf(entry->second.size);
+    rasters.erase(entry);
 }
 
 void TextureCache::DropUnused() {
@@ -132,9 +158,7 @@ void TextureCache::DropUnused() {
     for (const auto entry : droppedFirst) {
         if (bytes <= budgetBytes * 3 / 4) break;
         // What is on screen stays, even on a display so large that it alone is over the budget.
-        if (entry->second.lastUse + 1 >= frame) continue;
-        bytes -= BytesOf(entry->second.size);
-        rasters.erase(entry);
+        if (!IsInUse(entry->second)) Drop(entry);
     }
     // Rasters are large and short-lived, and the allocator would keep their room for ever.
     malloc_trim(0);

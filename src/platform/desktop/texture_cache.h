@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -29,16 +30,25 @@ struct Raster {
     std::vector<RowExtent> rows;
     std::uint64_t serial = 0;  // never used twice, unlike an address
     std::uint64_t lastUse = 0;
+    std::chrono::steady_clock::time_point lastUseTime;
 };
 
 // Keeps rasters within a budget by dropping those that have gone unused the longest. Rasters that are being made
-// count too, so that a new screen's pictures push the last screen's out before they arrive rather than after.
+// count too, so that a new screen's pictures push the last screen's out before they arrive rather than after. Those
+// that no frame has used for a while leave even within the budget, also while the screen stands still and no frame
+// comes.
 class TextureCache {
 public:
+    using Clock = std::chrono::steady_clock;
+
     // What a level shows within a few seconds, about 10 MB, and a few pictures more. Texts leave before pictures, so
     // that the many counts that a level writes once make no room for pictures that would have to be made again, and
     // large pictures before small ones, which would be made again on the main thread.
     static constexpr std::size_t kBudgetBytes = 12 << 20;
+    // By then the screen that showed a raster has gone, or the size was one that a picture only passed through, such
+    // as a popup's panel while it opened or a background's rough stand-in. A picture that comes back within it, as a
+    // block's look in a burst does, is not made again.
+    static constexpr std::chrono::seconds kUnusedLifetime{2};
 
     explicit TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kBudgetBytes);
 
@@ -52,11 +62,17 @@ public:
     void Reserve(const RasterKey& key);
     void Release(const RasterKey& key);
 
-    void BeginFrame();
+    void BeginFrame(Clock::time_point now = Clock::now());
+    // In place of a frame, while the screen shows the last one still: what it shows stays however long it stands.
+    void StandStill(Clock::time_point now = Clock::now());
 
 private:
     // Those unused the longest, but none that the last frame or this one used.
     void DropUnused();
+    // Those that no frame has used for the lifetime, but none that the frame shown or this one used.
+    void DropLongUnused(Clock::time_point now, std::uint64_t shown);
+    bool IsInUse(const Raster& raster) const { return raster.lastUse + 1 >= frame; }
+    void Drop(std::map<RasterKey, Raster>::iterator entry);
 
     SDL_Renderer* renderer;
     std::size_t budgetBytes;
@@ -64,6 +80,7 @@ private:
     std::map<RasterKey, std::size_t> reserved;
     std::size_t bytes = 0;  // with those reserved
     std::uint64_t frame = 0;
+    Clock::time_point frameTime = Clock::now();
     std::uint64_t lastSerial = 0;
 };
 
