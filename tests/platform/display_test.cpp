@@ -101,6 +101,33 @@ TEST_F(DisplayTest, LayersThatComeToRestOrMoveAgainLookAsIfDrawnAfresh) {
     }
 }
 
+// A screen that stands still a moment lets the kept layers go. Once what moved over them has gone, as a closed popup
+// has, they are all that the screen shows, and are taken back from it; else they are taken again when the screen moves.
+TEST_F(DisplayTest, LayersKeptBeforeAStillMomentLookAsIfDrawnAfreshOnceTheScreenMovesAgain) {
+    constexpr int kRestAt = 20, kFrames = 45;
+    const auto frameAt = [](int frame, bool isMoverGone) {
+        const float drift = 4.0f * float(frame < kRestAt ? frame : frame - kRestAt);
+        DrawList list{Show("block/plain@blue", Vec2(0), Vec2(230), 7), Show("block/plain@green", {-50, -50}, Vec2(80))};
+        if (frame >= kRestAt || !isMoverGone) {
+            list.push_back(Show("block/plain@red", {-90 + drift, 10}, Vec2(60), 10 + drift));
+        }
+        return list;
+    };
+    for (const bool isMoverGone : {false, true}) {
+        OffscreenDisplay shown(resources);
+        for (int frame = 0; frame < kRestAt; ++frame) shown.Present(frameAt(frame, false), kCanvas);
+        shown.Present(frameAt(kRestAt - 1, isMoverGone), kCanvas);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        shown.Present(frameAt(kRestAt - 1, isMoverGone), kCanvas);
+        for (int frame = kRestAt; frame < kFrames; ++frame) {
+            OffscreenDisplay fresh(resources);
+            fresh.Present(frameAt(frame, isMoverGone), kCanvas);
+            shown.Present(frameAt(frame, isMoverGone), kCanvas);
+            ASSERT_EQ(CountDifferences(shown, fresh), 0) << isMoverGone << ", in frame " << frame;
+        }
+    }
+}
+
 TEST_F(DisplayTest, APaletteColoursItsDrawingAndAClipCutsIt) {
     DrawCommand block = Show("block/plain@blue", Vec2(0), Vec2(180));
     block.clip = Rect{{0, -100}, {100, 100}};

@@ -81,6 +81,7 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
     longestStep.reset();
     if (isSameCanvas && isFinal && frame == shownFrame) {
         cache.StandStill();
+        if (stillLayers) stillLayers->StandStill();
         return {};
     }
     frameStart = std::chrono::steady_clock::now();

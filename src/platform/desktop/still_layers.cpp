@@ -30,6 +30,8 @@ bool StillLayers::Suits(const SDL_Surface& screen) {
 }
 
 void StillLayers::Prepare(const std::vector<Blit>& frame, std::vector<SDL_Rect>& damage) {
+    preparedAt = std::chrono::steady_clock::now();
+    if (isResting) Wake();
     if (!picture) return;
     std::vector<std::uint64_t> fingerprints;
     fingerprints.reserve(frame.size());
@@ -102,6 +104,23 @@ void StillLayers::CountTaken(const SDL_Rect& area) {
 
 void StillLayers::Give(const SDL_Rect& area) {
     Copy(*picture, screen, area);
+}
+
+void StillLayers::StandStill() {
+    if (!picture || std::chrono::steady_clock::now() - preparedAt < kStillBeforeResting) return;
+    // Holding every layer, as once a popup over still layers has gone, the picture is what the screen shows.
+    isOnScreen = isWhole && held.size() == previous.size();
+    if (!isOnScreen) Keep(0);
+    picture.reset();
+    isResting = true;
+}
+
+// Should there be no room for it, the picture holds nothing, as when it could not be made at first.
+void StillLayers::Wake() {
+    isResting = false;
+    picture.reset(SDL_CreateRGBSurfaceWithFormat(0, screen.w, screen.h, 32, screen.format->format));
+    if (!picture) return Keep(0);
+    if (isOnScreen) Copy(screen, *picture, {0, 0, screen.w, screen.h});
 }
 
 void StillLayers::Finish() {

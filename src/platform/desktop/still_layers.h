@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <vector>
 
 #include "platform/desktop/blit.h"
@@ -40,12 +41,19 @@ public:
     void CountTaken(const SDL_Rect& area);
     // Counts the picture as whole once every band of it was taken.
     void Finish();
+    // In place of a frame, while the screen shows the last one still. Once it has stood still a moment, the picture
+    // lets its pixels go until a frame comes. Holding every layer, it then takes them back from the screen in one copy;
+    // else it lets go of what it held too, and is taken again band by band, as at first. A screen comes to rest in a
+    // frame that draws nothing more, so the picture then holds at most what stood still while the rest moved, and in a
+    // lobby that came in with its popup nothing at all, its pixels cleared all the same.
+    void StandStill();
 
 private:
     // Taking the picture costs as much as drawing a band of the screen, so it is spread over this many frames.
     // A frame whose own damage covers a band takes it at no cost.
     static constexpr int kBands = 8;
 
+    void Wake();
     void GrowTo(std::size_t count);
     void Keep(std::size_t count);
     SDL_Rect Band(int index) const;
@@ -64,6 +72,11 @@ private:
     // that it held before, which are the first of `held`.
     std::array<std::size_t, kBands> bandHolds{};
     bool isWhole = false;
+    // Long enough that a pulse which holds one size for a few frames keeps the picture.
+    static constexpr std::chrono::seconds kStillBeforeResting{1};
+    std::chrono::steady_clock::time_point preparedAt;
+    bool isResting = false;   // its pixels let go
+    bool isOnScreen = false;  // while resting, the screen showing just what it held
 };
 
 }  // namespace frelbix
