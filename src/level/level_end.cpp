@@ -10,6 +10,7 @@
 #include "level/slide_manager.h"
 #include "turn/shuffle_manager.h"
 #include "ui/ingame/ui_manager.h"
+#include "ui/popup/popup_define.h"
 #include "ui/popups/comtinue_popup.h"
 #include "ui/popups/level_clear_popup.h"
 
@@ -50,7 +51,15 @@ Routine GameManager::ShowContinuePopup() {
         co_return;
     }
     AudioManager::PlayEffect(SoundCommon::INGAME_OUTFOMOVE);
-    ComtinuePopup::Instance()->ShowPopup();
+    // A shop that the player opened during the last turn may still be up. Opened over it, the offer would share the
+    // screen with it, and the shop's close would then clear the popup state that the offer holds: the board would take
+    // presses under it and the level's end would never be reached. Queued at the bottom, the offer opens once the shop,
+    // and whatever the shop queued in its turn, has closed.
+    if (POPUP_DEFINE.IsDisplayed()) {
+        if (!POPUP_DEFINE.IsContain(POPUP_CONTINUE)) POPUP_DEFINE.Insert(0, POPUP_CONTINUE);
+    } else {
+        ComtinuePopup::Instance()->ShowPopup();
+    }
 }
 
 Routine GameManager::ShowNoMoreMatch() {

@@ -3,6 +3,7 @@
 #include "engine/game_time.h"
 #include "level/slide_manager.h"
 #include "level_fixture.h"
+#include "turn/tool.h"
 
 namespace frelbix {
 namespace {
@@ -134,6 +135,32 @@ TEST_F(LevelEndingTest, RunningOutOffersToContinueAndGivingUpFails) {
     Click("give_up");
     Settle();
     EXPECT_EQ(POPUP_DEFINE.POPUP_STATE, POPUP_LEVELFAIL);
+}
+
+// The shop was opened during the last turn; the offer waits for it instead of opening over it.
+TEST_F(LevelEndingTest, AShopThatIsUpWhenTheMovesRunOutGivesWayToTheOffer) {
+    StartLevel(OpenBoard("moves 1\ngoals R:99"));
+    Tools::AddStock(Tool::PunchGun, -Tools::Stock(Tool::PunchGun));
+    LocalDataManager::Instance()->myCoin = 100;
+    Click("punchgun");
+    Settle();
+    ASSERT_EQ(POPUP_DEFINE.POPUP_STATE, POPUP_INGAMEITEMSHOP);
+
+    MoveManager::Instance()->moveCount = 0;
+    SetPhase(EventType::CheckMatch_End);
+    Until(EventType::GameFailEnd);
+    Wait(1);
+    EXPECT_EQ(POPUP_DEFINE.POPUP_STATE, POPUP_INGAMEITEMSHOP);
+    EXPECT_FALSE(IsVisible("give_up"));
+
+    Click("buy1");
+    Settle();
+    ASSERT_EQ(POPUP_DEFINE.POPUP_STATE, POPUP_CONTINUE);
+    EXPECT_EQ(Tools::Stock(Tool::PunchGun), 1);
+    Click("give_up");
+    Settle();
+    EXPECT_EQ(POPUP_DEFINE.POPUP_STATE, POPUP_LEVELFAIL);
+    EXPECT_EQ(TimesPlayed(SoundCommon::INGAME_OUTFOMOVE), 1);
 }
 
 TEST_F(LevelEndingTest, ASkippedFailEffectOpensThePopupOnce) {
