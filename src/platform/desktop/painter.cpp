@@ -214,12 +214,13 @@ Blit Painter::Place(const DrawCommand& command, const Rect& area, Color color) c
 // A picture as large as the background takes several frames' time, so a rough one stands in while it is being made.
 // One that finds this frame's time spent is made aside too, rather than wait for a frame with time to spare: a new
 // screen is then complete as soon as its texts are written. So is any larger than a block, since one of those alone
-// can take a frame's time: it shows a frame or two later instead.
+// can take a frame's time: it shows a frame or two later instead. A frame that will draw nothing, since it waits for a
+// rough one, leaves even the small ones to the threads, which make them side by side while this one writes the texts.
 const Raster* Painter::RasterOf(Picture picture, Vec2 area, RasterKey key) {
     if (const Raster* raster = cache.Find(key)) return raster;
     const int pixels = key.pixels.width * key.pixels.height;
     const bool isQuick = target.sharpAtOnce || pixels <= kMostPixelsAtOnce;
-    if (isQuick && !inTheMaking.contains(key) && HasTimeToRasterise()) {
+    if (isQuick && !inTheMaking.contains(key) && !WillWaitForRough() && HasTimeToRasterise()) {
         hasRasterised = true;
         return cache.Add(key, drawings.Rasterise(picture, area, key.pixels));
     }
