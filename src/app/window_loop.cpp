@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <future>
 #include <optional>
 #include <thread>
 
@@ -101,12 +102,18 @@ void PlayInWindow(Options options) {
     platform.settings = options.settings;
     platform.dataFolder = *options.dataFolder;
     platform.resources = std::make_shared<Resources>(Resources::DefaultRoot());
-    // Before the window opens, so that a broken installation or a second copy only says why it cannot start.
-    EffectFiles effects = CheckInstalledEffectFiles(*platform.resources);
+    // Before the window opens, so that a broken installation or a second copy only says why it cannot start; the
+    // files are read while the display is being reached, which takes several times as long.
+    std::future<EffectFiles> reading =
+        std::async(std::launch::async, CheckInstalledEffectFiles, std::cref(*platform.resources));
     LockDataFolder(platform);
-    const auto window = std::make_shared<Window>(platform.resources, WindowSetup(options));
+    EffectFiles effects;
+    Window::Setup setup = WindowSetup(options);
+    setup.beforeOpening = [&] { effects = reading.get(); };
+    const auto window = std::make_shared<Window>(platform.resources, std::move(setup));
     platform.display = window;
-    platform.audio = OpenAudio(platform.resources);
+    // Until the first frame is up: nothing sounds before it, and the sound library takes a few milliseconds to load.
+    platform.audio = std::make_shared<SilentAudio>(*platform.resources);
     platform.clock = std::make_shared<SystemClock>();
 
     Game game(platform, options, /*headless=*/false, std::move(effects), Game::EffectCheck::Later);
@@ -116,7 +123,10 @@ void PlayInWindow(Options options) {
     for (bool isFirstFrame = true; !game.runtime.IsQuitRequested(); isFirstFrame = false) {
         game.Draw();
         frameLog.EndWork(window->DrewLastFrame(), window->IsPictureComplete());
-        if (isFirstFrame) game.CheckEffects();
+        if (isFirstFrame) {
+            platform.audio = OpenAudio(platform.resources);
+            game.CheckEffects();
+        }
         const FrameWait wait = WaitForNextFrame(game, *window, pacer);
         frameLog.StartWork();
         for (InputEvent& event : window->PollEvents()) game.runtime.Push(std::move(event));

@@ -31,8 +31,10 @@ std::vector<std::string> LargestEffects(const Resources& resources, int count) {
 
 // Until only the loop sounds, as stopped effects fade out first.
 void WaitForTheOthersToFade() {
+    std::string error;
+    const MixerLibrary& mix = *LoadMixer(error);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (Mix_Playing(-1) > 1 && std::chrono::steady_clock::now() < until)
+    while (mix.Playing(-1) > 1 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 

@@ -1,23 +1,14 @@
 #include "platform/desktop/curl_library.h"
 
-#include <dlfcn.h>
-#include <fmt/format.h>
-
-#include <optional>
-#include <tuple>
-#include <type_traits>
 #include <utility>
+
+#include "platform/desktop/shared_library.h"
 
 namespace frelbix {
 namespace {
 
 // The library's name for its binary interface, which has stood since 2006.
 constexpr char kLibraryFile[] = "libcurl.so.4";
-
-struct Loaded {
-    std::optional<CurlLibrary> library;
-    std::string error;
-};
 
 // Each function under its name in the library.
 constexpr std::tuple kFunctions{
@@ -42,28 +33,10 @@ constexpr std::tuple kFunctions{
     std::pair{"curl_multi_info_read", &CurlLibrary::multi_info_read},
 };
 
-Loaded Load() {
-    // Never closed: transfers and the multi handle may outlive whoever asked first.
-    void* const handle = dlopen(kLibraryFile, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return {.error = dlerror()};
-    CurlLibrary curl{};
-    std::string missing;
-    const auto find = [&](const auto& entry) {
-        auto& function = curl.*entry.second;
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, entry.first));
-        if (!function && missing.empty()) missing = entry.first;
-    };
-    std::apply([&](const auto&... entry) { (find(entry), ...); }, kFunctions);
-    if (!missing.empty()) return {.error = fmt::format("{} has no {}", kLibraryFile, missing)};
-    return {.library = curl};
-}
-
 }  // namespace
 
 const CurlLibrary* LoadCurl(std::string& error) {
-    static const Loaded loaded = Load();
-    error = loaded.error;
-    return loaded.library ? &*loaded.library : nullptr;
+    return LoadOnce<CurlLibrary>(kLibraryFile, kFunctions, error);
 }
 
 }  // namespace frelbix

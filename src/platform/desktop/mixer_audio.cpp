@@ -15,9 +15,9 @@ constexpr int kBufferSamples = 1024;
 // Cutting a sound off mid-wave would click.
 constexpr int kStopFadeMilliseconds = 40;
 
-bool OpenDevice() {
+bool OpenDevice(const MixerLibrary& mix) {
     const MutedStderr muted;
-    return Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
+    return mix.OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
 }
 
 int VolumeOf(const SoundItem& item) {
@@ -27,17 +27,21 @@ int VolumeOf(const SoundItem& item) {
 }  // namespace
 
 std::shared_ptr<Audio> MixerAudio::Open(std::shared_ptr<const Resources> resources) {
-    return OpenDevice() ? std::make_shared<MixerAudio>(std::move(resources)) : nullptr;
+    std::string error;
+    const MixerLibrary* const mix = LoadMixer(error);
+    if (!mix) Log::Error("[Audio] Cannot load the sound library: {}", error);
+    return mix && OpenDevice(*mix) ? std::make_shared<MixerAudio>(*mix, std::move(resources)) : nullptr;
 }
 
-MixerAudio::MixerAudio(std::shared_ptr<const Resources> source) : resources(std::move(source)), items(*resources) {
-    Mix_AllocateChannels(kChannelCount);
+MixerAudio::MixerAudio(const MixerLibrary& mix, std::shared_ptr<const Resources> source)
+    : mix(mix), resources(std::move(source)), items(*resources), music(nullptr, Free{&mix}) {
+    mix.AllocateChannels(kChannelCount);
 }
 
 MixerAudio::~MixerAudio() {
     effects.clear();
     music.reset();
-    Mix_CloseAudio();
+    mix.CloseAudio();
 }
 
 void MixerAudio::Play(std::string_view id) {
@@ -45,22 +49,22 @@ void MixerAudio::Play(std::string_view id) {
 }
 
 void MixerAudio::PlayMusic(const SoundItem& item) {
-    Mix_HaltMusic();
-    music.reset(Mix_LoadMUS(resources->PathOf(item.file).c_str()));
+    mix.HaltMusic();
+    music.reset(mix.LoadMUS(resources->PathOf(item.file).c_str()));
     musicItem = &item;
-    if (!music) return Log::Error("[Audio] Cannot read {}: {}", item.file, Mix_GetError());
-    Mix_VolumeMusic(VolumeOf(item));
-    Mix_PlayMusic(music.get(), item.loop ? -1 : 0);
+    if (!music) return Log::Error("[Audio] Cannot read {}: {}", item.file, SDL_GetError());
+    mix.VolumeMusic(VolumeOf(item));
+    mix.PlayMusic(music.get(), item.loop ? -1 : 0);
 }
 
 void MixerAudio::PlayEffect(const SoundItem& item) {
     if (CountVoices(&item) >= item.voices) return;
     Mix_Chunk* const chunk = Decoded(item);
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = mix.GroupAvailable(-1);
     if (channel < 0 || !chunk) return;
     itemOnChannel[channel] = &item;
-    Mix_Volume(channel, VolumeOf(item));
-    Mix_PlayChannel(channel, chunk, item.loop ? -1 : 0);
+    mix.Volume(channel, VolumeOf(item));
+    mix.PlayChannel(channel, chunk, item.loop ? -1 : 0);
 }
 
 Mix_Chunk* MixerAudio::Decoded(const SoundItem& item) {
@@ -68,9 +72,9 @@ Mix_Chunk* MixerAudio::Decoded(const SoundItem& item) {
     Effect& effect = entry->second;
     effect.lastPlayed = ++plays;
     if (!isNew) return effect.chunk.get();
-    effect.chunk.reset(Mix_LoadWAV(resources->PathOf(item.file).c_str()));
+    effect.chunk = {mix.LoadWAV(resources->PathOf(item.file).c_str()), Free{&mix}};
     if (!effect.chunk) {
-        Log::Error("[Audio] Cannot read {}: {}", item.file, Mix_GetError());
+        Log::Error("[Audio] Cannot read {}: {}", item.file, SDL_GetError());
         return nullptr;
     }
     decodedBytes += effect.chunk->alen;
@@ -96,7 +100,7 @@ void MixerAudio::KeepWithinBudget() {
 
 bool MixerAudio::IsSounding(const Mix_Chunk* chunk) const {
     for (int channel = 0; channel < kChannelCount; ++channel) {
-        if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+        if (mix.Playing(channel) && mix.GetChunk(channel) == chunk) return true;
     }
     return false;
 }
@@ -105,27 +109,27 @@ int MixerAudio::CountVoices(const SoundItem* item) const {
     int voices = 0;
     for (int channel = 0; channel < kChannelCount; ++channel) {
         voices +=
-            itemOnChannel[channel] == item && Mix_Playing(channel) && Mix_FadingChannel(channel) != MIX_FADING_OUT;
+            itemOnChannel[channel] == item && mix.Playing(channel) && mix.FadingChannel(channel) != MIX_FADING_OUT;
     }
     return voices;
 }
 
 bool MixerAudio::IsPlaying(std::string_view id) const {
     const SoundItem* item = items.Find(id);
-    return item && (item == musicItem ? Mix_PlayingMusic() != 0 : CountVoices(item) > 0);
+    return item && (item == musicItem ? mix.PlayingMusic() != 0 : CountVoices(item) > 0);
 }
 
 void MixerAudio::Stop(std::string_view id) {
     const SoundItem* item = items.Find(id);
-    if (item == musicItem) Mix_HaltMusic();
+    if (item == musicItem) mix.HaltMusic();
     for (int channel = 0; channel < kChannelCount; ++channel) {
-        if (itemOnChannel[channel] == item) Mix_FadeOutChannel(channel, kStopFadeMilliseconds);
+        if (itemOnChannel[channel] == item) mix.FadeOutChannel(channel, kStopFadeMilliseconds);
     }
 }
 
 void MixerAudio::StopAll() {
-    Mix_HaltMusic();
-    Mix_FadeOutChannel(-1, kStopFadeMilliseconds);
+    mix.HaltMusic();
+    mix.FadeOutChannel(-1, kStopFadeMilliseconds);
 }
 
 }  // namespace frelbix

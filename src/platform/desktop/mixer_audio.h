@@ -1,23 +1,21 @@
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <array>
 #include <cstdint>
 #include <map>
 
 #include "platform/audio.h"
-#include "platform/desktop/sdl.h"
+#include "platform/desktop/mixer_library.h"
 #include "platform/sound_items.h"
 
 namespace frelbix {
 
 class MixerAudio : public Audio {
 public:
-    // Null if there is no sound device.
+    // Null if there is no sound device, or no library to play it with.
     static std::shared_ptr<Audio> Open(std::shared_ptr<const Resources> resources);
 
-    explicit MixerAudio(std::shared_ptr<const Resources> resources);
+    MixerAudio(const MixerLibrary& mix, std::shared_ptr<const Resources> resources);
     ~MixerAudio() override;
 
     void Play(std::string_view id) override;
@@ -35,8 +33,15 @@ public:
 private:
     static constexpr int kChannelCount = 24;
 
+    // Hands them back to the library that made them.
+    struct Free {
+        const MixerLibrary* mix;
+        void operator()(Mix_Chunk* chunk) const { mix->FreeChunk(chunk); }
+        void operator()(Mix_Music* music) const { mix->FreeMusic(music); }
+    };
+
     struct Effect {
-        std::unique_ptr<Mix_Chunk, FreeWith<Mix_FreeChunk>> chunk;  // null if its file cannot be read
+        std::unique_ptr<Mix_Chunk, Free> chunk;  // null if its file cannot be read
         std::uint64_t lastPlayed = 0;
     };
 
@@ -48,13 +53,14 @@ private:
     bool IsSounding(const Mix_Chunk* chunk) const;
     int CountVoices(const SoundItem* item) const;
 
+    const MixerLibrary& mix;
     std::shared_ptr<const Resources> resources;
     SoundItems items;
     std::map<std::string, Effect> effects;
     std::size_t decodedBytes = 0;
     std::uint64_t plays = 0;
     std::array<const SoundItem*, kChannelCount> itemOnChannel{};
-    std::unique_ptr<Mix_Music, FreeWith<Mix_FreeMusic>> music;
+    std::unique_ptr<Mix_Music, Free> music;
     const SoundItem* musicItem = nullptr;
 };
 

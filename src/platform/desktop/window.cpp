@@ -88,7 +88,10 @@ Window::Window(std::shared_ptr<const Resources> resources, Setup setup)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Made while the display is being reached, which takes several times as long.
+    std::future<ScannedSurface> icon = drawings.RasteriseAside("app/icon", drawings.SizeOf("app/icon"), kIconSize);
     StartVideo();
+    if (setup.beforeOpening) setup.beforeOpening();
 
     const bool keepsPlacement = !placementFile.empty();
     placement = OpeningPlacement(canvas, keepsPlacement ? LoadPlacement(placementFile, placementKind) : std::nullopt);
@@ -98,9 +101,7 @@ Window::Window(std::shared_ptr<const Resources> resources, Setup setup)
     window.reset(SDL_CreateWindow(setup.title.c_str(), frame.x, frame.y, frame.w, frame.h, flags));
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window.get(), kSmallestSide, kSmallestSide);
-    if (const SurfacePtr icon = drawings.Rasterise("app/icon", drawings.SizeOf("app/icon"), kIconSize)) {
-        SDL_SetWindowIcon(window.get(), icon.get());
-    }
+    if (const ScannedSurface drawn = icon.get(); drawn.surface) SDL_SetWindowIcon(window.get(), drawn.surface.get());
 
     if (!software) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
     software = !renderer;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ public:
         // Where the window's placement is kept, and under which kind; none keeps nothing.
         std::filesystem::path placementFile;
         std::string placementKind;
+        // Runs once the display is reached and before the window appears, which it keeps from appearing by throwing.
+        std::function<void()> beforeOpening;
     };
 
     // Throws if there is no display.
