@@ -84,5 +84,67 @@ TEST(WindowFill, MirroredCopiesCoverTheRoomBesideTheCanvas) {
     EXPECT_TRUE(blits[0].target == (SDL_Rect{0, 0, 1920, 1080})) << "a shade covers the window";
 }
 
+// Each copy beside the canvas is drawn from its twin exactly as the mirrored picture, and its twin holds no more of it
+// than the window shows.
+TEST(WindowFill, ATwinHoldsJustTheShownPartOfItsMirroredCopy) {
+    constexpr PixelSize kPicture{16, 12};
+    const SDL_Rect window{0, 0, 40, 30};
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, window.w, window.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    const RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    const TexturePtr picture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                               kPicture.width, kPicture.height));
+    const auto pixelOf = [](int x, int y) { return 0xff000000u | std::uint32_t(x) << 8 | std::uint32_t(y); };
+    void* pixels = nullptr;
+    int pitch = 0;
+    ASSERT_EQ(SDL_LockTexture(picture.get(), nullptr, &pixels, &pitch), 0);
+    for (int y = 0; y < kPicture.height; ++y) {
+        for (int x = 0; x < kPicture.width; ++x) static_cast<std::uint32_t*>(pixels)[y * pitch / 4 + x] = pixelOf(x, y);
+    }
+    SDL_UnlockTexture(picture.get());
+
+    struct Case {
+        SDL_Point corner;
+        SDL_RendererFlip flip;
+        SDL_Rect shown;
+    };
+    const Case cases[] = {
+        {{-10, 0}, SDL_FLIP_HORIZONTAL, {0, 0, 6, 12}},
+        {{35, 5}, SDL_FLIP_HORIZONTAL, {35, 5, 5, 12}},
+        {{0, 27}, SDL_FLIP_VERTICAL, {0, 27, 16, 3}},
+        {{-14, -11}, SDL_RendererFlip(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL), {0, 0, 2, 1}},
+    };
+    MirrorCache mirrors;
+    for (const auto& [corner, flip, shown] : cases) {
+        const Blit copy{.texture = picture.get(),
+                        .textureSerial = 1,
+                        .source = {0, 0, kPicture.width, kPicture.height},
+                        .target = {corner.x, corner.y, kPicture.width, kPicture.height},
+                        .flip = flip,
+                        .clip = window};
+        const Blit twin = mirrors.Unflipped(copy, renderer.get());
+        EXPECT_EQ(twin.flip, SDL_FLIP_NONE);
+        EXPECT_TRUE(twin.target == shown) << corner.x << ", " << corner.y;
+        int width = 0, height = 0;
+        SDL_QueryTexture(twin.texture, nullptr, nullptr, &width, &height);
+        EXPECT_EQ(std::pair(width, height), std::pair(shown.w, shown.h));
+
+        SDL_FillRect(surface.get(), nullptr, 0);
+        SDL_SetTextureBlendMode(twin.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer.get(), twin.texture, &twin.source, &twin.target);
+        SDL_RenderFlush(renderer.get());
+        int wrong = 0;
+        for (int y = shown.y; y < shown.y + shown.h; ++y) {
+            for (int x = shown.x; x < shown.x + shown.w; ++x) {
+                const int u = x - corner.x, v = y - corner.y;
+                const int fromX = flip & SDL_FLIP_HORIZONTAL ? kPicture.width - 1 - u : u;
+                const int fromY = flip & SDL_FLIP_VERTICAL ? kPicture.height - 1 - v : v;
+                const auto* const row = static_cast<const std::uint32_t*>(surface->pixels) + y * surface->pitch / 4;
+                wrong += row[x] != pixelOf(fromX, fromY);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "pixels unlike the mirrored picture at " << corner.x << ", " << corner.y;
+    }
+}
+
 }  // namespace
 }  // namespace frelbix

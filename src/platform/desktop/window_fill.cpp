@@ -12,22 +12,25 @@ std::pair<int, int> CopiesBeside(int from, int to, int end, int length) {
     return {reach(from), reach(end - to)};
 }
 
-// Both are streaming textures of the software renderer, which hands out their own pixels.
-bool CopyMirrored(SDL_Texture* from, SDL_Texture* to, PixelSize size, int flip) {
+// Both are streaming textures of the software renderer, which hands out their own pixels. Copies `part` of the
+// mirrored picture, `from` being `size` large.
+bool CopyMirrored(SDL_Texture* from, SDL_Texture* to, PixelSize size, const SDL_Rect& part, int flip) {
     void* source = nullptr;
     void* target = nullptr;
     int sourcePitch = 0, targetPitch = 0;
     if (SDL_LockTexture(from, nullptr, &source, &sourcePitch) != 0) return false;
     const bool locked = SDL_LockTexture(to, nullptr, &target, &targetPitch) == 0;
-    for (int y = 0; locked && y < size.height; ++y) {
-        const int fromRow = flip & SDL_FLIP_VERTICAL ? size.height - 1 - y : y;
+    for (int y = 0; locked && y < part.h; ++y) {
+        const int row = part.y + y;
+        const int fromRow = flip & SDL_FLIP_VERTICAL ? size.height - 1 - row : row;
         const auto* const in =
             reinterpret_cast<const std::uint32_t*>(static_cast<char*>(source) + fromRow * sourcePitch);
         auto* const out = reinterpret_cast<std::uint32_t*>(static_cast<char*>(target) + y * targetPitch);
         if (flip & SDL_FLIP_HORIZONTAL) {
-            std::reverse_copy(in, in + size.width, out);
+            const std::uint32_t* const end = in + size.width - part.x;
+            std::reverse_copy(end - part.w, end, out);
         } else {
-            std::memcpy(out, in, std::size_t(size.width) * 4);
+            std::memcpy(out, in + part.x, std::size_t(part.w) * 4);
         }
     }
     if (locked) SDL_UnlockTexture(to);
@@ -37,19 +40,23 @@ bool CopyMirrored(SDL_Texture* from, SDL_Texture* to, PixelSize size, int flip) 
 
 }  // namespace
 
+// Only what the window shows of the copy is mirrored: beside a canvas that misses the window's shape by a pixel or
+// two, that is a sliver, where a twin of the whole backdrop would take several MB.
 Blit MirrorCache::Unflipped(const Blit& blit, SDL_Renderer* renderer) {
     const SDL_Rect& source = blit.source;
     const bool isWhole = source.x == 0 && source.y == 0;
+    SDL_Rect shown{};
     if (!blit.texture || blit.flip == SDL_FLIP_NONE || !isWhole || source.w != blit.target.w ||
-        source.h != blit.target.h) {
+        source.h != blit.target.h || !SDL_IntersectRect(&blit.target, &blit.clip, &shown)) {
         return blit;
     }
-    const auto key = std::pair(blit.textureSerial, int(blit.flip));
+    const SDL_Rect part{shown.x - blit.target.x, shown.y - blit.target.y, shown.w, shown.h};
+    const TwinKey key{blit.textureSerial, int(blit.flip), part.x, part.y, part.w, part.h};
     auto found = twins.find(key);
     if (found == twins.end()) {
         TexturePtr texture(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, source.w, source.h));
-        if (!texture || !CopyMirrored(blit.texture, texture.get(), {source.w, source.h}, blit.flip)) return blit;
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, part.w, part.h));
+        if (!texture || !CopyMirrored(blit.texture, texture.get(), {source.w, source.h}, part, blit.flip)) return blit;
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         found = twins.emplace(key, Twin{std::move(texture)}).first;
     }
@@ -59,6 +66,8 @@ Blit MirrorCache::Unflipped(const Blit& blit, SDL_Renderer* renderer) {
     // Its own serial, so that a change between the twin and the renderer's mirroring still counts as damage.
     twin.textureSerial = ~(blit.textureSerial * 4 + std::uint64_t(blit.flip));
     twin.flip = SDL_FLIP_NONE;
+    twin.source = {0, 0, part.w, part.h};
+    twin.target = shown;
     twin.rows = {};
     return twin;
 }

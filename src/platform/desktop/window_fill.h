@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/desktop/blit.h"
@@ -13,7 +14,8 @@ namespace frelbix {
 // over the sides of a large window costs more than the whole canvas; a twin is copied as plainly as the original.
 class MirrorCache {
 public:
-    // The same pixels, mirrored in the texture rather than by the renderer; the blit itself when it is stretched.
+    // The same pixels, mirrored in the texture rather than by the renderer, as far as the blit's clip shows them; the
+    // blit itself when it is stretched.
     Blit Unflipped(const Blit& blit, SDL_Renderer* renderer);
     // Lets go of the twins that the last frame did not use.
     void BeginFrame();
@@ -23,7 +25,9 @@ private:
         TexturePtr texture;
         bool isUsed = true;
     };
-    std::map<std::pair<std::uint64_t, int>, Twin> twins;
+    // The raster's serial, the flip, and the part shown: left, top, width and height.
+    using TwinKey = std::tuple<std::uint64_t, int, int, int, int, int>;
+    std::map<TwinKey, Twin> twins;
 };
 
 // Adds `base` and whatever copies of it the surface needs; a solid rectangle grows over the whole surface. Without
