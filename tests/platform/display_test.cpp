@@ -50,6 +50,34 @@ TEST_F(DisplayTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingAfresh) {
     }
 }
 
+// Lines that only reach into their clip from outside it, at its edges, turned and scaled, show there just as they do
+// unclipped.
+TEST_F(DisplayTest, ALineThatReachesIntoItsClipShowsThere) {
+    const Rect clip{{-40, -40}, {40, 40}};
+    const std::pair<Vec2, Placement> cases[] = {
+        {{-160, 0}, {}},                      // starts far to the left
+        {{-30, 52}, {}},                      // hangs down into it from above
+        {{-30, -52}, {}},                     // reaches up into it from below
+        {{-110, -5}, {{0, 0}, Vec2(1), 90}},  // turned, rising into it
+        {{-100, 0}, {{0, 0}, Vec2(0.5f)}},    // scaled down
+    };
+    OffscreenDisplay unclipped(resources);
+    for (const auto& [origin, placement] : cases) {
+        const TextShape line{"Hexagons all the way", origin, Font::Latin, 28, 3};
+        display.Present({{line, placement, kWhite, clip}}, kCanvas);
+        unclipped.Present({{line, placement, kWhite}}, kCanvas);
+        int shown = 0, wrong = 0;
+        for (float y = clip.min.y + 1; y < clip.max.y - 1; ++y) {
+            for (float x = clip.min.x + 1; x < clip.max.x - 1; ++x) {
+                shown += unclipped.PixelAt({x, y}) != unclipped.PixelAt({-99, -99});
+                wrong += display.PixelAt({x, y}) != unclipped.PixelAt({x, y});
+            }
+        }
+        EXPECT_GT(shown, 0) << "the case should reach into the clip, from " << origin.x << ", " << origin.y;
+        EXPECT_EQ(wrong, 0) << "from " << origin.x << ", " << origin.y;
+    }
+}
+
 TEST_F(DisplayTest, APictureShrunkBelowAPixelDrawsNothingAtAnyTurn) {
     OffscreenDisplay blank(resources);
     blank.Present({}, kCanvas);

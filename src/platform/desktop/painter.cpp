@@ -325,9 +325,20 @@ void Painter::Resolve(const DrawCommand& command, const TextShape& shape) {
     ResolveTextLayer(command, shape, 0, command.color);
 }
 
+// A line's raster lies within two ems of its baseline and of its start, and no character, of however many bytes, is two
+// ems wide. One wholly outside its clip, such as the number of a level button scrolled out of the list, is not written:
+// its raster would take a frame's time and memory for nothing.
+bool Painter::CouldShow(const DrawCommand& command, const TextShape& shape, float outlineWidth) const {
+    const float margin = 2 * shape.size + outlineWidth;
+    const float length = 2 * shape.size * static_cast<float>(shape.text.size());
+    const Vec2 origin = shape.origin;
+    const Rect reach{{origin.x - margin, origin.y - margin}, {origin.x + length + margin, origin.y + margin}};
+    return IsVisible(Place(command, reach, kWhite));
+}
+
 void Painter::ResolveTextLayer(const DrawCommand& command, const TextShape& shape, float outlineWidth, Color color) {
     const Vec2 scale = glm::abs(command.placement.scale);
-    if (scale.x * shape.size * box.scale < 1 || color.a <= 0) return;
+    if (scale.x * shape.size * box.scale < 1 || color.a <= 0 || !CouldShow(command, shape, outlineWidth)) return;
     const auto keyAt = [&](float pixelsPerUnit) {
         const int outline = outlineWidth > 0 ? std::max(1, Round(outlineWidth * pixelsPerUnit)) : 0;
         const PixelSize pixels{std::max(1, Round(shape.size * pixelsPerUnit * FontBook::kStepsPerPixel)), outline};

@@ -55,6 +55,8 @@ private:
     void Resolve(const DrawCommand& command, const PictureShape& shape);
     void Resolve(const DrawCommand& command, const TextShape& shape);
     void ResolveTextLayer(const DrawCommand& command, const TextShape& shape, float outlineWidth, Color color);
+    // Whether any of a text layer could fall within its clip.
+    bool CouldShow(const DrawCommand& command, const TextShape& shape, float outlineWidth) const;
     Blit Place(const DrawCommand& command, const Rect& area, Color color) const;
     const Raster* RasterOf(Picture picture, Vec2 area, RasterKey key);
     // What stands in for a picture too large for one frame, once it is made.
