@@ -327,8 +327,10 @@ void Painter::Resolve(const DrawCommand& command, const TextShape& shape) {
 
 // A line's raster lies within two ems of its baseline and of its start, and no character, of however many bytes, is two
 // ems wide. One wholly outside its clip, such as the number of a level button scrolled out of the list, is not written:
-// its raster would take a frame's time and memory for nothing.
+// its raster would take a frame's time and memory for nothing. One beyond the window's edge is written all the same,
+// as it may be sliding in.
 bool Painter::CouldShow(const DrawCommand& command, const TextShape& shape, float outlineWidth) const {
+    if (!command.clip) return true;
     const float margin = 2 * shape.size + outlineWidth;
     const float length = 2 * shape.size * static_cast<float>(shape.text.size());
     const Vec2 origin = shape.origin;

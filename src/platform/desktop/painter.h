@@ -55,7 +55,7 @@ private:
     void Resolve(const DrawCommand& command, const PictureShape& shape);
     void Resolve(const DrawCommand& command, const TextShape& shape);
     void ResolveTextLayer(const DrawCommand& command, const TextShape& shape, float outlineWidth, Color color);
-    // Whether any of a text layer could fall within its clip.
+    // Whether any of a text layer could fall within the clip that it is given.
     bool CouldShow(const DrawCommand& command, const TextShape& shape, float outlineWidth) const;
     Blit Place(const DrawCommand& command, const Rect& area, Color color) const;
     const Raster* RasterOf(Picture picture, Vec2 area, RasterKey key);
