@@ -51,6 +51,18 @@ TEST_P(LanguageTest, ADeviceInThatLanguageIsWelcomedInIt) {
     EXPECT_THAT(VisibleTexts(), testing::Contains(Pack(GetParam()).at("Privacy_Agree")));
 }
 
+// Three dots and a straight apostrophe are what a keyboard types; the packs write the marks themselves, which the
+// faces draw as one glyph and as a curl.
+TEST_P(LanguageTest, ThePackWritesEllipsesAndApostrophesAsSuch) {
+    const bool elides = GetParam() == "fr" || GetParam() == "it";
+    for (const auto& [key, text] : Pack(GetParam())) {
+        EXPECT_EQ(text.find("..."), std::string::npos) << key << ": three dots for \u2026";
+        if (elides) {
+            EXPECT_EQ(text.find('\''), std::string::npos) << key << ": a straight apostrophe for \u2019";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest,
                          testing::Values("en", "de", "it", "fr", "pt", "ru", "es", "ja", "ko", "zh"),
                          [](const auto& info) { return info.param; });
