@@ -49,8 +49,10 @@ void BuildConsentPage(Ref<Node> panel, Ref<PrivacyPopup> popup) {
                               Calls(popup, &PrivacyPopup::ShowPrivacyPolicy)));
     WithClickSound(TextButton(panel, "terms", "Privacy_Terms", {138, -252, 264, 72}, Hue::Blue,
                               Calls(popup, &PrivacyPopup::ShowTerms)));
-    WithClickSound(TextButton(panel, "agree", "Privacy_Agree", {0, -366, 420, 112}, Hue::Green,
-                              Calls(popup, &PrivacyPopup::Agree)));
+    // As wide as the row above it. Its label keeps to one line: a button's word broken in two reads as two buttons.
+    const Ref<Button> agree = WithClickSound(TextButton(panel, "agree", "Privacy_Agree", {0, -366, 540, 112},
+                                                        Hue::Green, Calls(popup, &PrivacyPopup::Agree)));
+    FaceOf(agree)->Find("Label")->Get<Text>()->wrap = false;
 }
 
 Ref<ScrollView> ReadingPage(Ref<Node> panel, const char* name, const char* key) {

@@ -1,0 +1,44 @@
+// What each language's texts need of the screens' layout: room enough to be read, and nothing laid over what the
+// player weighs an offer against.
+#include "engine/draw/text.h"
+#include "engine/node.h"
+#include "engine/widgets/widget_events.h"
+#include "support/game_fixture.h"
+
+namespace frelbix {
+namespace {
+
+class ScreenRoomTest : public GameTest, public testing::WithParamInterface<std::string> {
+protected:
+    ScreenRoomTest() { options.settings.Set("device.language", GetParam()); }
+
+    static std::vector<WidgetInfo> Named(std::string_view name) {
+        std::vector<WidgetInfo> found;
+        for (const WidgetInfo& widget : VisibleWidgets()) {
+            if (widget.node->name == name) found.push_back(widget);
+        }
+        return found;
+    }
+
+    static Ref<Text> TextAt(std::string_view pathEnd) {
+        for (const WidgetInfo& widget : VisibleWidgets()) {
+            if (widget.node->Path().ends_with(pathEnd)) return widget.node->Get<Text>();
+        }
+        ADD_FAILURE() << "nothing shows at " << pathEnd;
+        return {};
+    }
+};
+
+TEST_P(ScreenRoomTest, TheConsentButtonSaysItOnOneLine) {
+    Settle();
+    const Ref<Text> label = TextAt("/agree/Face/Label");
+    ASSERT_TRUE(label);
+    EXPECT_LE(label->Extent().y, kLineHeightPerEm * label->ShownFontSize() * 1.01f) << label->text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ScreenRoomTest,
+                         testing::Values("en", "de", "it", "fr", "pt", "ru", "es", "ja", "ko", "zh"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace frelbix
