@@ -3,10 +3,15 @@
 #include "engine/draw/text.h"
 #include "engine/node.h"
 #include "engine/widgets/widget_events.h"
+#include "level/game_play.h"
 #include "support/game_fixture.h"
+#include "turn/tool.h"
 
 namespace frelbix {
 namespace {
+
+// The smallest text of the HUD, the score's caption, which stands 12 pixels high at the window's usual size.
+constexpr float kSmallestReadable = 21;
 
 class ScreenRoomTest : public GameTest, public testing::WithParamInterface<std::string> {
 protected:
@@ -34,6 +39,18 @@ TEST_P(ScreenRoomTest, TheConsentButtonSaysItOnOneLine) {
     const Ref<Text> label = TextAt("/agree/Face/Label");
     ASSERT_TRUE(label);
     EXPECT_LE(label->Extent().y, kLineHeightPerEm * label->ShownFontSize() * 1.01f) << label->text;
+}
+
+TEST_P(ScreenRoomTest, TheWordUnderADiscountIsAsLargeAsTheHudsSmallest) {
+    TheDriver().StartLevel(46);
+    Settle();
+    GamePlay::OpenItemShop(Tool::NetGun);
+    Settle();
+    const std::vector<WidgetInfo> words = Named("Off");
+    ASSERT_EQ(words.size(), 2u);
+    for (const WidgetInfo& word : words) {
+        EXPECT_GE(word.node->Get<Text>()->ShownFontSize(), kSmallestReadable) << word.text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ScreenRoomTest,

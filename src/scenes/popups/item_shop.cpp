@@ -20,14 +20,17 @@ Ref<Node> AddExplanation(Ref<Node> panel, Tool tool) {
     return explanation;
 }
 
+// The word under the percentage is read at a glance, so it is no smaller than the smallest text of the HUD, even in
+// the longest language. It lies on the lower half of the badge, where the circle narrows: its ends may reach over the
+// white rim, and its outline keeps them legible there. The badge stands over the next card's empty corner.
 void AddSaleTag(Ref<Node> card, const char* saving) {
+    constexpr float kBadge = 128;
     const Ref<Node> tag = Kit::Group(card, "Sale", {58, 142});
     tag->rotation = -12;
-    // Wide enough for the longest word for "off" at nearly its full size, and narrow enough that the word stays
-    // on the red below the badge's middle, where the circle is narrower.
-    Kit::Icon(tag, "Badge", "ui/badge@red", {0, 0}, 96);
-    Kit::Label(tag, "Saving", saving, {0, 9, 72, 34}, {28, kWhite});
-    Kit::LocalLabel(tag, "Off", "ItemShop_Off", {0, -17, 60, 24}, {18, kWhite});
+    tag->localPosition.z = -1;
+    Kit::Icon(tag, "Badge", "ui/badge@red", {0, 0}, kBadge);
+    Kit::Label(tag, "Saving", saving, {0, 14, 90, 40}, {32, kWhite});
+    Kit::LocalLabel(tag, "Off", "ItemShop_Off", {0, -13, 100, 28}, Kit::Outlined(23, Kit::DarkTone(Hue::Red)));
 }
 
 // Returns the card.
