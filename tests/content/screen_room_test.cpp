@@ -53,6 +53,28 @@ TEST_P(ScreenRoomTest, TheWordUnderADiscountIsAsLargeAsTheHudsSmallest) {
     }
 }
 
+TEST_P(ScreenRoomTest, TheCoinCounterOfAnOfferCoversNeitherTheGoalsNorTheScore) {
+    const std::pair<const char*, Callback> offers[] = {
+        {"item shop", [] { GamePlay::OpenItemShop(Tool::NetGun); }},
+        {"continue", [] { GamePlay::FailBtn(); }},
+    };
+    for (const auto& [offer, open] : offers) {
+        TheDriver().StartLevel(46);
+        Settle();
+        open();
+        Settle();
+        const std::vector<WidgetInfo> counter = Named("coins");
+        ASSERT_EQ(counter.size(), 1u) << offer;
+        for (const WidgetInfo& covered : VisibleWidgets()) {
+            const std::string path = covered.node->Path();
+            if (!path.starts_with("Canvas/TopUI/Panel/Goals/") && !path.starts_with("Canvas/TopUI/Panel/Score")) {
+                continue;
+            }
+            EXPECT_TRUE(counter.front().rect.Intersection(covered.rect).IsEmpty()) << offer << ": " << path;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, ScreenRoomTest,
                          testing::Values("en", "de", "it", "fr", "pt", "ru", "es", "ja", "ko", "zh"),
                          [](const auto& info) { return info.param; });

@@ -69,13 +69,15 @@ void BuildSaleTimer(Ref<Node> bar, GamePlay& play) {
     play.SaleTimeText = Kit::Label(play.SaleTimeObj, "Time", "", {18, 0, 136, 40}, {26, kWhite});
 }
 
-// It stands over the popups that cost coins, and leads to the coin shop. It covers the score, which must not show
-// through it.
+// It shows with the popups that cost coins, and leads to the coin shop. It stands below them, above the tool bar,
+// since the player weighs an offer against the goals and the score, which it must not cover. It hides the board
+// behind it, which must not show through it.
 void BuildCoinCounter(Ref<Node> canvas, GameManager& level, GamePlay& play) {
+    constexpr Kit::Box kButton{0, -452, 280, 76};
     constexpr Kit::Box kCapsule{0, 0, 220, 56};
     level.CoinUI = Kit::Hidden(Kit::Layer(canvas, "CoinUI", Depth::kPopup - 40));
-    const Ref<Node> face = Kit::FaceOf(Kit::BareButton(level.CoinUI, "coins", {205, 546, 280, 76},
-                                                       [] { GameManager::Instance()->OnPressCoinButton(); }));
+    const Ref<Node> face = Kit::FaceOf(
+        Kit::BareButton(level.CoinUI, "coins", kButton, [] { GameManager::Instance()->OnPressCoinButton(); }));
     level.CoinText = Kit::CoinCounter(face, "Counter", kCapsule, true);
     const Vec2 plusAt{kCapsule.width / 2, 0};
     Kit::Icon(face, "Button", Kit::InHue("ui/button_round", Kit::Hue::Green), plusAt, 60);
