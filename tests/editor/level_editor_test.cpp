@@ -1,5 +1,6 @@
 // The level editor in the running game, through pointer and keys.
 #include <fstream>
+#include <map>
 
 #include "core/game_global_data.h"
 #include "core/scene_names.h"
@@ -10,7 +11,9 @@
 #include "editor/level/side_panels.h"
 #include "editor/tapped_editor_fixture.h"
 #include "engine/draw/text.h"
+#include "engine/node.h"
 #include "engine/widgets/dropdown.h"
+#include "engine/widgets/widget_events.h"
 #include "level/game_play.h"
 #include "levels/level_drawing.h"
 #include "levels/level_export.h"
@@ -142,6 +145,16 @@ TEST_F(LevelEditorTest, EveryWayOutOfATestPlayComesBackToTheEditsAndTellsTheServ
     for (const std::string& command : line->passedOn) {
         EXPECT_THAT(command, testing::Not(testing::AnyOf(HasSubstr("game_start"), HasSubstr("game_end"))));
     }
+}
+
+TEST_F(LevelEditorTest, ATestPlaysWayBackLeavesTheHelpButtonFree) {
+    Open("level");
+    ClickAndSettle("test_play");
+    ASSERT_EQ(Scene::Name(), kGameScene);
+    std::map<std::string, Rect> shown;
+    for (const WidgetInfo& widget : VisibleWidgets()) shown.emplace(widget.node->name, widget.rect);
+    ASSERT_TRUE(shown.contains("back_to_editor") && shown.contains("help"));
+    EXPECT_TRUE(shown["back_to_editor"].Intersection(shown["help"]).IsEmpty());
 }
 
 TEST_F(LevelEditorTest, APogoLevelWithoutItsPathCanBeTriedOut) {

@@ -48,6 +48,8 @@ constexpr float kRowWidth = 672;
 constexpr float kRowHeight = 38;
 constexpr float kGap = 4;
 constexpr float kFirstRowY = 422;
+// In a test play, beside the help button at the board's lower left corner and level with it.
+constexpr Kit::Box kBackToEditor{-180, -474, 180, 48};
 
 void AddButton(Ref<Node> parent, const Command& command, Kit::Box box) {
     const Ref<Node> face = Kit::FaceOf(Kit::BareButton(parent, command.name, box, command.run));
@@ -69,9 +71,7 @@ void AddGrid(Ref<Node> parent, std::span<const Command> commands, int columns, f
 void BuildDeveloperPanel(Ref<Node> canvas) {
     const bool isDeveloper = Version_FRX::Instance()->isDevVersion;
     const Ref<Node> layer = Kit::Layer(canvas, "Developer", Depth::kPopup - 50);
-    if (IsTestPlay()) {
-        AddButton(layer, {"back_to_editor", "Back to editor", GamePlay::BackToMapTool}, {-246, -455, 180, 48});
-    }
+    if (IsTestPlay()) AddButton(layer, {"back_to_editor", "Back to editor", GamePlay::BackToMapTool}, kBackToEditor);
 
     GamePlay& play = *GamePlay::Instance();
     play.devObject = Kit::Group(layer, "Panel");
