@@ -10,6 +10,7 @@ inline constexpr float kHud = -380;
 inline constexpr float kToolShade = -400;
 inline constexpr float kToolBar = -600;
 inline constexpr float kTutorialShade = -900;
+inline constexpr float kTutorialLitHud = -1000;  // the part of the HUD that a tutorial step points at
 inline constexpr float kTutorialPanel = -1410;
 inline constexpr float kBanner = -1450;
 inline constexpr float kPopupBlocker = -1500;

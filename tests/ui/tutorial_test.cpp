@@ -1,5 +1,7 @@
 #include "core/pools.h"
 #include "engine/node.h"
+#include "platform/headless/offscreen_display.h"
+#include "platform/platform.h"
 #include "services/locale_manager.h"
 #include "support/column_level.h"
 #include "support/hand_over.h"
@@ -77,6 +79,32 @@ TEST_F(TutorialTest, RowsThatCannotBeReadAreSkipped) {
     Teach({{.coordination = "a_b"}, {.move_position = "2_7^9_99"}, {.coordination = "0_0", .character_index = 40}});
     ExpectError("step 2 of level 1 is skipped");
     EXPECT_TRUE(Shows("step 3"));
+}
+
+// At this size the edges of the highlighted parts fall between pixels. Each column of the sky below them, shaded,
+// changes only by its gradient from one pixel's row to the next.
+TEST_F(TutorialTest, TheShadeAroundAPartOfTheHudIsEvenUpToItsEdge) {
+    constexpr float kPixelsPerUnit = 0.759f;
+    constexpr int kMostStep = 8;  // in any channel, from one row to the next
+    const std::pair<const char*, float> steps[] = {{"moves", -100}, {"goals", -345}};
+    Teach({{.text_location = "1", .coordination = "move"}, {.text_location = "1", .coordination = "goal"}});
+    auto& display = dynamic_cast<OffscreenDisplay&>(*ThePlatform().display);
+    display.SetPixelsPerUnit(kPixelsPerUnit);
+    for (const auto& [step, x] : steps) {
+        if (step != steps[0].first) {
+            Wait(2);
+            ClickAndSettle("next");
+        }
+        TheDriver().Draw();
+        for (float y = 400; y < 444; y += 1 / kPixelsPerUnit) {
+            const Color above = display.PixelAt({x, y + 1 / kPixelsPerUnit});
+            const Color here = display.PixelAt({x, y});
+            const float step255 =
+                255 * std::max({std::abs(above.r - here.r), std::abs(above.g - here.g), std::abs(above.b - here.b)});
+            EXPECT_LE(step255, kMostStep) << step << " at " << y;
+        }
+    }
+    display.SetPixelsPerUnit(1);
 }
 
 TEST_F(TutorialTest, AToolStepLiftsItsSlotCostsStockAndGivesBothArrowsBack) {

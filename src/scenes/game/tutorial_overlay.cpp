@@ -14,17 +14,28 @@ using namespace Kit;
 constexpr Rect kMovesHole{{-344, 438}, {-172, 618}};
 constexpr Rect kGoalsHole{{-172, 438}, {344, 618}};
 
-Ref<Node> ShadeAround(Ref<Node> parent, std::string name, Rect hole) {
-    const Ref<Node> shade = Layer(parent, std::move(name), Depth::kTutorialShade);
-    shade->Add<Blocker>();
-    const Rect screen = shade->LocalRect();
-    const Rect sides[] = {{screen.min, {screen.max.x, hole.min.y}},
-                          {{screen.min.x, hole.max.y}, screen.max},
-                          {{screen.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
-                          {{hole.max.x, hole.min.y}, {screen.max.x, hole.max.y}}};
-    for (const Rect& side : sides) {
-        Fill(shade, "Side", {side.Center().x, side.Center().y, side.Size().x, side.Size().y}, kShade);
+// Brings a part of the HUD in front of the shade while the shade shows. A shade cut around the part instead would
+// be pieced from rectangles, and each of those is rounded to the window's pixels on its own: where two met, a row
+// or column was shaded twice or not at all.
+class LiftWhileShown : public Component {
+public:
+    explicit LiftWhileShown(Ref<Node> part) : part(part) {}
+
+protected:
+    void OnEnable() override {
+        restingDepth = part->localPosition.z;
+        part->localPosition.z = Depth::kTutorialLitHud;
     }
+    void OnDisable() override { part->localPosition.z = restingDepth; }
+
+private:
+    Ref<Node> part;
+    float restingDepth = 0;
+};
+
+Ref<Node> ShadeAround(Ref<Node> parent, std::string name, Ref<Node> part, Rect hole) {
+    const Ref<Node> shade = Shade(parent, std::move(name), Depth::kTutorialShade);
+    shade->Add<LiftWhileShown>(part);
     const Box frame{hole.Center().x, hole.Center().y, hole.Size().x + 6, hole.Size().y + 6};
     Panel(shade, "Frame", frame, "ui/spotlight");
     return shade;
@@ -60,8 +71,8 @@ void BuildTutorialOverlay(const GameStage& stage) {
     const Ref<TutorialManager> tutorial = stage.managers->Add<TutorialManager>();
     const Ref<Node> overlay = tutorial->Switch = Hidden(Layer(stage.canvas, "Tutorial"));
     tutorial->Blocker = Shade(overlay, "Shade", Depth::kTutorialShade);
-    tutorial->moveBlocker = ShadeAround(overlay, "MovesShade", kMovesHole);
-    tutorial->goalBlocker = ShadeAround(overlay, "GoalsShade", kGoalsHole);
+    tutorial->moveBlocker = ShadeAround(overlay, "MovesShade", stage.canvas->Find("MoveLayer"), kMovesHole);
+    tutorial->goalBlocker = ShadeAround(overlay, "GoalsShade", stage.canvas->Find("TopUI"), kGoalsHole);
     tutorial->moveMarker = ArrowMarker(overlay, {kMovesHole.max.x + 10, kMovesHole.Center().y}, -90);
     tutorial->goalMarker = ArrowMarker(overlay, {0, kGoalsHole.min.y - 10}, 180);
     BuildWindow(Layer(overlay, "Speech", Depth::kTutorialPanel), tutorial);
