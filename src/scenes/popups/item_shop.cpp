@@ -30,7 +30,7 @@ void AddSaleTag(Ref<Node> card, const char* saving) {
     tag->localPosition.z = -1;
     Kit::Icon(tag, "Badge", "ui/badge@red", {0, 0}, kBadge);
     Kit::Label(tag, "Saving", saving, {0, 14, 90, 40}, {32, kWhite});
-    Kit::LocalLabel(tag, "Off", "ItemShop_Off", {0, -13, 100, 28}, Kit::Outlined(23, Kit::DarkTone(Hue::Red)));
+    Kit::LocalLabel(tag, "Off", "ItemShop_Off", {0, -13, 106, 28}, Kit::Outlined(23, Kit::DarkTone(Hue::Red)));
 }
 
 // Returns the card.
