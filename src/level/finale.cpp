@@ -1,6 +1,5 @@
 // The finale: a cannon spends the leftover moves, each turning a plain block into a rocket, and they all fire together.
 #include <glm/trigonometric.hpp>
-#include <limits>
 
 #include "board/create_manager.h"
 #include "board/hexa_object.h"
@@ -8,6 +7,7 @@
 #include "core/audio_manager.h"
 #include "core/game_global_data.h"
 #include "core/pools.h"
+#include "core/saturating.h"
 #include "destruction/destroy_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/node.h"
@@ -45,17 +45,19 @@ void Aim(Node& barrel, Vec2 target) {
     barrel.rotation = glm::degrees(std::atan2(-line.x, line.y));
 }
 
+// `rocket` is none for a move that found no block to turn.
 void CashInMove(Ref<HexaObject> rocket) {
     MoveManager::Instance()->MoveCount();
     ScoreManager::Instance()->AddScore(kPointsPerMove, rocket, true);
 }
 
-// The moves that find no block to turn are paid all together. One by one, a test play of a level with thousands of
-// moves would end after half an hour.
+// Past this many moves with no block left to turn, the rest are paid in one award. No level that a person plays leaves
+// that many, but a test play of one with thousands would otherwise go on for a quarter of an hour.
+constexpr int kMostMovesPaidOneByOne = 100;
+
 void CashInMoves(int count) {
-    for (int move = 0; move < count; ++move) MoveManager::Instance()->MoveCount();
-    const int most = std::numeric_limits<int>::max() / kPointsPerMove;
-    ScoreManager::Instance()->AddScore(kPointsPerMove * std::min(count, most), nullptr, true);
+    MoveManager::Instance()->SpendMoves(count);
+    ScoreManager::Instance()->AddScore(SaturatingProduct(kPointsPerMove, count), nullptr, true);
 }
 
 }  // namespace
@@ -84,12 +86,17 @@ Routine GameManager::FinaleRoutine() {
     float flightSeconds = kSlowestFlight;
     for (int shot = 0; shot < moves; ++shot) {
         AudioManager::PlayEffect(SoundCommon::FINALE_MOVE_COUNT);
-        if (shot == std::ssize(targets)) {
+        const bool hasTarget = shot < std::ssize(targets);
+        if (!hasTarget && moves - shot > kMostMovesPaidOneByOne) {
             CashInMoves(moves - shot);
             break;
         }
         flightSeconds = std::max(flightSeconds - kFlightSpeedUp, kFastestFlight);
-        Shoot(targets[shot], flightSeconds, rockets);
+        if (hasTarget) {
+            Shoot(targets[shot], flightSeconds, rockets);
+        } else {
+            CashInMove(nullptr);
+        }
         co_await Seconds(PauseAfter(flightSeconds));
         if (shot < std::ssize(*rockets)) (*rockets)[shot]->SetDeleteBlock();
     }

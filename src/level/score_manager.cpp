@@ -4,6 +4,7 @@
 #include "core/game_global_data.h"
 #include "core/game_utils.h"
 #include "core/pools.h"
+#include "core/saturating.h"
 #include "engine/draw/image.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
@@ -65,7 +66,9 @@ void ScoreManager::Init() {
 void ScoreManager::AddScore(int score, Ref<HexaObject> dest, bool isCollect, Ref<TileObject> tile, bool isFake,
                             int tileIndex) {
     if (score == 0) return;
-    if (const int combo = GameManager::Instance()->ComboCount; !isCollect && combo != 0) score *= combo;
+    if (const int combo = GameManager::Instance()->ComboCount; !isCollect && combo != 0) {
+        score = SaturatingProduct(score, combo);
+    }
 
     const float scale = ScoreNumberScale(score, isCollect);
     if (dest) {
@@ -75,7 +78,7 @@ void ScoreManager::AddScore(int score, Ref<HexaObject> dest, bool isCollect, Ref
     }
 
     StartRoutine(ShowScore(currentScore, score));
-    currentScore += score;
+    currentScore = SaturatingSum(currentScore, score);
     if (GameGlobalData.GAME_MODE == GAME_SCORE) GoalManager::Instance()->SetScoreModeText(currentScore);
     FillBar();
     AwardMedal();
@@ -85,7 +88,7 @@ void ScoreManager::AddScore(int score, Ref<HexaObject> dest, bool isCollect, Ref
 Routine ScoreManager::ShowScore(int tmpScore, int score) {
     for (int step = 1; step <= kCountUpSteps; ++step) {
         co_await Seconds(kCountUpStepSeconds);
-        scoreText->text = GameUtils::SetCommaText(tmpScore + score * step / kCountUpSteps);
+        scoreText->text = GameUtils::SetCommaText(Saturated(tmpScore + std::int64_t{score} * step / kCountUpSteps));
     }
 }
 

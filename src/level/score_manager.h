@@ -25,6 +25,7 @@ public:
     Ref<Image> trophyImage;
     Ref<Node> ThrophyFX;
 
+    // Stops at the largest int: a level row may hold any number of moves, each worth points at the end.
     int currentScore = 0;
     // 0 none, 1 bronze, 2 silver, 3 gold.
     int TrophyIndex = 0;

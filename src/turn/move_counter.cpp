@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "core/game_global_data.h"
 #include "core/pools.h"
+#include "core/saturating.h"
 #include "core/timeline_manager.h"
 #include "engine/draw/text.h"
 #include "engine/node.h"
@@ -31,9 +32,7 @@ void MoveManager::InitMoveCount() {
 }
 
 void MoveManager::MoveCount() {
-    moveCount = std::max(moveCount - 1, 0);
-    ++GameGlobalData.NUMBER_OF_MOVES_USED;
-    if (moveCount == 0) StopWarningBlink();
+    SpendMoves(1);
 
     if (GameGlobalData.INGAME_STATE == GAME_PLAY) {
         if (moveCount == kWarningMoves) ShowWarning();
@@ -41,6 +40,12 @@ void MoveManager::MoveCount() {
             .Append(Tween::Scale(MoveObj, kPulseScale, kBeatSeconds))
             .Append(Tween::Scale(MoveObj, 1, kBeatSeconds));
     }
+}
+
+void MoveManager::SpendMoves(int count) {
+    moveCount = std::max(moveCount - count, 0);
+    GameGlobalData.NUMBER_OF_MOVES_USED = SaturatingSum(GameGlobalData.NUMBER_OF_MOVES_USED, count);
+    if (moveCount == 0) StopWarningBlink();
     ShowCount(moveCount);
 }
 

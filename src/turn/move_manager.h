@@ -45,6 +45,8 @@ public:
     void InitMoveCount();
     // Spends one move.
     void MoveCount();
+    // Spends that many at once, as that many calls of the above would, without a step for each.
+    void SpendMoves(int count);
     void StopWarningBlink();
     void ShowFinaleMoveCount(int cnt);
     // These count the moves up one by one and hand the turn back to the player.

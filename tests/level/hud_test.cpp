@@ -44,6 +44,19 @@ TEST_F(HudTest, TheComboMultipliesAllButCollectedPointsAndLargeOnesShowLarger) {
     EXPECT_LT(Distance(FloatingNumbers()[0]->WorldPosition(), besideTheFence), 1e-4);
 }
 
+// A level row may ask for any number of moves, and the finale pays each of them.
+TEST_F(HudTest, ScoresStopAtTheLargestInt) {
+    StartLevel(OpenBoard("goals R:99"));
+    Level().ComboCount = 1000;
+    Score().AddScore(5'000'000, BlockAt({2, 2}), false);
+    EXPECT_EQ(Score().currentScore, std::numeric_limits<int>::max());
+    Level().ComboCount = 0;
+    Score().AddScore(3000, nullptr, true);
+    EXPECT_EQ(Score().currentScore, std::numeric_limits<int>::max());
+    Wait(1);
+    EXPECT_EQ(Score().scoreText->text, "2,147,483,647");
+}
+
 TEST_F(HudTest, EachBandIsCelebratedOnceAndTheLatestMedalStays) {
     StartLevel(OpenBoard("goals R:99\nstars 750 1500 3000"));
     EXPECT_EQ(Score().stars[0]->node->AnchoredPosition().x, 363);

@@ -50,12 +50,61 @@ TEST_F(LevelEndingTest, MovesThatFindNoPlainBlockArePaidAllTheSame) {
     EXPECT_EQ(Moves(), 0);
 }
 
+// The moves left over once the plain blocks are used up keep the shots' rhythm, each with its own sound and award.
+TEST_F(LevelEndingTest, MovesBeyondThePlainBlocksArePaidOneByOne) {
+    LoadLevel("moves 5\nstars 0 0 0\nno-drop-points\nboard\nR O Y brick brick");
+    std::vector<int> scoresAtSounds;
+    const Subscription watch = TheDriver().stepped.Subscribe([&] {
+        if (TimesPlayed(SoundCommon::FINALE_MOVE_COUNT) > std::ssize(scoresAtSounds)) {
+            scoresAtSounds.push_back(Score().currentScore);
+        }
+    });
+    const std::vector<double> times = ShotTimesUntil(EventType::Destroy_Start);
+    const double kExpected[] = {0, 0.46, 0.83, 1.11, 1.235};
+    EXPECT_THAT(times, testing::Pointwise(testing::DoubleNear(0.05), kExpected));
+    // The three shots pay as they land, the two moves without a block as their sound plays.
+    EXPECT_THAT(scoresAtSounds, testing::ElementsAre(0, 3000, 6000, 12000, 15000));
+    EXPECT_EQ(Moves(), 0);
+}
+
+struct LeftOverMoves {
+    int moves;
+    int sounds;
+    double lastSoundBefore;
+};
+
+// One by one, a test play of thousands of moves would last a quarter of an hour; no level that a person plays leaves
+// more than a hundred.
+class LeftOverMovesTest : public LevelEndingTest, public testing::WithParamInterface<LeftOverMoves> {};
+
+TEST_P(LeftOverMovesTest, PastAHundredWithNoPlainBlockTheRestArePaidAtOnce) {
+    const auto [moves, sounds, lastSoundBefore] = GetParam();
+    LoadLevel(fmt::format("moves {}\nstars 0 0 0\nno-drop-points\nboard\nbrick brick", moves));
+    const std::vector<double> times = ShotTimesUntil(EventType::GameSuccessEnd);
+    EXPECT_EQ(std::ssize(times), sounds);
+    EXPECT_LT(times.back(), lastSoundBefore);
+    EXPECT_EQ(Score().currentScore, moves * 3000);
+    EXPECT_EQ(Moves(), 0);
+}
+
+// A hundred take 1.11 s for the first three and then, at 60 frames a second, 8 frames for each of the others.
+INSTANTIATE_TEST_SUITE_P(Counts, LeftOverMovesTest,
+                         testing::Values(LeftOverMoves{100, 100, 14.5}, LeftOverMoves{101, 1, 0.1}));
+
 TEST_F(LevelEndingTest, ThousandsOfMovesWithNoPlainBlockArePaidAtOnce) {
     StartLevel("moves 9000\nstars 0 0 0\nno-drop-points\nboard\nbrick brick");
     EXPECT_EQ(POPUP_DEFINE.POPUP_STATE, POPUP_LEVELCLEAR);
     EXPECT_EQ(Score().currentScore, 9000 * 3000);
     EXPECT_EQ(Moves(), 0);
     EXPECT_LT(Time::Now(), 60);
+}
+
+TEST_F(LevelEndingTest, AllTheMovesThatAnIntHoldsEndWithTheLargestScore) {
+    StartLevel("moves 2147483647\nstars 0 0 0\nno-drop-points\nboard\nR brick brick");
+    EXPECT_EQ(POPUP_DEFINE.POPUP_STATE, POPUP_LEVELCLEAR);
+    EXPECT_EQ(Score().currentScore, std::numeric_limits<int>::max());
+    EXPECT_EQ(Moves(), 0);
+    EXPECT_EQ(GameGlobalData.NUMBER_OF_MOVES_USED, std::numeric_limits<int>::max());
 }
 
 TEST_F(LevelEndingTest, StraySettlesNeitherRepeatTheFinaleNorCutItShort) {
