@@ -1,5 +1,6 @@
 // The log goes to standard error. An error line always means a fault, in the program or in what it was given:
-// tests and the driver count them.
+// tests and the driver count them. Lines carry texts from outside, so control characters and bytes that are no UTF-8
+// are written as escapes, such as \n and \x1b: a line stays one line, and tells the terminal nothing.
 #pragma once
 
 #include <fmt/core.h>

@@ -75,7 +75,7 @@ TEST_F(ServicesInGameTest, TheConsoleOutlivesTheBootAndPostsTheLog) {
     EXPECT_THAT(request.body, testing::StartsWith(R"({"body":"Debug Log Trace","connectColor":"#FF9966",)"
                                                   R"("connectInfo":[{"title":"Log","description":")"));
     EXPECT_THAT(ParseJson(request.body)["connectInfo"][0]["description"].get<std::string>(),
-                testing::AllOf(HasSubstr("a \"quoted\" \\ line\nand"), testing::Not(HasSubstr("secret-token"))));
+                testing::AllOf(HasSubstr(R"(a "quoted" \ line\nand)"), testing::Not(HasSubstr("secret-token"))));
 }
 
 }  // namespace

@@ -151,6 +151,22 @@ TEST_F(LoginTest, IdsAreMaskedAsTheReplyMeansThemWhateverItsEscapes) {
     EXPECT_THAT(WholeLog(), Not(HasSubstr("LEAKME")));
 }
 
+// A line of its own would look like the game's, and an escape would clear the terminal or colour what follows.
+TEST_F(LoginTest, ControlCharactersInAReplyAreWrittenAsEscapes) {
+    Boot();
+    Frames();
+    const std::size_t before = Log::History().size();
+    http.Reply(
+        "<p>\n12:00:00.000 error forged\r\t\x1b[2J\x7f\xc2\x9b"
+        "31m\xff\xc3\xa9</p>");
+    EXPECT_THAT(WholeLog(), HasSubstr(R"(dd : <p>\n12:00:00.000 error forged\r\t\x1b[2J\x7f\u009b31m\xffé</p>)"));
+    EXPECT_EQ(Log::History().size(), before + 2);  // the reply and "errer"
+    for (const Log::Line& line : Log::History()) {
+        EXPECT_TRUE(std::ranges::none_of(line.text, [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+            << line.text;
+    }
+}
+
 TEST_F(LoginTest, AReplyOfAHundredThousandsOfObjectsIsReadAndLoggedShort) {
     Boot();
     Frames();
