@@ -1,6 +1,7 @@
 #include "services/log_mask.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/game_constant.h"
 #include "services/records/record_json.h"
@@ -14,7 +15,27 @@ constexpr std::size_t kLongestReply = 2000;
 // A shorter id would be found in every other number.
 constexpr std::size_t kShortestRecognisableId = 4;
 
-using Ids = std::initializer_list<std::string_view>;
+using Ids = std::vector<std::string>;
+
+bool IsIdKey(std::string_view key) {
+    return std::ranges::find(kIdKeys, key) != std::end(kIdKeys);
+}
+
+// A real reply names one or two. Each is searched for in every text that is printed, so a reply may not choose how
+// many.
+constexpr std::size_t kMostIdsOfAReply = 16;
+
+// The values of the id keys anywhere in a reply: a login reply brings the new id, and may repeat it in any text.
+void CollectIds(const Json& value, Ids& ids, std::size_t most) {
+    if (!value.is_structured()) return;
+    for (auto member = value.begin(); member != value.end() && ids.size() < most; ++member) {
+        if (value.is_object() && IsIdKey(member.key()) && member.value().is_primitive()) {
+            std::string id = member.value().is_string() ? member.value().get<std::string>() : member.value().dump();
+            if (std::ranges::find(ids, id) == ids.end()) ids.push_back(std::move(id));
+        }
+        CollectIds(member.value(), ids, most);
+    }
+}
 
 void MaskEvery(std::string_view id, std::string& text) {
     if (!IsRealId(id) || id.size() < kShortestRecognisableId) return;
@@ -23,7 +44,7 @@ void MaskEvery(std::string_view id, std::string& text) {
     }
 }
 
-std::string WithoutIds(std::string text, Ids ids) {
+std::string WithoutIds(std::string text, const Ids& ids) {
     for (const std::string_view id : ids) MaskEvery(id, text);
     return text;
 }
@@ -32,7 +53,7 @@ std::string WithoutIds(std::string text, Ids ids) {
 // the longest that is logged, since a reply may be long.
 class MaskedPrinter {
 public:
-    explicit MaskedPrinter(Ids ids) : ids(ids) {}
+    explicit MaskedPrinter(const Ids& ids) : ids(ids) {}
 
     void Print(const Json& value, bool isId = false) {
         if (value.is_object()) return PrintAll('{', value, '}');
@@ -53,7 +74,7 @@ private:
             if (member != container.begin()) text += ',';
             if (container.is_object()) {
                 text += PrintJson(WithoutIds(member.key(), ids)) + ':';
-                Print(member.value(), std::ranges::find(kIdKeys, member.key()) != std::end(kIdKeys));
+                Print(member.value(), IsIdKey(member.key()));
             } else {
                 Print(member.value());
             }
@@ -61,7 +82,7 @@ private:
         text += close;
     }
 
-    Ids ids;
+    const Ids& ids;
 };
 
 // For a reply that is no JSON: only its unescaped start, since an escape can hide a key or an id from the search.
@@ -75,7 +96,9 @@ std::string MaskedText(std::string_view reply, Ids ids) {
             if (first == text.npos) break;
             const bool isQuoted = text[first] == '"';
             if (isQuoted) ++first;
-            text.replace(first, text.find_first_of(isQuoted ? "\"" : ",}", first) - first, kMask);
+            const std::size_t end = std::min(text.find_first_of(isQuoted ? "\"" : ",}", first), text.size());
+            ids.push_back(text.substr(first, end - first));
+            text.replace(first, end - first, kMask);
         }
     }
     return WithoutIds(std::move(text), ids) + (shown < reply.size() ? "..." : "");
@@ -91,18 +114,20 @@ std::string_view MaskedId(std::string_view id) {
     return IsRealId(id) ? kMask : id;
 }
 
-std::string MaskedReply(std::string_view reply, const Json& parsed, Ids knownIds) {
-    if (parsed.is_discarded()) return MaskedText(reply, knownIds);
-    MaskedPrinter printer(knownIds);
+std::string MaskedReply(std::string_view reply, const Json& parsed, std::initializer_list<std::string_view> knownIds) {
+    Ids ids(knownIds.begin(), knownIds.end());
+    if (parsed.is_discarded()) return MaskedText(reply, std::move(ids));
+    CollectIds(parsed, ids, ids.size() + kMostIdsOfAReply);
+    MaskedPrinter printer(ids);
     printer.Print(parsed);
     // A number that happens to be an id is found only in the print.
-    std::string text = WithoutIds(std::move(printer.text), knownIds);
+    std::string text = WithoutIds(std::move(printer.text), ids);
     if (text.size() <= kLongestReply) return text;
     text.resize(kLongestReply);
     return text + "...";
 }
 
-std::string MaskedReply(std::string_view reply, Ids knownIds) {
+std::string MaskedReply(std::string_view reply, std::initializer_list<std::string_view> knownIds) {
     return MaskedReply(reply, ParseJson(reply), knownIds);
 }
 

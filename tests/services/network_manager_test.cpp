@@ -151,6 +151,18 @@ TEST_F(LoginTest, IdsAreMaskedAsTheReplyMeansThemWhateverItsEscapes) {
     EXPECT_THAT(WholeLog(), Not(HasSubstr("LEAKME")));
 }
 
+// The reply that brings a new id is logged before the id is stored.
+TEST_F(LoginTest, ANewIdIsMaskedWhereverTheReplyRepeatsIt) {
+    Boot();
+    Frames();
+    http.Reply(R"([{"id":1,"result":{"vs_uid":"NEWID-4711"}}, "welcome NEWID-4711", not json)");
+    http.Reply(LoginReply(R"({"id":1,"result":{"note":"welcome NEWID-4712","vs_uid":"NEWID-4712"}})"));
+    EXPECT_EQ(GameGlobalData.vs_uid, "NEWID-4712");
+    EXPECT_THAT(WholeLog(), HasSubstr(R"("welcome ***", not json)"));
+    EXPECT_THAT(WholeLog(), HasSubstr(R"({"note":"welcome ***","vs_uid":"***"})"));
+    EXPECT_THAT(WholeLog(), Not(HasSubstr("NEWID")));
+}
+
 // A line of its own would look like the game's, and an escape would clear the terminal or colour what follows.
 TEST_F(LoginTest, ControlCharactersInAReplyAreWrittenAsEscapes) {
     Boot();
