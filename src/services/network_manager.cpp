@@ -10,6 +10,7 @@
 #include "services/log_mask.h"
 #include "services/records/record_json.h"
 #include "services/server_proxy.h"
+#include "services/user_id.h"
 
 namespace frelbix {
 namespace {
@@ -67,12 +68,14 @@ bool IsRefusal(const Json* answer) {
     return answer && Member(*answer, "success") == false;
 }
 
-void ParseCheck(const Json& result) {
-    const Json& given = Member(result, "vs_uid");
-    if (!given.is_string() && !given.is_number()) return;
-    const std::string id = given.is_string() ? given.get<std::string>() : given.dump();
-    GameGlobalData.SetVSUID(id);
-    LocalDataManager::Instance()->SetVSUID(id);
+// False for an id that cannot be stored as it was given; a result without one is read all the same.
+bool ParseCheck(const Json& result) {
+    if (!result.contains("vs_uid")) return true;
+    const std::optional<std::string> id = UserIdIn(Member(result, "vs_uid"));
+    if (!id) return false;
+    GameGlobalData.SetVSUID(*id);
+    LocalDataManager::Instance()->SetVSUID(*id);
+    return true;
 }
 
 }  // namespace
@@ -117,10 +120,11 @@ void NetworkManager::SendVersionCheck() {
 }
 
 void NetworkManager::CheckVersionIsValid(const Json& items) {
-    if (!items.is_structured()) {
+    const auto notUnderstood = [this] {
         Log::Info("errer");
-        return LogInAgain();
-    }
+        LogInAgain();
+    };
+    if (!items.is_structured()) return notUnderstood();
     const Json* version = AnswerTo(0, items);
     const Json* auth = AnswerTo(1, items);
     if (version && !IsRefusal(version)) LocaleManager::Instance()->Initialize(Member(*version, "lang"));
@@ -128,7 +132,7 @@ void NetworkManager::CheckVersionIsValid(const Json& items) {
         LocalDataManager::Instance()->SetVSUID(EMPTY_VS_UID);
         return LogInAgain();
     }
-    if (auth) ParseCheck(Member(*auth, "result"));
+    if (auth && !ParseCheck(Member(*auth, "result"))) return notUnderstood();
     InitialVersionCheckSuccessed = true;
     checkAuthFinished = true;
     loginResends = 0;

@@ -9,6 +9,7 @@
 #include "services/network_manager.h"
 #include "services/records/record_json.h"
 #include "services/server_proxy.h"
+#include "services/user_id.h"
 
 namespace frelbix::Typed {
 
@@ -60,7 +61,7 @@ void check_version::ResponeHandler(const Response& response) {
 }
 
 void check_auth::ResponeHandler(const Response& response) {
-    if (!response.success) return;
+    if (!response.success || !IsUsableUserId(response.result.vs_uid)) return;
     GameGlobalData.SetVSUID(response.result.vs_uid);
     NetworkManager::Instance()->checkAuthFinished = true;
     NetworkManager::Instance()->authFinishNotification.Emit();

@@ -3,6 +3,7 @@
 #include "platform/device.h"
 #include "services/locale_manager.h"
 #include "services/typed_requests.h"
+#include "services/user_id.h"
 #include "services_fixture.h"
 
 namespace frelbix {
@@ -151,6 +152,35 @@ TEST_F(LoginTest, IdsAreMaskedAsTheReplyMeansThemWhateverItsEscapes) {
     EXPECT_THAT(WholeLog(), Not(HasSubstr("LEAKME")));
 }
 
+struct GivenId {
+    std::string json;
+    std::optional<std::string> stored;  // none for a refused one
+
+    friend void PrintTo(const GivenId& id, std::ostream* out) { *out << id.json.substr(0, 40); }
+};
+
+const std::string kLongestId(kLongestUserId, 'u');
+
+class GivenIdTest : public LoginTest, public testing::WithParamInterface<GivenId> {};
+
+// A number beyond the integers would be stored rounded, and a long text sent with every request: such a reply is not
+// understood, and the login is sent again.
+TEST_P(GivenIdTest, IsStoredOnlyIfItCanBeAsItWasGiven) {
+    const auto& [given, stored] = GetParam();
+    Prefs().SetString("VS_UID", "kept");
+    Boot();
+    http.Reply(LoginReply(R"({"id":1,"result":{"vs_uid":)" + given + "}}"));
+    EXPECT_EQ(Prefs().GetString("VS_UID"), stored.value_or("kept"));
+    EXPECT_EQ(NetworkManager::Instance()->checkAuthFinished, stored.has_value());
+    EXPECT_EQ(http.sent.size(), stored ? 1u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, GivenIdTest,
+                         testing::Values(GivenId{"123456789012345678901234567890123", std::nullopt},
+                                         GivenId{"1.5", std::nullopt}, GivenId{"{}", std::nullopt},
+                                         GivenId{"null", std::nullopt}, GivenId{'"' + kLongestId + "u\"", std::nullopt},
+                                         GivenId{'"' + kLongestId + '"', kLongestId}, GivenId{"-42", "-42"}));
+
 // The reply that brings a new id is logged before the id is stored.
 TEST_F(LoginTest, ANewIdIsMaskedWhereverTheReplyRepeatsIt) {
     Boot();
@@ -222,6 +252,10 @@ TEST_F(TypedRequestTest, RepliesAreReadAndApplied) {
     check_auth::ResponeHandler(auth);
     EXPECT_EQ(GameGlobalData.vs_uid, "typed");
     EXPECT_FALSE(Prefs().HasKey("VS_UID"));
+    const std::string tooLong(kLongestUserId + 1, 'u');
+    EXPECT_EQ(FromJson(R"([{"success":true,"result":{"vs_uid":")" + tooLong + R"("}}])", auth), SUCCESS);
+    check_auth::ResponeHandler(auth);
+    EXPECT_EQ(GameGlobalData.vs_uid, "typed");
 
     check_version_auth_option::Response all;
     EXPECT_EQ(FromJson("[{},{}]", all), JSON_PARSING_FAILED);
