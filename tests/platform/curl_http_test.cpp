@@ -1,11 +1,15 @@
 #include "platform/desktop/curl_http.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
 #include <optional>
 #include <thread>
+#include <vector>
+
+#include "platform/log.h"
 
 namespace frelbix {
 namespace {
@@ -34,6 +38,34 @@ TEST(CurlHttpTest, LoadsTheLibraryWithTheFirstRequestAndAnswersItInALaterFrame) 
     }
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->state, HttpResponse::State::Error) << answer->error;
+}
+
+// Those who call say only that a request failed.
+TEST(CurlHttpTest, WithoutTheLibraryEveryRequestIsRefusedAndTheLogNamesItOnce) {
+    Log::Reset();
+    CallbackQueue callbacks;
+    const auto missing = [](std::string& error) -> const CurlLibrary* {
+        error = "libcurl.so.4: cannot open shared object file: No such file or directory";
+        return nullptr;
+    };
+    const std::unique_ptr<Http> http = MakeCurlHttp(callbacks, missing);
+    std::vector<HttpResponse> answers;
+    for (int request = 0; request < 2; ++request) {
+        http->Send({.url = "http://127.0.0.1:9/"}, [&](const HttpResponse& got) { answers.push_back(got); });
+    }
+    for (int frame = 0; frame < 500 && answers.size() < 2; ++frame) {
+        for (auto& callback : callbacks.Take()) callback();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(answers.size(), 2u);
+    for (const HttpResponse& answer : answers) {
+        EXPECT_EQ(answer.state, HttpResponse::State::Error);
+        EXPECT_THAT(answer.error, testing::StartsWith("libcurl.so.4: "));
+    }
+    EXPECT_EQ(Log::ErrorCount(), 1u);
+    EXPECT_THAT(Log::History().back().text,
+                testing::StartsWith("[Network] Cannot load the network library: libcurl.so.4: cannot open"));
+    Log::Reset();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/desktop/curl_library.h"
 #include "platform/desktop/reply_reader.h"
+#include "platform/log.h"
 #include "platform/utf8.h"
 
 namespace frelbix {
@@ -148,7 +149,9 @@ private:
 
 class CurlHttp final : public Http {
 public:
-    explicit CurlHttp(CallbackQueue& callbacks) : callbacks(callbacks) {}
+    using Loader = const CurlLibrary* (*)(std::string& error);
+
+    CurlHttp(CallbackQueue& callbacks, Loader load) : callbacks(callbacks), load(load) {}
 
     ~CurlHttp() override {
         const SteadyClock::time_point end = SteadyClock::now() + kPartingTime;
@@ -163,7 +166,7 @@ public:
 
     void Send(HttpRequest request, Completion done) override {
         // Most runs never touch the network, and need not pay for loading and starting the library.
-        if (!curl) curl = LoadCurl(loadError);
+        if (!curl) curl = load(loadError);
         if (!curl) return Refuse(std::move(request), std::move(done));
         if (!multi) multi = curl->multi_init();
         transfers.emplace_back(*curl, multi, std::move(request), std::move(done));
@@ -179,8 +182,12 @@ private:
         });
     }
 
-    // Answers, like any reply, in a later frame.
+    // Answers, like any reply, in a later frame. The game says no more than that a request failed, so the log names
+    // the library, once.
     void Refuse(HttpRequest request, Completion done) {
+        if (!std::exchange(isLoadFailureLogged, true)) {
+            Log::Error("[Network] Cannot load the network library: {}", loadError);
+        }
         if (!done) return;
         reader->Start({.state = State::Error, .error = loadError}, std::move(request.read));
         unanswered.push_back(std::move(done));
@@ -219,8 +226,10 @@ private:
     }
 
     CallbackQueue& callbacks;
+    Loader load;
     const CurlLibrary* curl = nullptr;
-    std::string loadError;   // why it could not be loaded
+    std::string loadError;  // why it could not be loaded
+    bool isLoadFailureLogged = false;
     CURLM* multi = nullptr;  // made with the first transfer, and cleaned up after the last
     std::list<Transfer> transfers;
     std::deque<Completion> unanswered;  // of the replies given to the reader, oldest first
@@ -232,7 +241,11 @@ private:
 }  // namespace
 
 std::unique_ptr<Http> MakeCurlHttp(CallbackQueue& callbacks) {
-    return std::make_unique<CurlHttp>(callbacks);
+    return MakeCurlHttp(callbacks, LoadCurl);
+}
+
+std::unique_ptr<Http> MakeCurlHttp(CallbackQueue& callbacks, const CurlLibrary* (*load)(std::string& error)) {
+    return std::make_unique<CurlHttp>(callbacks, load);
 }
 
 }  // namespace frelbix

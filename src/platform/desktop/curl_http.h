@@ -4,12 +4,17 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/callback_queue.h"
 #include "platform/http.h"
 
 namespace frelbix {
 
+struct CurlLibrary;
+
 std::unique_ptr<Http> MakeCurlHttp(CallbackQueue& callbacks);
+// The same with another way of finding the library: null, with the reason in `error`, when there is none.
+std::unique_ptr<Http> MakeCurlHttp(CallbackQueue& callbacks, const CurlLibrary* (*load)(std::string& error));
 
 }  // namespace frelbix
