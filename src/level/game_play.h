@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 namespace frelbix {
 
 class Image;
+class TestPlayStock;
 class Text;
 struct LevelPlan;
 enum class Tool;
@@ -84,6 +86,7 @@ public:
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnDestroy() override;
 
 private:
     std::optional<LevelPlan> ReadMapDataToShow();
@@ -94,6 +97,7 @@ private:
     Routine MoveToFirstSubLevel();
     Routine FadeCoinAfterWait();
 
+    std::shared_ptr<TestPlayStock> testPlayStock;  // while this is a test play
     Tween tweenTopUI;
     Tween coinFade;
     RoutineHandle coinWait;

@@ -13,6 +13,7 @@
 #include "level/level_result.h"
 #include "level/score_manager.h"
 #include "level/sub_boards.h"
+#include "level/test_play_stock.h"
 #include "platform/log.h"
 #include "services/admob_manager.h"
 #include "services/network_manager.h"
@@ -47,8 +48,13 @@ LevelPlan ReadNumbered(const std::vector<Row>& rows, int number) {
 }  // namespace
 
 void GamePlay::OnCreate() {
+    if (IsTestPlay()) testPlayStock = std::make_shared<TestPlayStock>();
     GameGlobalData.CURRENT_SCENE = INGAME_SCENE;
     AdmobManager::HideBanner();
+}
+
+void GamePlay::OnDestroy() {
+    testPlayStock.reset();
 }
 
 void GamePlay::OnFirstFrame() {

@@ -10,6 +10,7 @@
 #include "levels/level_drawing.h"
 #include "services/records/record_json.h"
 #include "support/hand_over.h"
+#include "turn/tool.h"
 
 namespace frelbix {
 namespace {
@@ -89,6 +90,35 @@ TEST_F(LevelLoadingTest, ATestPlayTakesTheEditorsRowAndStoresNoProgress) {
     EXPECT_EQ(POPUP_DEFINE.POPUP_STATE, POPUP_LEVELCLEAR);
     EXPECT_EQ(LocalDataManager::Instance()->GetMyLevelNum(), 1);
     EXPECT_EQ(LocalDataManager::Instance()->GetUserTrophy(1), trophyBefore);
+}
+
+// Two editors may share a data folder: what their test plays spent and bought would reach it, each over the other's.
+TEST_F(LevelLoadingTest, ATestPlayLeavesThePlayersCoinsAndToolsAsTheyWere) {
+    StartLevel(OpenBoard());
+    LocalDataManager& store = *LocalDataManager::Instance();
+    store.AddCoins(40);
+    const int coins = store.myCoin, punchGuns = store.punchGunCount, darts = store.dartCount;
+    GameGlobalData.mapToolData = HandOver(OpenBoard("moves 9\ngoals R:99"));
+    RebuildScene();
+    Settle();
+
+    Tools::AddStock(Tool::PunchGun, -punchGuns);
+    Click("punchgun");
+    Settle();
+    ASSERT_EQ(POPUP_DEFINE.POPUP_STATE, POPUP_INGAMEITEMSHOP);
+    Click("buy1");
+    Settle();
+    Tools::AddStock(Tool::Dart, -1);
+    EXPECT_EQ(Tools::Stock(Tool::PunchGun), 1);
+    EXPECT_LT(store.myCoin, coins);
+    Frames();
+
+    GameGlobalData.mapToolData.clear();
+    RebuildScene();
+    EXPECT_EQ(std::tuple(store.myCoin, store.punchGunCount, store.dartCount), std::tuple(coins, punchGuns, darts));
+    Restart();
+    const LocalDataManager& next = *LocalDataManager::Instance();
+    EXPECT_EQ(std::tuple(next.myCoin, next.punchGunCount, next.dartCount), std::tuple(coins, punchGuns, darts));
 }
 
 TEST_F(LevelLoadingTest, HandOverKeepsTheFirstOfAKeyAndRefusesAnIncompleteRow) {

@@ -1,0 +1,79 @@
+#include "level/test_play_stock.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/scene.h"
+#include "platform/platform.h"
+#include "platform/preferences.h"
+#include "services/local_data_manager.h"
+
+namespace frelbix {
+namespace {
+
+struct Stock {
+    std::string_view key;  // in the preferences
+    int LocalDataManager::*cached;
+};
+
+constexpr Stock kStocks[] = {
+    {"MyCoin", &LocalDataManager::myCoin},
+    {"punchgun", &LocalDataManager::punchGunCount},
+    {"sandshovel", &LocalDataManager::sandShovelCount},
+    {"dart", &LocalDataManager::dartCount},
+    {"netgun", &LocalDataManager::netGunCount},
+    {"scissor", &LocalDataManager::scissorCount},
+};
+
+bool IsStock(std::string_view key) {
+    return std::ranges::find(kStocks, key, &Stock::key) != std::end(kStocks);
+}
+
+// The saved preferences, but for the stocks, whose numbers are written and deleted here alone.
+class StockAside final : public Preferences {
+public:
+    explicit StockAside(std::shared_ptr<Preferences> saved) : saved(std::move(saved)) {}
+
+    int GetInt(std::string_view key, int fallback) const override {
+        const auto kept = aside.find(key);
+        return kept == aside.end() ? saved->GetInt(key, fallback) : kept->second.value_or(fallback);
+    }
+    std::string GetString(std::string_view key, std::string_view fallback) const override {
+        return aside.contains(key) ? std::string(fallback) : saved->GetString(key, fallback);
+    }
+    bool HasKey(std::string_view key) const override {
+        const auto kept = aside.find(key);
+        return kept == aside.end() ? saved->HasKey(key) : kept->second.has_value();
+    }
+
+    void SetInt(std::string_view key, int value) override {
+        IsStock(key) ? void(aside.insert_or_assign(std::string(key), value)) : saved->SetInt(key, value);
+    }
+    void SetString(std::string_view key, std::string_view value) override { saved->SetString(key, value); }
+    void DeleteKey(std::string_view key) override {
+        IsStock(key) ? void(aside.insert_or_assign(std::string(key), std::nullopt)) : saved->DeleteKey(key);
+    }
+
+    void Commit() override { saved->Commit(); }
+    Trouble SaveTrouble() const override { return saved->SaveTrouble(); }
+
+private:
+    std::shared_ptr<Preferences> saved;
+    std::map<std::string, std::optional<int>, std::less<>> aside;  // none for a deleted one
+};
+
+}  // namespace
+
+TestPlayStock::TestPlayStock() : saved(ThePlatform().preferences), store(LocalDataManager::Instance()) {
+    for (std::size_t i = 0; i < std::size(kStocks); ++i) before[i] = (*store).*kStocks[i].cached;
+    ThePlatform().preferences = std::make_shared<StockAside>(saved);
+}
+
+TestPlayStock::~TestPlayStock() {
+    ThePlatform().preferences = saved;
+    if (!store) return;
+    for (std::size_t i = 0; i < std::size(kStocks); ++i) (*store).*kStocks[i].cached = before[i];
+}
+
+}  // namespace frelbix
