@@ -6,6 +6,9 @@
 namespace frelbix {
 namespace {
 
+// Beyond any raster's serial, which counts up from 1.
+constexpr std::uint64_t kTwinSerials = std::uint64_t{1} << 63;
+
 // How many copies of a span of `length` it takes to reach from `from` back to 0, and from `to` on to `end`.
 std::pair<int, int> CopiesBeside(int from, int to, int end, int length) {
     const auto reach = [length](int gap) { return gap > 0 ? (gap + length - 1) / length : 0; };
@@ -58,13 +61,14 @@ Blit MirrorCache::Unflipped(const Blit& blit, SDL_Renderer* renderer) {
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, part.w, part.h));
         if (!texture || !CopyMirrored(blit.texture, texture.get(), {source.w, source.h}, part, blit.flip)) return blit;
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        found = twins.emplace(key, Twin{std::move(texture)}).first;
+        found = twins.emplace(key, Twin{std::move(texture), kTwinSerials | ++lastTwinSerial}).first;
     }
     found->second.isUsed = true;
     Blit twin = blit;
     twin.texture = found->second.texture.get();
-    // Its own serial, so that a change between the twin and the renderer's mirroring still counts as damage.
-    twin.textureSerial = ~(blit.textureSerial * 4 + std::uint64_t(blit.flip));
+    // Its own serial, so that a change between the twin and the renderer's mirroring, or to the part shown, still
+    // counts as damage.
+    twin.textureSerial = found->second.serial;
     twin.flip = SDL_FLIP_NONE;
     twin.source = {0, 0, part.w, part.h};
     twin.target = shown;

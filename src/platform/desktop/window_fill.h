@@ -23,11 +23,15 @@ public:
 private:
     struct Twin {
         TexturePtr texture;
+        // Each twin has its own, since it holds other pixels than any other twin of its raster: the caches that key
+        // on a serial would otherwise give one side of the canvas the other's look.
+        std::uint64_t serial;
         bool isUsed = true;
     };
     // The raster's serial, the flip, and the part shown: left, top, width and height.
     using TwinKey = std::tuple<std::uint64_t, int, int, int, int, int>;
     std::map<TwinKey, Twin> twins;
+    std::uint64_t lastTwinSerial = 0;
 };
 
 // Adds `base` and whatever copies of it the surface needs; a solid rectangle grows over the whole surface. Without
