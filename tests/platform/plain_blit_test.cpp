@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/desktop/texture_cache.h"
+#include "support/plain_lanes.h"
 
 namespace frelbix {
 namespace {
@@ -81,10 +82,14 @@ TEST_F(PlainBlitTest, APlainPictureIsLaidToTheRenderersOwnPixels) {
         blit.Draw(renderer.get(), visible);
         SDL_RenderFlush(renderer.get());
         const std::vector<std::uint32_t> rendered = Pixels();
-        Restore();
-        LayPlain(blit, PixelsOf(blit.texture), *screen, visible);
-        EXPECT_EQ(Pixels(), rendered);
-        EXPECT_NE(Pixels(), before);
+        for (const bool plain : {false, true}) {
+            SCOPED_TRACE(plain ? "one pixel at a time" : "in wide lanes");
+            const PlainLanes lanes(plain);
+            Restore();
+            LayPlain(blit, PixelsOf(blit.texture), *screen, visible);
+            EXPECT_EQ(Pixels(), rendered);
+            EXPECT_NE(Pixels(), before);
+        }
     }
 }
 

@@ -4,8 +4,10 @@
 
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 #include "platform/desktop/texture_cache.h"
+#include "support/plain_lanes.h"
 
 namespace frelbix {
 namespace {
@@ -191,6 +193,35 @@ TEST_F(ResampleCaseTest, ALookSampledInBandsIsTheLookMadeWhole) {
         for (std::size_t i = tops.size() - 1; i > 0; --i) SampleLook(banded, blit, texture, tops[i - 1], tops[i]);
         EXPECT_EQ(banded.texels, whole.texels);
         EXPECT_EQ(banded.rowStarts, whole.rowStarts);
+    }
+}
+
+// The wide lanes and the plain loops, which also finish every row, must come to the same sums to the bit.
+TEST_F(ResampleCaseTest, WideLanesGiveThePixelsOfPlainLoops) {
+#ifdef __SSE2__
+    ASSERT_TRUE(UsesWideLanes());
+#endif
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.name);
+        const Blit blit = BlitOf(test);
+        const SDL_Rect area = AreaOf(blit);
+        const TexturePixels texture = PixelsOf(blit.texture);
+        const auto draw = [&](bool plain) {
+            const PlainLanes lanes(plain);
+            Restore(before);
+            Resample(blit, texture, *screen, area);
+            const std::vector<std::uint32_t> resampled = Pixels();
+            const Look look = LookOf(blit, texture);
+            Restore(before);
+            DrawLook(look, blit, *screen, area);
+            return std::tuple(resampled, look.texels, Pixels());
+        };
+        const auto [resampled, texels, laid] = draw(false);
+        EXPECT_GT(Differences(resampled, before), 0);
+        const auto [plainResampled, plainTexels, plainLaid] = draw(true);
+        EXPECT_EQ(Differences(resampled, plainResampled), 0) << "resampled";
+        EXPECT_EQ(texels, plainTexels) << "the look";
+        EXPECT_EQ(Differences(laid, plainLaid), 0) << "the look laid";
     }
 }
 

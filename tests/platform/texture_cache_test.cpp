@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "support/plain_lanes.h"
+
 namespace frelbix {
 namespace {
 
@@ -47,10 +49,16 @@ TEST_F(TextureCacheTest, TakesPicturesInEitherOrderOfRedAndBlue) {
     const auto* const pixels = static_cast<const std::uint32_t*>(textures->pixels);
     const std::vector<std::uint32_t> expected(pixels, pixels + kSize.width * kSize.height);
 
-    const Raster& fromTextures = *cache.Add({.picture = 2}, SurfacePtr(SDL_DuplicateSurface(textures.get())));
-    const Raster& fromRasteriser = *cache.Add({.picture = 3}, SurfacePtr(SDL_DuplicateSurface(rasterisers.get())));
-    EXPECT_EQ(PixelsOf(*fromTextures.texture, kSize), expected);
-    EXPECT_EQ(PixelsOf(*fromRasteriser.texture, kSize), expected);
+    for (const bool plain : {false, true}) {
+        SCOPED_TRACE(plain ? "one pixel at a time" : "in wide lanes");
+        const PlainLanes lanes(plain);
+        const std::uint32_t first = plain ? 4 : 2;
+        const Raster& fromTextures = *cache.Add({.picture = first}, SurfacePtr(SDL_DuplicateSurface(textures.get())));
+        const Raster& fromRasteriser =
+            *cache.Add({.picture = first + 1}, SurfacePtr(SDL_DuplicateSurface(rasterisers.get())));
+        EXPECT_EQ(PixelsOf(*fromTextures.texture, kSize), expected);
+        EXPECT_EQ(PixelsOf(*fromRasteriser.texture, kSize), expected);
+    }
 }
 
 // A picture that the rasteriser drew a pixel wider is cut in place, so its rows are longer than it is wide: the pixel

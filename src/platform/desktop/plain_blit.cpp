@@ -6,6 +6,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/desktop/wide_lanes.h"
+
 namespace frelbix {
 namespace {
 
@@ -71,10 +73,10 @@ std::uint32_t* RowOf(SDL_Surface& surface, int y) {
     return static_cast<std::uint32_t*>(surface.pixels) + y * (surface.pitch / 4);
 }
 
-void BlendRow(const std::uint32_t* texels, std::uint32_t* pixels, int count) {
+void BlendRow(const std::uint32_t* texels, std::uint32_t* pixels, int count, [[maybe_unused]] bool isWide) {
     int x = 0;
 #ifdef __SSE2__
-    for (; x + 4 <= count; x += 4) BlendFour(texels + x, pixels + x);
+    for (; isWide && x + 4 <= count; x += 4) BlendFour(texels + x, pixels + x);
 #endif
     for (; x < count; ++x) pixels[x] = Blended(texels[x], pixels[x]);
 }
@@ -88,6 +90,7 @@ bool IsPlain(const Blit& blit, const SDL_Surface& target) {
 void LayPlain(const Blit& blit, const TexturePixels& texture, SDL_Surface& target, const SDL_Rect& area) {
     if (!texture.pixels) return;
     const SDL_Point shift{blit.source.x - blit.target.x, blit.source.y - blit.target.y};
+    const bool isWide = UsesWideLanes();
     for (int y = area.y; y < area.y + area.h; ++y) {
         const int row = y + shift.y;
         int from = area.x, to = area.x + area.w;
@@ -97,7 +100,7 @@ void LayPlain(const Blit& blit, const TexturePixels& texture, SDL_Surface& targe
         }
         if (from >= to) continue;
         const std::uint32_t* const texels = texture.pixels + row * texture.stride + from + shift.x;
-        BlendRow(texels, RowOf(target, y) + from, to - from);
+        BlendRow(texels, RowOf(target, y) + from, to - from, isWide);
     }
 }
 

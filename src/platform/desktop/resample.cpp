@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/desktop/wide_lanes.h"
 #include "platform/geometry.h"
 
 namespace frelbix {
@@ -51,6 +52,7 @@ struct Texels {
         return Spread(pixels[std::clamp(v >> kFixedBits, 0, lastY) * stride + std::clamp(u >> kFixedBits, 0, lastX)]);
     }
 
+    template <bool kWide>
     [[gnu::always_inline]] Lanes Smoothed(int u, int v) const {
         constexpr int kHalf = 1 << (kFixedBits - 1);
         u = std::clamp(u - kHalf, 0, lastX << kFixedBits);
@@ -61,11 +63,10 @@ struct Texels {
         if ((top[0] | top[right] | bottom[0] | bottom[right]) >> 24 == 0) return 0;
         const std::uint32_t across = u >> 8 & 0xff, down = v >> 8 & 0xff;
 #ifdef __SSE2__
-        return Spread(BlendFour(top[0], top[right], bottom[0], bottom[right], across, down));
-#else
+        if constexpr (kWide) return Spread(BlendFour(top[0], top[right], bottom[0], bottom[right], across, down));
+#endif
         return Blend(Blend(Spread(top[0]), Spread(top[right]), across),
                      Blend(Spread(bottom[0]), Spread(bottom[right]), across), down);
-#endif
     }
 
 #ifdef __SSE2__
@@ -111,14 +112,16 @@ struct Walker {
     // Hands each of the span's `pixels` to `put`, with the texel that it shows.
     template <typename Put>
     [[gnu::always_inline]] void operator()(const Span& span, std::uint32_t* pixels, const Put& put) const {
-        if (isSmooth) {
-            Walk<true>(span, pixels, put);
+        if (isSmooth && isWide) {
+            Walk<true, true>(span, pixels, put);
+        } else if (isSmooth) {
+            Walk<true, false>(span, pixels, put);
         } else {
-            Walk<false>(span, pixels, put);
+            Walk<false, false>(span, pixels, put);
         }
     }
 
-    template <bool kSmooth, typename Put>
+    template <bool kSmooth, bool kWide, typename Put>
     [[gnu::always_inline]] void Walk(const Span& span, std::uint32_t* pixels, const Put& put) const {
         if (!kSmooth && span.stepV == 0) {
             // A level span reads one row of texels: a stretched backdrop, or a light that is not turned.
@@ -131,12 +134,13 @@ struct Walker {
         }
         int u = span.u, v = span.v;
         for (int i = 0; i < span.length; ++i, u += span.stepU, v += span.stepV) {
-            put(pixels[i], kSmooth ? texels.Smoothed(u, v) : texels.Nearest(u, v));
+            put(pixels[i], kSmooth ? texels.Smoothed<kWide>(u, v) : texels.Nearest(u, v));
         }
     }
 
     Texels texels;
     bool isSmooth;
+    bool isWide = UsesWideLanes();
 };
 
 bool IsTinted(SDL_Color tint) {
@@ -410,6 +414,7 @@ void DrawLook(const Look& look, const Blit& blit, SDL_Surface& target, const SDL
     constexpr Lanes kWithoutAlpha = 0x0000ffffffffffff;
     const Lanes keep = look.isTinted ? kWithoutAlpha : ~Lanes{0};
     const SDL_Point corner{blit.target.x + look.offset.x, blit.target.y + look.offset.y};
+    [[maybe_unused]] const bool isWide = UsesWideLanes();
     for (int y = std::max(area.y, corner.y); y < std::min(area.y + area.h, corner.y + look.size.height); ++y) {
         const RowExtent extent = look.rows[y - corner.y];
         const int from = std::max(area.x, corner.x + extent.first);
@@ -419,8 +424,10 @@ void DrawLook(const Look& look, const Blit& blit, SDL_Surface& target, const SDL
         auto* const pixels = static_cast<std::uint32_t*>(target.pixels) + y * (target.pitch / 4);
         int x = from;
 #ifdef __SSE2__
-        const LayTwo layTwo(tint, look.isTinted, additive);
-        for (; x + 2 <= to; x += 2) layTwo(pixels + x, look.texels.data() + shift + x);
+        if (isWide) {
+            const LayTwo layTwo(tint, look.isTinted, additive);
+            for (; x + 2 <= to; x += 2) layTwo(pixels + x, look.texels.data() + shift + x);
+        }
 #endif
         for (; x < to; ++x) {
             const Lanes texel = Spread(look.texels[shift + x]);

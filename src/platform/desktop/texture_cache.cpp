@@ -10,6 +10,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/desktop/wide_lanes.h"
+
 namespace frelbix {
 namespace {
 
@@ -45,7 +47,7 @@ void Upload(SDL_Texture& texture, const SDL_Surface& surface) {
     int pitch = 0;
     if (SDL_LockTexture(&texture, nullptr, &pixels, &pitch) != 0) return;
 #ifdef __SSE2__
-    if (surface.format->format == SDL_PIXELFORMAT_ABGR8888) {
+    if (surface.format->format == SDL_PIXELFORMAT_ABGR8888 && UsesWideLanes()) {
         for (int y = 0; y < surface.h; ++y) {
             const auto* const from = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
             auto* const to = static_cast<std::uint8_t*>(pixels) + y * pitch;
