@@ -23,6 +23,26 @@ INSTANTIATE_TEST_SUITE_P(Short, SoakTest,
                                          Session{Monkey, "5", 3}, Session{Monkey, "level", 4},
                                          Session{Monkey, "palette", 5}, Session{Monkey, "prototype", 6}));
 
+// The window lets components rest until a change and lets still time pass without steps; the driver need not. The
+// same game must come of both.
+class RestingTest : public LoggingTest, public testing::WithParamInterface<Session> {};
+
+TEST_P(RestingTest, PlaysTheSameGameWhenRestsHold) {
+    Session resting = GetParam();
+    resting.restsHold = true;
+    const SessionResult stepped = PlaySession(GetParam());
+    const SessionResult rested = PlaySession(resting);
+    ASSERT_STREQ(stepped.fault, "") << GetParam().ReplayCommand();
+    EXPECT_STREQ(rested.fault, "") << resting.ReplayCommand();
+    EXPECT_EQ(rested.fingerprint, stepped.fingerprint) << resting.ReplayCommand();
+    EXPECT_EQ(rested.turns, stepped.turns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Short, RestingTest,
+                         testing::Values(Session{Bot, "random", 7}, Session{Monkey, "random", 8},
+                                         Session{Monkey, "5", 9}, Session{Monkey, "level", 10},
+                                         Session{Monkey, "palette", 11}));
+
 // Each tries out a board that the editor warned may never rest: one column of one colour, and many rockets.
 INSTANTIATE_TEST_SUITE_P(EndlessRefill, SoakTest,
                          testing::Values(Session{Monkey, "level", 5005}, Session{Monkey, "palette", 2009}));

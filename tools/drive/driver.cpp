@@ -25,6 +25,8 @@ namespace frelbix {
 namespace {
 
 constexpr std::chrono::duration<double> kFrame(1.0 / Driver::kFramesPerSecond);
+// More than the clock's own slack, within which a wait counts as ended.
+constexpr double kDueMargin = 1e-4;
 
 }  // namespace
 
@@ -40,8 +42,24 @@ Driver::Driver(const Options& options, Platform base) : platform(std::move(base)
 
 Driver::~Driver() = default;
 
+void Driver::LetRestsHold() {
+    restsHold = true;
+    game->runtime.LetRestsUntilChangeHold();
+}
+
+// A frame at a time, so that the clock sums its time as the steps would, and only while whatever is due comes after
+// the next frame: that one is stepped, as the window steps the frame in which it wakes.
+bool Driver::PassedStill() {
+    const std::optional<double> still = game->runtime.StillFor();
+    if (!restsHold || !still || *still <= kFrame.count() + kDueMargin) return false;
+    clock->Advance(kFrame);
+    game->runtime.PassStillTime(kFrame.count());
+    return true;
+}
+
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
+        if (PassedStill()) continue;
         stepping.Emit();
         clock->Advance(kFrame);
         game->runtime.Step(kFrame.count());

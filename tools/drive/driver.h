@@ -28,6 +28,11 @@ public:
     explicit Driver(const Options& options, Platform base = {});
     ~Driver();
 
+    // As the window has it: the components that rest until a change stay out of the steps while nothing changes, and
+    // frames in which the world stands still pass without a step, their time counted all the same. Only for a caller
+    // that changes the game between frames through the input alone.
+    void LetRestsHold();
+
     // Time.
     void Frames(int count = 1);
     void Wait(double seconds, bool atWallClockSpeed = false);
@@ -68,6 +73,8 @@ public:
     Signal<> stepped;
 
 private:
+    // Whether the frame went by without a step, as nothing would have run in it.
+    bool PassedStill();
     void StepUntil(const std::function<bool()>& done, std::string_view what);
     void WhileHolding(const Keys& keys, const Callback& act);
     void ReadShippedLevels();
@@ -78,6 +85,7 @@ private:
     std::shared_ptr<SilentAudio> audio;
     std::shared_ptr<VirtualClock> clock;
     std::unique_ptr<Game> game;
+    bool restsHold = false;
     bool levelsWereReplaced = false;
 };
 

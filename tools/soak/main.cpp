@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     std::string player;
     std::vector<std::string> places;
     int seeds = 50, firstSeed = 1, jobs = 1;
-    bool isTwice = false, isTraced = false, withFingerprints = false;
+    bool isTwice = false, isTraced = false, withFingerprints = false, restsHold = false;
 
     CLI::App app("Plays many games, and reports each that sticks, logs an error or spoils the board", "frelbix-soak");
     app.add_option("player", player, "The bot plays properly; the monkey presses anything at any time")
@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     app.add_flag("--twice", isTwice, "Play each game again, and require the same course");
     app.add_flag("--fingerprints", withFingerprints,
                  "Print a fingerprint of each game's course, to compare two builds that must play alike");
+    app.add_flag("--rests", restsHold, "Let components rest and still frames pass without a step, as the window does");
     app.add_flag("--trace", isTraced, "Print every action and phase, and save the last frame as soak.png");
     CLI11_PARSE(app, argc, argv);
 
@@ -76,7 +77,8 @@ int main(int argc, char** argv) {
         std::vector<Session> sessions;
         for (const std::string& place : Expand(places)) {
             for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
-                sessions.push_back({player == "bot" ? Session::Player::Bot : Session::Player::Monkey, place, seed});
+                sessions.push_back(
+                    {player == "bot" ? Session::Player::Bot : Session::Player::Monkey, place, seed, restsHold});
             }
         }
         Log::SetPrintLevel(isTraced ? Log::Level::Warning : Log::Level::Error);

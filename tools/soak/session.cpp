@@ -51,6 +51,7 @@ class Run {
 public:
     Run(const Session& session, bool isTraced)
         : session(session), driver(OptionsFor(session)), dice(session.seed), monkey(driver, dice.Next()) {
+        if (session.restsHold) driver.LetRestsHold();
         if (session.place == "random") drawing = RandomLevelDrawing(dice.Next());
         if (isTraced) trace.emplace(driver, monkey, drawing);
         // A signal would catch and log what its listeners throw, so the fault is noted here.
@@ -195,8 +196,8 @@ private:
 }  // namespace
 
 std::string Session::ReplayCommand() const {
-    return fmt::format("frelbix-soak {} {} --first-seed {} --seeds 1 --trace", player == Player::Bot ? "bot" : "monkey",
-                       place, seed);
+    return fmt::format("frelbix-soak {} {} --first-seed {} --seeds 1{} --trace",
+                       player == Player::Bot ? "bot" : "monkey", place, seed, restsHold ? " --rests" : "");
 }
 
 SessionResult PlaySession(const Session& session, bool isTraced) {

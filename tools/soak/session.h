@@ -13,6 +13,9 @@ struct Session {
     // A shipped level's number, "random" for a board made from the seed, or an editor: "level", "palette", "prototype".
     std::string place;
     int seed = 1;
+    // As in the window: components rest until a change, and still frames pass without a step. The game must not
+    // notice.
+    bool restsHold = false;
 
     std::string ReplayCommand() const;
 };
