@@ -225,6 +225,31 @@ TEST_F(ResampleCaseTest, WideLanesGiveThePixelsOfPlainLoops) {
     }
 }
 
+// A strip cut from the middle of a picture and stretched, as the room beside the canvas takes the scenery's outermost
+// column, shows that strip and not the picture's corner.
+TEST_F(ResampleTest, APartOfAPictureDrawsAsThatPartAlone) {
+    constexpr SDL_Rect kPart{25, 4, 8, 20};
+    SurfacePtr alone = NewSurface({kPart.w, kPart.h});
+    SurfacePtr whole = Outline();
+    SDL_SetSurfaceBlendMode(whole.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect from = kPart;
+    ASSERT_EQ(SDL_BlitSurface(whole.get(), &from, alone.get(), nullptr), 0);
+    const Raster& part = *cache.Add({.picture = 2}, std::move(alone));
+    const auto draw = [&](const Raster& texture, SDL_Rect source) {
+        const Blit blit{.texture = texture.texture.get(),
+                        .source = source,
+                        .target = {10, 10, 90, 70},
+                        .color = {255, 255, 255, 255},
+                        .clip = {0, 0, kScreen.width, kScreen.height}};
+        const std::vector<std::uint32_t> before = Pixels();
+        Resample(blit, PixelsOf(blit.texture), *screen, blit.target);
+        std::vector<std::uint32_t> drawn = Pixels();
+        Restore(before);
+        return drawn;
+    };
+    EXPECT_EQ(Differences(draw(raster, kPart), draw(part, {0, 0, kPart.w, kPart.h})), 0);
+}
+
 // A tween may shrink a picture below a pixel, whatever its turn; a turn that is no number must not reach the steps
 // through the texture either.
 TEST_F(ResampleTest, APictureShrunkToNothingOrTurnedByNoNumberDrawsNothing) {

@@ -308,7 +308,9 @@ void ForEachSpan(const Blit& blit, const TexturePixels& texture, const SDL_Rect&
     if (!texture.pixels) return;
     const bool isLarge = blit.target.w * blit.target.h > kLargestSmoothed;
     const bool isPixelForPixel = blit.source.w == blit.target.w && blit.source.h == blit.target.h && blit.angle == 0;
-    const Walker walker{{texture.pixels, texture.stride, blit.source.w - 1, blit.source.h - 1},
+    // From the source's own corner, which a strip cut out of a picture has elsewhere than at the picture's.
+    const std::uint32_t* const corner = texture.pixels + blit.source.y * texture.stride + blit.source.x;
+    const Walker walker{{corner, texture.stride, blit.source.w - 1, blit.source.h - 1},
                         blit.blend != SDL_BLENDMODE_ADD && !isLarge && !isPixelForPixel};
 
     const TextureSteps steps = TextureStepsOf(blit);

@@ -11,7 +11,8 @@ namespace frelbix {
 bool IsWorthResampling(const Blit& blit, const SDL_Surface& target);
 
 // Draws the part of the blit that lies in `area`, which must lie within the target, from the pixels of its texture. A
-// pixel comes out the same whatever area it is drawn in.
+// pixel comes out the same whatever area it is drawn in. A blit of a part away from the texture's corner comes without
+// the texture's rows.
 void Resample(const Blit& blit, const TexturePixels& texture, SDL_Surface& target, const SDL_Rect& area);
 
 // A blit resampled and tinted, but not yet laid on anything, over all that it may touch. Every blit that differs from

@@ -23,8 +23,9 @@ std::size_t BytesOf(const Look& look) {
 }  // namespace
 
 ResampledLooks::Key ResampledLooks::KeyOf(const Blit& blit) {
-    return {blit.textureSerial, blit.source.w,   blit.source.h, blit.target.w, blit.target.h, blit.angle,
-            int(blit.flip),     int(blit.blend), blit.color.r,  blit.color.g,  blit.color.b};
+    return {blit.textureSerial, blit.source.x, blit.source.y, blit.source.w,  blit.source.h,
+            blit.target.w,      blit.target.h, blit.angle,    int(blit.flip), int(blit.blend),
+            blit.color.r,       blit.color.g,  blit.color.b};
 }
 
 const Look* ResampledLooks::LookFor(const Blit& blit) {

@@ -25,7 +25,7 @@ private:
     // What a look depends on: all of a blit but its place, its clip and its alpha.
     struct Key {
         std::uint64_t textureSerial;
-        int sourceWidth, sourceHeight, targetWidth, targetHeight;
+        int sourceX, sourceY, sourceWidth, sourceHeight, targetWidth, targetHeight;
         float angle;
         int flip, blend;
         std::uint8_t red, green, blue;
