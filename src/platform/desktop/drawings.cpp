@@ -11,14 +11,15 @@
 namespace frelbix {
 namespace {
 
-// The numbers in an attribute of the root element.
-std::vector<float> RootAttribute(const std::string& svg, const std::string& name) {
+// The words or numbers in an attribute of the root element.
+template <typename Word = float>
+std::vector<Word> RootAttribute(const std::string& svg, const std::string& name) {
     const std::size_t root = svg.find("<svg");
     const std::size_t attribute = svg.find(' ' + name + "=\"", root);
     if (attribute == svg.npos || attribute > svg.find('>', root)) return {};
     const std::size_t start = attribute + name.size() + 3;
     std::istringstream text(svg.substr(start, svg.find('"', start) - start));
-    return {std::istream_iterator<float>(text), {}};
+    return {std::istream_iterator<Word>(text), {}};
 }
 
 std::string FillIn(std::string svg, const std::map<std::string, std::string>& palette) {
@@ -114,6 +115,9 @@ Drawings::Drawing Drawings::Load(const std::string& name) const {
     drawing.size = {width[0], height[0]};
     if (const auto slice = RootAttribute(drawing.svg, "data-slice"); slice.size() == 4) {
         drawing.slice = {slice[0], slice[1], slice[2], slice[3]};
+    }
+    if (const auto beside = RootAttribute<std::string>(drawing.svg, "data-beside"); beside.size() == 2) {
+        drawing.beside = Beside{beside[0], beside[1]};
     }
     return drawing;
 }

@@ -25,6 +25,13 @@ public:
     // Zero for a picture that cannot be read, which is logged once.
     Vec2 SizeOf(Picture picture) { return Find(picture).size; }
 
+    // The scenery that runs on from a backdrop in the window's room on its left and on its right, as its drawing's
+    // "data-beside" names them: each as tall as the backdrop, and meeting its edge.
+    struct Beside {
+        Picture left, right;
+    };
+    std::optional<Beside> BesideOf(Picture picture) { return Find(picture).beside; }
+
     // The picture as it looks when it covers `area` canvas units, in that many pixels, with 8 bits to a channel in
     // the rasteriser's byte order. Null if it cannot be read.
     SurfacePtr Rasterise(Picture picture, Vec2 area, PixelSize pixels) { return Render(Find(picture), area, pixels); }
@@ -38,6 +45,7 @@ private:
         std::string svg;
         Vec2 size{0};
         std::optional<std::array<float, 4>> slice;  // left, top, right, bottom
+        std::optional<Beside> beside;
     };
     using Palette = std::map<std::string, std::string>;
 

@@ -298,23 +298,64 @@ void Painter::Resolve(const DrawCommand& command, const PictureShape& shape) {
     if (!IsVisible(blit)) return;
     if (shape.additive) blit.blend = SDL_BLENDMODE_ADD;
 
-    if (shape.picture) {
-        const Vec2 area = shape.area.Size();
-        RasterKey key{shape.picture.Index(), Rounded(area), Rounded(Vec2(blit.target.w, blit.target.h))};
-        if (const PixelSize resting = Rounded(area * box.scale); key.pixels != resting && !WantsExact(key)) {
-            key.pixels = resting;
-        }
-        const Raster* raster = RasterOf(shape.picture, area, key);
-        if (!raster || !raster->texture) return;
-        Use(*raster, blit);
-    }
+    if (shape.picture && !TakeRaster(shape.picture, shape.area.Size(), blit)) return;
     blit.source.w = Round(float(blit.source.w) * shape.fill);
     blit.target.w = Round(float(blit.target.w) * shape.fill);
-    if (shape.fillsWindow) {
+    const bool hasRoomBeside = box.pixels.x > 0 || box.pixels.x + box.pixels.w < size.width;
+    const auto beside =
+        shape.fillsWindow && shape.picture && hasRoomBeside ? drawings.BesideOf(shape.picture) : std::nullopt;
+    if (beside) {
+        AddScenery(command, shape, beside->left, beside->right, blit);
+    } else if (shape.fillsWindow) {
         MirrorCache* const ownMirrors = target.surface ? &mirrors : nullptr;
         AddFillingWindow(blit, {0, 0, size.width, size.height}, ownMirrors, target.renderer, blits);
     } else {
         blits.push_back(blit);
+    }
+}
+
+bool Painter::TakeRaster(Picture picture, Vec2 area, Blit& blit) {
+    RasterKey key{picture.Index(), Rounded(area), Rounded(Vec2(blit.target.w, blit.target.h))};
+    if (const PixelSize resting = Rounded(area * box.scale); key.pixels != resting && !WantsExact(key)) {
+        key.pixels = resting;
+    }
+    const Raster* raster = RasterOf(picture, area, key);
+    if (!raster || !raster->texture) return false;
+    Use(*raster, blit);
+    return true;
+}
+
+// A backdrop with scenery of its own beside it shows that in the room on its left and right rather than mirrored copies
+// of itself, which would show its sun and windmills twice. Beyond the scenery, on a window wider still, the scenery's
+// outermost column runs on: sky, hills and ground, and nothing more. Any sliver left above or below, by rounding, shows
+// mirrored rows as before.
+void Painter::AddScenery(const DrawCommand& command, const PictureShape& shape, Picture left, Picture right,
+                         Blit base) {
+    MirrorCache* const ownMirrors = target.surface ? &mirrors : nullptr;
+    const SDL_Rect window{0, 0, size.width, size.height};
+    AddFillingWindow(base, {base.target.x, 0, base.target.w, size.height}, ownMirrors, target.renderer, blits);
+    const Vec2 backdrop = drawings.SizeOf(shape.picture);
+    if (backdrop.y <= 0) return;
+    const float unitsPerDrawn = shape.area.Size().y / backdrop.y;
+    for (const bool isLeft : {true, false}) {
+        const Picture scenery = isLeft ? left : right;
+        const float width = drawings.SizeOf(scenery).x * unitsPerDrawn;
+        if (width <= 0) continue;
+        const Rect& area = shape.area;
+        const Rect room = isLeft ? Rect{{area.min.x - width, area.min.y}, {area.min.x, area.max.y}}
+                                 : Rect{{area.max.x, area.min.y}, {area.max.x + width, area.max.y}};
+        Blit side = Place(command, room, command.color);
+        side.clip = window;
+        if (!IsVisible(side) || !TakeRaster(scenery, room.Size(), side)) continue;
+        AddFillingWindow(side, {side.target.x, 0, side.target.w, size.height}, ownMirrors, target.renderer, blits);
+
+        const int beyond = isLeft ? side.target.x : size.width - (side.target.x + side.target.w);
+        if (beyond <= 0) continue;
+        Blit edge = side;
+        edge.source = {isLeft ? 0 : side.source.w - 1, 0, 1, side.source.h};
+        edge.target = {isLeft ? 0 : size.width - beyond, 0, beyond, size.height};
+        edge.rows = {};
+        blits.push_back(edge);
     }
 }
 

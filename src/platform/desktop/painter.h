@@ -58,6 +58,9 @@ private:
     // Whether any of a text layer could fall within the clip that it is given.
     bool CouldShow(const DrawCommand& command, const TextShape& shape, float outlineWidth) const;
     Blit Place(const DrawCommand& command, const Rect& area, Color color) const;
+    // Gives the blit the picture's raster for the size that it is shown at; false while there is none.
+    bool TakeRaster(Picture picture, Vec2 area, Blit& blit);
+    void AddScenery(const DrawCommand& command, const PictureShape& shape, Picture left, Picture right, Blit base);
     const Raster* RasterOf(Picture picture, Vec2 area, RasterKey key);
     // What stands in for a picture too large for one frame, once it is made.
     const Raster* RoughOf(Picture picture, Vec2 area, RasterKey key);
