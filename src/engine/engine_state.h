@@ -39,19 +39,21 @@ struct EngineState {
     EngineState(Platform& platform, std::uint64_t seed) : platform(platform), rules(seed), decoration(~seed) {}
 
     Platform& platform;
+    // Before the parts that join it.
+    Wakefuls wakefuls;
     Random rules;
     Random decoration;
     FrameClock clock;
-    InputState input;
+    InputState input{wakefuls};
     EffectCatalog effects;
 
-    World world;
+    World world{wakefuls};
     WidgetEvents widgets;
     FrameObservers observers;
-    TweenScheduler tweens;
-    TimerQueue sceneTimers;
-    TimerQueue realTimers;
-    RoutineScheduler routines;
+    TweenScheduler tweens{wakefuls};
+    TimerQueue sceneTimers{wakefuls, /*onRealTime=*/false};
+    TimerQueue realTimers{wakefuls, /*onRealTime=*/true};
+    RoutineScheduler routines{wakefuls};
     std::map<std::string, Ref<Pool>, std::less<>> pools;
 
     std::map<std::string, SceneRecipe> scenes;
@@ -68,6 +70,13 @@ struct EngineState {
     bool quitRequested = false;
     bool quitting = false;
     CloseGuard closeGuard;
+
+    // Whether what the runtime holds itself gives the next step something to do: what the last step did, an answer
+    // from the platform, a burst that moves by itself, a scene to load or the quit.
+    bool IsAwake() const {
+        return changedInLastStep || !platform.callbacks.IsEmpty() || clock.now < movingUntil || pendingScene ||
+               quitRequested;
+    }
 };
 
 // The live runtime's state. Throws if there is none.

@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/draw/scene_walk.h"
@@ -127,15 +128,15 @@ void Runtime::LetRestsUntilChangeHold() {
 
 std::optional<double> Runtime::StillFor() const {
     const EngineState& engine = *state;
-    const bool isWaiting = engine.changedInLastStep || HasQueuedInput() || !engine.platform.callbacks.IsEmpty() ||
-                           engine.world.HasWork() || engine.tweens.AnyRunning() ||
-                           engine.routines.WaitsForEndOfFrame() || engine.clock.now < engine.movingUntil ||
-                           engine.pendingScene || engine.quitRequested;
-    if (isWaiting) return std::nullopt;
+    if (engine.IsAwake() || std::ranges::any_of(engine.wakefuls, &Wakeful::IsAwake)) return std::nullopt;
+    Wakeful::Due first;
+    for (const Wakeful* part : engine.wakefuls) {
+        const Wakeful::Due due = part->NextDue();
+        first = {std::min(first.gameTime, due.gameTime), std::min(first.realTime, due.realTime)};
+    }
     const FrameClock& clock = engine.clock;
-    using enum Wait::Kind;
-    const double gameTime = std::min(engine.sceneTimers.Earliest(), engine.routines.Earliest(GameTime)) - clock.now;
-    const double realTime = std::min(engine.realTimers.Earliest(), engine.routines.Earliest(RealTime)) - clock.realNow;
+    const double gameTime = first.gameTime - clock.now;
+    const double realTime = first.realTime - clock.realNow;
     // Game time stands still at a scale of 0.
     const double gameTimeInRealTime = clock.scale > 0 ? gameTime / clock.scale : kNever;
     return std::max(0.0, std::min(gameTimeInRealTime, realTime));

@@ -5,12 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/internal/wakeful.h"
 #include "platform/input_event.h"
 
 namespace frelbix {
 
 // Turns the stream of events into one state per frame.
-struct InputState {
+struct InputState : Wakeful {
+    explicit InputState(Wakefuls& parts) : Wakeful(parts) {}
+
     struct Switch {
         bool pressed = false;
         bool repeated = false;
@@ -23,6 +26,8 @@ struct InputState {
     // Takes as many queued events as one frame can show without hiding any. Tells whether this frame's input differs
     // from the last one's: it has events, or the last one's presses and releases end.
     bool BeginFrame();
+    // Input that is still to come keeps the world going, however long the frame takes to come.
+    bool IsAwake() const override { return !queue.empty(); }
 
     Switch& Of(PointerButton button) { return buttons[static_cast<std::size_t>(button)]; }
     Switch& Of(Key key) { return keys[static_cast<std::size_t>(key)]; }

@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "engine/internal/frame_clock.h"
+#include "engine/internal/wakeful.h"
 
 namespace frelbix {
 
@@ -23,8 +24,10 @@ struct RoutineRun {
     bool stopped = false;
 };
 
-class RoutineScheduler {
+class RoutineScheduler : public Wakeful {
 public:
+    explicit RoutineScheduler(Wakefuls& parts) : Wakeful(parts) {}
+
     // Without an owner the routine belongs to the scene.
     RoutineHandle Start(Routine routine, const Component* owner);
     void StopOwnedBy(const Component* owner);
@@ -35,6 +38,9 @@ public:
     // When the first wait on that clock ends; kNever for none.
     double Earliest(Wait::Kind kind) const;
     bool WaitsForEndOfFrame() const;
+
+    bool IsAwake() const override { return WaitsForEndOfFrame(); }
+    Due NextDue() const override { return {Earliest(Wait::Kind::GameTime), Earliest(Wait::Kind::RealTime)}; }
 
 private:
     static void Resume(RoutineRun& run);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/internal/frame_clock.h"
+#include "engine/internal/wakeful.h"
 #include "engine/tween.h"
 
 namespace frelbix {
@@ -51,13 +52,16 @@ private:
     void ShowStepsBackwards(double time);
 };
 
-class TweenScheduler {
+class TweenScheduler : public Wakeful {
 public:
+    explicit TweenScheduler(Wakefuls& parts) : Wakeful(parts) {}
+
     Tween Start(Ref<Node> node, float seconds, std::function<TweenState::Writer()> begin);
     // Tells whether any tween was shown anew.
     bool Step(const FrameClock& clock);
     // Whether any tween will be stepped in the next frame.
     bool AnyRunning() const;
+    bool IsAwake() const override { return AnyRunning(); }
     void KillAll(Ref<Node> node);
     bool AnyUnfinishedBelow(Ref<Node> top) const;
     // After the scene's nodes are gone: keeps only the tweens of nodes that survived.

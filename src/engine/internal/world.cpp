@@ -14,7 +14,7 @@ void CollectComponents(const Node& node, std::vector<Ref<Component>>& found) {
 
 }  // namespace
 
-World::World() : survivorRoot(new Node("")), sceneRoot(new Node("")) {}
+World::World(Wakefuls& parts) : Wakeful(parts), survivorRoot(new Node("")), sceneRoot(new Node("")) {}
 
 World::~World() = default;
 

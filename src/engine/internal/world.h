@@ -8,12 +8,13 @@
 
 #include "engine/component.h"
 #include "engine/guard.h"
+#include "engine/internal/wakeful.h"
 
 namespace frelbix {
 
-class World {
+class World : public Wakeful {
 public:
-    World();
+    explicit World(Wakefuls& parts);
     ~World();
 
     Node& SceneRoot() const { return *sceneRoot; }
@@ -40,6 +41,7 @@ public:
     bool DestroyDoomed();
     // Whether any component waits for its first frame or to be stepped, or any node to be destroyed.
     bool HasWork() const;
+    bool IsAwake() const override { return HasWork(); }
     // Destroys everything below one of the two roots.
     static void Clear(Node& root);
 
