@@ -48,15 +48,16 @@ protected:
 TEST_F(WindowFillTest, ATintedBackdropGivesEachSideItsOwnLook) {
     const std::vector<Blit> blits = Filled(-10, {200, 150, 255, 255});
     ASSERT_EQ(blits.size(), 3u);
-    const Blit &left = blits.front(), &right = blits.back();
-    ASSERT_EQ(left.target.w, right.target.w);
+    // A look is made from the blit that asked for it, which must last until then.
+    const std::vector<Blit> sides = {blits.front(), blits.back()};
+    ASSERT_EQ(sides[0].target.w, sides[1].target.w);
     ResampledLooks looks;
     BandThreads threads;
     for (int draw = 0; draw < 2; ++draw) {
-        for (const Blit& side : {left, right}) looks.LookFor(side);
+        for (const Blit& side : sides) looks.LookFor(side);
         looks.MakeNew(threads);
     }
-    for (const Blit& side : {left, right}) {
+    for (const Blit& side : sides) {
         const Look* const look = looks.LookFor(side);
         ASSERT_TRUE(look);
         EXPECT_EQ(look->texels, LookOf(side, PixelsOf(side.texture)).texels) << "at " << side.target.x;
