@@ -7,6 +7,12 @@
 #include "support/game_fixture.h"
 
 namespace frelbix {
+
+// A failing game is named by the command that replays it.
+void PrintTo(const Session& session, std::ostream* out) {
+    *out << session.ReplayCommand();
+}
+
 namespace {
 
 class SoakTest : public LoggingTest, public testing::WithParamInterface<Session> {};
