@@ -36,21 +36,60 @@ TEST_F(TextTest, BreaksLinesWhereTheScriptAllows) {
         {"ab cd efg", {"ab cd", "efg"}},
         {"a\n\nb", {"a", "b"}},
         {"Oui non !", {"Oui", "non !"}},
-        {"あいうえおかき", {"あいうえお", "かき"}},
-        {"あいうえお。か", {"あいうえ", "お。か"}},
-        {"あいうえ「お」", {"あいうえ", "「お」"}},
         {"가나다 라마바", {"가나다", "라마바"}},
-        // A last line is never one character, but a last word in a spaced script may stand alone.
-        {"あいうえおか", {"あいうえ", "おか"}},
-        {"あいうえおか。", {"あいうえ", "おか。"}},
+        // A last word in a spaced script may stand alone.
         {"ab cd e", {"ab cd", "e"}},
-        // A number stays with its counter, and a coloured phrase stays whole.
-        {"あいうえ1つ", {"あいうえ", "1つ"}},
-        {"选周围的十二个", {"选周围的", "十二个"}},
+        // No closing mark opens a line and no opening one ends it, a katakana word stays whole, and so does a
+        // coloured phrase.
+        {"あいうえお。かきくけ", {"あいう", "えお。", "かきくけ"}},
+        {"あいうえ「おか」", {"あいう", "え「おか」"}},
         {"あいうブロック", {"あいう", "ブロック"}},
         {"あいう<color=#ff0000>えおか</color>き", {"あいう", "えおか", "き"}},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, {50, 500}), lines) << text;
+}
+
+TEST_F(TextTest, KeepsANumberWithItsCounter) {
+    for (const std::string counter : {"つ", "個", "発", "列", "度", "種", "记", "种", "关"}) {
+        EXPECT_EQ(Lines("一" + counter + "一" + counter + "一" + counter, {30, 500}),
+                  std::vector<std::string>(3, "一" + counter));
+    }
+    EXPECT_EQ(Lines("选周围的十二个", {50, 500}), (std::vector<std::string>{"选周围的", "十二个"}));
+    EXPECT_EQ(Lines("あいうえ1つ", {50, 500}), (std::vector<std::string>{"あいう", "え1つ"}));
+}
+
+// Filling each line in turn would leave the last syllables alone on the last line.
+TEST_F(TextTest, EvensOutTheLinesOfChineseAndJapanese) {
+    const std::tuple<const char*, float, std::vector<std::string>> cases[] = {
+        {"发射这枚火箭吧！", 50, {"发射这枚", "火箭吧！"}},
+        // Before the kana that end a verb rather than between two Han characters, and after a clause rather than
+        // where the kana give way to Han.
+        {"何も保存されません", 70, {"何も保存", "されません"}},
+        {"あいうえお、かきくけこさし", 80, {"あいうえお、", "かきくけこさし"}},
+        {"ひとつ、ふたつ、みっつ、よっつ、いつつ、むっつ。",
+         100,
+         {"ひとつ、ふたつ、", "みっつ、よっつ、", "いつつ、むっつ。"}},
+        // Three characters on the last line even where the lines then differ more.
+        {"あいうえおか。", 50, {"あいう", "えおか。"}},
+    };
+    for (const auto& [text, width, lines] : cases) EXPECT_EQ(Lines(text, {width, 500}), lines) << text;
+}
+
+TEST_F(TextTest, EvensOutASpacedTextThatAsksForIt) {
+    const std::string notice = "Your progress cannot be saved: the data folder cannot be written to.";
+    EXPECT_THAT(Lines(notice, {650, 500}), ElementsAre(notice.substr(0, 64), "to."));
+    label->evenLines = true;
+    EXPECT_THAT(Lines(notice, {650, 500}), ElementsAre(notice.substr(0, 34), notice.substr(35)));
+}
+
+TEST_F(TextTest, HangsABulletedParagraphsLaterLinesUnderItsText) {
+    label->align = Align::Left;
+    const std::vector<TextShape> shapes = Shapes("• ab cd ef\nab cd ef", {70, 500});
+    ASSERT_EQ(shapes.size(), 4u);
+    EXPECT_EQ(shapes[0].text, "• ab cd");
+    EXPECT_EQ(shapes[1].text, "ef");
+    EXPECT_EQ(shapes[1].origin.x, shapes[0].origin.x + 20);
+    EXPECT_EQ(shapes[3].origin.x, shapes[2].origin.x) << "and only under a bullet";
 }
 
 TEST_F(TextTest, ShrinksToItsBoxInsteadOfSplittingAWordOrOverflowing) {

@@ -20,7 +20,7 @@ float Text::WidthOf(std::string_view other) const {
 }
 
 const TextLayout& Text::Layout() const {
-    TextRequest request{text, font, fontSize, lineSpacing, wrap, node->size};
+    TextRequest request{text, font, fontSize, lineSpacing, wrap, node->size, evenLines};
     if (request != laidOutFor) {
         layout = LayOutText(request, *ThePlatform().display);
         laidOutFor = std::move(request);

@@ -24,6 +24,7 @@ public:
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     float lineSpacing = 1;
     bool wrap = true;
+    bool evenLines = false;  // in spaced scripts too
     float outlineWidth = 0;
     Color outlineColor = kBlack;
 

@@ -1,7 +1,8 @@
 // Breaks a text into lines that fit a box. Lines break at spaces, and between the characters of the scripts that are
 // written without them, where their custom allows: no closing mark opens a line, no opening mark ends one, a number
-// stays with its counter, a word in katakana and a coloured phrase stay whole, and a last line is never a single
-// character. A word is never split; the text shrinks instead.
+// stays with its counter, a word in katakana and a coloured phrase stay whole. Lines of those scripts are evened out
+// and never end on a last line of a character or two; other lines are filled in turn. A paragraph that opens with a
+// bullet hangs its later lines under the bullet's text. A word is never split; the text shrinks instead.
 #pragma once
 
 #include <optional>
@@ -21,6 +22,8 @@ struct TextRequest {
     float lineSpacing = 1;
     bool wrap = true;
     Vec2 box{0};  // 0 on an axis sets no limit
+    // Lines of spaced scripts as even as those of the unspaced ones, for a notice that is read at a glance.
+    bool evenLines = false;
 
     bool operator==(const TextRequest&) const = default;
 };

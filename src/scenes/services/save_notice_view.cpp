@@ -60,8 +60,10 @@ private:
         const float top = (node->size.y - kHeight) / 2;
         notice = Kit::Panel(node, "SaveNotice", {0, top, width, kHeight}, "ui/box")->node;
         notice->Get<Image>()->color = kAlarm;
+        // Read at a glance, and a word left alone on the second line reads as a new sentence.
         Kit::LocalLabel(notice, "Text", key, {0, 0, width - 32, kHeight - 6},
-                        Kit::Outlined(21, Kit::DarkTone(Kit::Hue::Red)));
+                        Kit::Outlined(21, Kit::DarkTone(Kit::Hue::Red)))
+            ->evenLines = true;
     }
 
     Trouble shown = Trouble::None;

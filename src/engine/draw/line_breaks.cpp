@@ -1,0 +1,229 @@
+#include "engine/draw/line_breaks.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/utf8.h"
+
+namespace frelbix {
+namespace {
+
+constexpr std::string_view kColorTag = "<color=";
+constexpr std::string_view kColorEndTag = "</color>";
+// Marks that never open a line, and marks that never close one.
+constexpr std::u32string_view kNeverFirst =
+    U"、。，．！？：；）」』】〉》〕］｝〙〟・ー…‥〜～ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々ゝゞヽヾ％!?,.:"
+    U";)"
+    U"]}%";
+constexpr std::u32string_view kNeverLast = U"（「『【〈《〔［｛〘〝(［";
+// Marks after which a clause or a quotation ends, and those that end a sentence.
+constexpr std::u32string_view kClauseEnds = U"、，,；：;:）」』】〉》〕］｝〙〟…)]}";
+constexpr std::u32string_view kSentenceEnds = U"。！？!?";
+// Numbers in words, and the counters that follow a number, in Chinese and Japanese.
+constexpr std::u32string_view kNumerals = U"〇一二三四五六七八九十百千万两";
+constexpr std::u32string_view kCounters = U"个次步层条块颗枚倍秒回個層つ手本匹件発列度種记种关";
+// A last line of two characters is mostly half a word.
+constexpr std::size_t kFewestOnLastLine = 3;
+
+bool Has(std::u32string_view set, char32_t c) {
+    return set.find(c) != std::u32string_view::npos;
+}
+
+bool IsUnspaced(char32_t c) {
+    return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0xff00 && c <= 0xffef);
+}
+
+bool IsDigit(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９');
+}
+
+// The kinds of character whose seams tell where a Japanese word ends. Words taken from other languages are written in
+// katakana, and read badly when split.
+enum class Script { Han, Hiragana, Katakana, Other };
+
+Script ScriptOf(char32_t c) {
+    if ((c >= 0x3400 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff)) return Script::Han;
+    if (c >= 0x3040 && c <= 0x309f) return Script::Hiragana;
+    if (c >= 0x30a0 && c <= 0x30ff) return Script::Katakana;
+    return Script::Other;
+}
+
+// Spaces and punctuation; the small kana and the marks that repeat or lengthen a syllable are read.
+bool IsMark(char32_t c) {
+    const bool holdsOn = Has(kNeverFirst, c) || Has(kNeverLast, c);
+    return c == U' ' || (holdsOn && ScriptOf(c) == Script::Other && c != U'々');
+}
+
+// Between characters of an unspaced script, except next to a mark that holds on, after a number that its counter
+// follows, and inside a word in katakana or a coloured phrase, which read as one word.
+bool MayBreakBetween(const Glyph& before, const Glyph& after) {
+    const char32_t a = before.character, b = after.character;
+    if (b == U' ' || Has(kNeverFirst, b)) return false;
+    if (Has(kNeverLast, a)) return false;
+    if (a == U' ') return true;
+    if (!IsUnspaced(a) && !IsUnspaced(b)) return false;
+    if (IsDigit(a) || (ScriptOf(a) == Script::Katakana && ScriptOf(b) == Script::Katakana)) return false;
+    if (Has(kNumerals, a) && (Has(kNumerals, b) || Has(kCounters, b))) return false;
+    return !(before.color && before.color == after.color);
+}
+
+// What a break costs the reader, weighed against uneven lines: two lines that differ by a character cost 2, by two
+// characters 8. Inside a run of one script, which is mostly inside a word, a break costs more than the first; before
+// the kana after a Han character, which often end its word, less; after a sentence, a clause or the kana that end a
+// word, nothing or little.
+float BreakCost(const Glyph& before, const Glyph& after) {
+    constexpr float kInsideHan = 4, kInsideKana = 3, kBeforeEnding = 2, kAtSeam = 0.5f, kAfterClause = 0.2f;
+    const char32_t a = before.character, b = after.character;
+    if (a == U' ' || Has(kSentenceEnds, a)) return 0;
+    if (Has(kClauseEnds, a) || Has(kNeverLast, b)) return kAfterClause;
+    const Script from = ScriptOf(a), to = ScriptOf(b);
+    if (from == Script::Han && to == Script::Hiragana) return kBeforeEnding;
+    if (from != to || from == Script::Other) return kAtSeam;
+    return from == Script::Han ? kInsideHan : kInsideKana;
+}
+
+std::vector<std::size_t> BreakPlaces(Glyphs paragraph) {
+    std::vector<std::size_t> places;
+    for (std::size_t end = 1; end < paragraph.size(); ++end) {
+        if (MayBreakBetween(paragraph[end - 1], paragraph[end])) places.push_back(end);
+    }
+    places.push_back(paragraph.size());
+    return places;
+}
+
+float RoomOf(const LineRoom& room, std::size_t line) {
+    return line == 0 ? room.first : room.rest;
+}
+
+// At least one word, even if that is too wide.
+std::size_t LongestFit(Glyphs paragraph, float room, const LineRoom& measure) {
+    std::size_t fit = 0;
+    for (std::size_t end = 1; end <= paragraph.size(); ++end) {
+        const bool isLast = end == paragraph.size();
+        if (!isLast && !MayBreakBetween(paragraph[end - 1], paragraph[end])) continue;
+        if (fit > 0 && measure.width(WithoutTrailingSpaces(paragraph.first(end))) > room) break;
+        fit = end;
+    }
+    return fit;
+}
+
+// Chooses the breaks of a paragraph in a given number of lines, each line's cost being the square of its slack in
+// ems and the cost of the break that ends it. A line that does not fit is taken only where no break came before.
+class EvenSetter {
+public:
+    EvenSetter(Glyphs paragraph, const LineRoom& room)
+        : paragraph(paragraph), room(room), ends(BreakPlaces(paragraph)) {
+        starts.push_back(0);
+        starts.insert(starts.end(), ends.begin(), ends.end() - 1);
+        for (const std::size_t start : starts) left[start] = room.width(paragraph.first(start));
+        for (const std::size_t end : ends) right[end] = room.width(WithoutTrailingSpaces(paragraph.first(end)));
+    }
+
+    // None where the last line would be shorter than `fewest` however the rest is set.
+    std::optional<std::vector<Glyphs>> Set(std::size_t lineCount, std::size_t fewest) const {
+        constexpr float kNone = std::numeric_limits<float>::infinity();
+        // cost[k][end]: the least for the glyphs before `end` in k lines; from[k][end] where the last of them starts.
+        std::vector cost(lineCount + 1, std::vector<float>(paragraph.size() + 1, kNone));
+        std::vector from(lineCount + 1, std::vector<std::size_t>(paragraph.size() + 1, 0));
+        cost[0][0] = 0;
+        for (std::size_t line = 0; line < lineCount; ++line) {
+            const bool isLast = line + 1 == lineCount;
+            for (const std::size_t start : starts) {
+                if (cost[line][start] == kNone) continue;
+                const auto firstEnd = std::ranges::upper_bound(ends, start);
+                for (auto end = firstEnd; end != ends.end(); ++end) {
+                    const float slack = (RoomOf(room, line) - (right[*end] - left[start])) / room.em;
+                    if (slack < 0 && end != firstEnd) break;
+                    if (isLast != (*end == paragraph.size())) continue;
+                    if (isLast && LettersIn(paragraph.subspan(start)) < fewest) continue;
+                    const float breaking = isLast ? 0 : BreakCost(paragraph[*end - 1], paragraph[*end]);
+                    const float total = cost[line][start] + std::max(slack, 0.0f) * slack + breaking;
+                    // Of two sets as good, the one with the longer lines first.
+                    if (total <= cost[line + 1][*end]) {
+                        cost[line + 1][*end] = total;
+                        from[line + 1][*end] = start;
+                    }
+                }
+            }
+        }
+        if (cost[lineCount][paragraph.size()] == kNone) return std::nullopt;
+        std::vector<Glyphs> lines(lineCount);
+        for (std::size_t line = lineCount, end = paragraph.size(); line > 0; --line) {
+            const std::size_t start = from[line][end];
+            lines[line - 1] = paragraph.subspan(start, end - start);
+            end = start;
+        }
+        return lines;
+    }
+
+private:
+    Glyphs paragraph;
+    const LineRoom& room;
+    std::vector<std::size_t> ends, starts;
+    // The width up to a start, and up to an end without its trailing spaces: a line's width is their difference.
+    std::vector<float> left = std::vector<float>(paragraph.size() + 1), right = left;
+};
+
+// Kerning across a line's ends can make it a little wider than the sums above say.
+bool EachFits(const std::vector<Glyphs>& lines, const LineRoom& room) {
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const bool isOneWord = BreakPlaces(lines[line]).size() == 1;
+        if (!isOneWord && room.width(WithoutTrailingSpaces(lines[line])) > RoomOf(room, line)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<Glyph> ReadGlyphs(std::string_view text) {
+    std::vector<Glyph> glyphs;
+    std::vector<std::optional<Color>> colors{std::nullopt};
+    while (!text.empty()) {
+        const std::size_t tagEnd = text.starts_with(kColorTag) ? text.find('>') : std::string_view::npos;
+        const bool isTag = tagEnd != std::string_view::npos;
+        if (const auto color = isTag ? Color::Parse(text.substr(0, tagEnd).substr(kColorTag.size())) : std::nullopt) {
+            colors.push_back(color);
+            text.remove_prefix(tagEnd + 1);
+        } else if (text.starts_with(kColorEndTag) && colors.size() > 1) {
+            colors.pop_back();
+            text.remove_prefix(kColorEndTag.size());
+        } else {
+            glyphs.push_back({text.substr(0, Utf8::Next(text, 0)), Utf8::CharacterAt(text, 0), colors.back()});
+            text.remove_prefix(glyphs.back().bytes.size());
+        }
+    }
+    return glyphs;
+}
+
+Glyphs WithoutTrailingSpaces(Glyphs glyphs) {
+    while (!glyphs.empty() && glyphs.back().character == U' ') glyphs = glyphs.first(glyphs.size() - 1);
+    return glyphs;
+}
+
+std::size_t LettersIn(Glyphs line) {
+    return std::size_t(std::ranges::count_if(line, [](const Glyph& glyph) { return !IsMark(glyph.character); }));
+}
+
+bool IsUnspaced(Glyphs paragraph) {
+    return std::ranges::any_of(paragraph, [](const Glyph& glyph) { return IsUnspaced(glyph.character); });
+}
+
+std::vector<Glyphs> FilledLines(Glyphs paragraph, const LineRoom& room) {
+    std::vector<Glyphs> lines;
+    for (Glyphs rest = paragraph; !rest.empty() || lines.empty();) {
+        lines.push_back(rest.first(LongestFit(rest, RoomOf(room, lines.size()), room)));
+        rest = rest.subspan(lines.back().size());
+    }
+    return lines;
+}
+
+std::vector<Glyphs> EvenLines(Glyphs paragraph, const LineRoom& room, std::vector<Glyphs> filled) {
+    if (filled.size() < 2) return filled;
+    const EvenSetter setter(paragraph, room);
+    for (const std::size_t fewest : {kFewestOnLastLine, std::size_t(0)}) {
+        if (auto even = setter.Set(filled.size(), fewest)) return EachFits(*even, room) ? *even : filled;
+    }
+    return filled;
+}
+
+}  // namespace frelbix
