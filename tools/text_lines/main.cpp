@@ -1,0 +1,227 @@
+// frelbix-text-lines [--list|--all] [LANGUAGE...]: walks the screens that carry the most text, in each language (all
+// ten without one), writes every tutorial, help page and save notice into the label that shows it, and counts the texts
+// that wrap and those among them that leave fewer than three characters, punctuation aside, on a paragraph's last
+// line. With --list it prints those texts as they are broken, with --all every text that wraps.
+#include <fmt/core.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "drive/driver.h"
+#include "drive/temporary_folder.h"
+#include "engine/draw/line_breaks.h"
+#include "engine/draw/text.h"
+#include "engine/node.h"
+#include "engine/widgets/widget_events.h"
+#include "level/game_play.h"
+#include "platform/resources.h"
+#include "services/language_pack.h"
+#include "services/locale_manager.h"
+#include "turn/tool.h"
+#include "ui/ingame/tutorial_manager.h"
+#include "ui/popups/tutorial_play_popup.h"
+
+namespace frelbix {
+namespace {
+
+constexpr std::size_t kFewestOnLastLine = 3;
+const std::vector<std::string> kLanguages = {"en", "de", "it", "fr", "pt", "ru", "es", "ja", "ko", "zh"};
+
+// Each text as it was broken, one string for each line.
+using Broken = std::map<std::string, std::vector<std::string>>;
+
+std::vector<std::string> LinesOf(const Text& label) {
+    const TextRequest request{label.text, label.font,       label.fontSize, label.lineSpacing,
+                              label.wrap, label.node->size, label.evenLines};
+    std::vector<std::string> lines;
+    for (const TextLayout::Line& line : LayOutText(request, *ThePlatform().display).lines) {
+        lines.emplace_back();
+        for (const TextLayout::Run& run : line.runs) lines.back() += run.text;
+    }
+    return lines;
+}
+
+void Take(const Text& label, Broken& broken) {
+    if (!label.text.empty()) broken[label.text] = LinesOf(label);
+}
+
+// A scrolled page's text shows through its scroll view, which is the widget.
+void TakeBranch(const Node& node, Broken& broken) {
+    if (const Ref<Text> label = node.Get<Text>()) Take(*label, broken);
+    for (const auto& child : node.OwnedChildren()) {
+        if (child->IsActive()) TakeBranch(*child, broken);
+    }
+}
+
+void TakeScreen(Broken& broken) {
+    for (const WidgetInfo& widget : VisibleWidgets()) TakeBranch(*widget.node, broken);
+}
+
+void TakeEach(Ref<Text> label, const std::vector<std::string>& keys, Broken& broken) {
+    for (const std::string& key : keys) {
+        LocaleManager::Instance()->SetString(label, key);
+        Take(*label, broken);
+    }
+}
+
+std::vector<std::string> KeysStartingWith(std::string_view prefix) {
+    const auto rows = ParseLanguagePack(ThePlatform().resources->Read("locale/en.json").value());
+    std::vector<std::string> keys;
+    for (const LanguageRow& row : rows.value()) {
+        if (row.key.starts_with(prefix)) keys.push_back(row.key);
+    }
+    return keys;
+}
+
+Options OptionsFor(const std::string& language, const std::filesystem::path& data) {
+    Options options;
+    options.seed = 1;
+    options.dataFolder = data;
+    options.settings.Set("device.language", language);
+    return options;
+}
+
+void TakeFirstRunAndShop(const std::string& language, Broken& broken) {
+    const TemporaryFolder data;
+    Driver driver(OptionsFor(language, data.Path()));
+    driver.Settle();
+    TakeScreen(broken);
+    for (const char* button : {"privacy", "next", "back", "terms", "back", "agree", "coins", "close", "coins"}) {
+        driver.Click(button);
+        driver.Settle();
+        TakeScreen(broken);
+    }
+}
+
+void TakeLevels(const std::string& language, Broken& broken) {
+    const TemporaryFolder data;
+    Driver driver(OptionsFor(language, data.Path()));
+    driver.StartLevel(1);
+    driver.Settle();
+    TakeScreen(broken);
+    TakeEach(TutorialManager::Instance()->desText, KeysStartingWith("Tutorial_"), broken);
+    for (const auto& [topic, page] : TutorialPlayPopup::Instance()->pages) {
+        TakeEach(TutorialPlayPopup::Instance()->titleText, {page.titleKey}, broken);
+        TakeEach(TutorialPlayPopup::Instance()->descriptionText, {page.textKey}, broken);
+    }
+    const std::function<void()> screens[] = {
+        [] {},
+        [&] { driver.Click("pause"); },
+        [] { GamePlay::FailBtn(); },
+        [] { GamePlay::ClearBtn(3); },
+    };
+    for (const auto& open : screens) {
+        driver.StartLevel(46);
+        driver.Settle();
+        open();
+        driver.Settle();
+        TakeScreen(broken);
+    }
+    for (const Tool tool : {Tool::PunchGun, Tool::Scissors, Tool::NetGun, Tool::Dart, Tool::SandShovel}) {
+        driver.StartLevel(46);
+        driver.Settle();
+        GamePlay::OpenItemShop(tool);
+        driver.Settle();
+        TakeScreen(broken);
+    }
+}
+
+// The notice comes up when saving fails, as it does for a data folder whose path is too long to open.
+void TakeSaveNotices(const std::string& language, Broken& broken) {
+    const TemporaryFolder data;
+    const std::string part(200, 'a');
+    Driver driver(OptionsFor(language, data.Path() / part / part / part));
+    driver.Settle();
+    for (const WidgetInfo& widget : VisibleWidgets()) {
+        if (widget.node->name == "Text" && widget.node->Parent()->name == "SaveNotice")
+            TakeEach(widget.node->Get<Text>(), KeysStartingWith("Saving_"), broken);
+    }
+}
+
+std::vector<std::string> Paragraphs(std::string_view text) {
+    std::vector<std::string> paragraphs{""};
+    for (const Glyph& glyph : ReadGlyphs(text)) {
+        if (glyph.character == U'\n') {
+            paragraphs.emplace_back();
+        } else if (glyph.character != U' ') {
+            paragraphs.back() += glyph.bytes;
+        }
+    }
+    return paragraphs;
+}
+
+std::string WithoutSpaces(std::string_view text) {
+    std::string kept;
+    for (const char c : text) {
+        if (c != ' ') kept += c;
+    }
+    return kept;
+}
+
+std::size_t LettersIn(std::string_view text) {
+    const std::vector<Glyph> glyphs = ReadGlyphs(text);
+    return frelbix::LettersIn(glyphs);
+}
+
+struct Verdict {
+    bool wraps = false;
+    bool leavesFew = false;
+};
+
+// Lines are matched to the paragraphs that they were broken from by what they hold.
+Verdict Judge(const std::string& text, const std::vector<std::string>& lines) {
+    Verdict verdict;
+    auto line = lines.begin();
+    for (const std::string& paragraph : Paragraphs(text)) {
+        std::string held;
+        std::size_t count = 0;
+        for (; line != lines.end() && (count == 0 || held.size() < paragraph.size()); ++line, ++count) {
+            held += WithoutSpaces(*line);
+        }
+        if (count < 2) continue;
+        verdict.wraps = true;
+        verdict.leavesFew |= LettersIn(*std::prev(line)) < kFewestOnLastLine;
+    }
+    return verdict;
+}
+
+enum class Listing { None, Short, Wrapped };
+
+void Report(const std::string& language, Listing listing) {
+    Broken broken;
+    TakeFirstRunAndShop(language, broken);
+    TakeLevels(language, broken);
+    TakeSaveNotices(language, broken);
+    int wrapped = 0, short_ = 0;
+    for (const auto& [text, lines] : broken) {
+        const Verdict verdict = Judge(text, lines);
+        wrapped += verdict.wraps;
+        short_ += verdict.leavesFew;
+        if ((listing == Listing::Short && verdict.leavesFew) || (listing == Listing::Wrapped && verdict.wraps)) {
+            fmt::print("  ");
+            for (const std::string& each : lines) fmt::print("{} / ", each);
+            fmt::print("\n");
+        }
+    }
+    fmt::print("{}: {} wrapped texts, {} with a last line under {} characters\n", language, wrapped, short_,
+               kFewestOnLastLine);
+}
+
+}  // namespace
+}  // namespace frelbix
+
+int main(int argc, char** argv) {
+    std::vector<std::string> languages(argv + 1, argv + argc);
+    using frelbix::Listing;
+    const Listing listing = std::erase(languages, "--all") > 0    ? Listing::Wrapped
+                            : std::erase(languages, "--list") > 0 ? Listing::Short
+                                                                  : Listing::None;
+    if (languages.empty()) languages = frelbix::kLanguages;
+    try {
+        for (const std::string& language : languages) frelbix::Report(language, listing);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "frelbix-text-lines: {}\n", error.what());
+        return 1;
+    }
+}
