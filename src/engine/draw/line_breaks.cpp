@@ -68,16 +68,16 @@ bool MayBreakBetween(const Glyph& before, const Glyph& after) {
 }
 
 // What a break costs the reader, weighed against uneven lines: two lines that differ by a character cost 2, by two
-// characters 8. Inside a run of one script, which is mostly inside a word, a break costs more than the first; before
-// the kana after a Han character, which often end its word, less; after a sentence, a clause or the kana that end a
-// word, nothing or little.
+// characters 8. A break inside a run of one script, which is mostly inside a word, costs about as much as the second;
+// one before kana that follow Han or katakana, which mostly end the word or are its particle, half that; one after a
+// sentence or a clause, or where kana give way to the next word, nothing or little.
 float BreakCost(const Glyph& before, const Glyph& after) {
-    constexpr float kInsideHan = 4, kInsideKana = 3, kBeforeEnding = 2, kAtSeam = 0.5f, kAfterClause = 0.2f;
+    constexpr float kInsideHan = 8, kInsideKana = 6, kBeforeEnding = 4, kAtSeam = 1, kAfterClause = 0.4f;
     const char32_t a = before.character, b = after.character;
     if (a == U' ' || Has(kSentenceEnds, a)) return 0;
     if (Has(kClauseEnds, a) || Has(kNeverLast, b)) return kAfterClause;
     const Script from = ScriptOf(a), to = ScriptOf(b);
-    if (from == Script::Han && to == Script::Hiragana) return kBeforeEnding;
+    if (from != Script::Hiragana && to == Script::Hiragana) return kBeforeEnding;
     if (from != to || from == Script::Other) return kAtSeam;
     return from == Script::Han ? kInsideHan : kInsideKana;
 }
