@@ -15,11 +15,13 @@
 namespace frelbix {
 namespace {
 
-// In the order of `Font`, which is also the order in which the faces stand in for one another. The heaviest cut of
-// the Chinese, Japanese and Korean faces that Debian ships with its light ones is bold, which dense characters need.
+// In the order of `Font`, which is also the order in which the faces stand in for one another. Japanese is set in the
+// Latin face's own family, one step lighter, since its Black fills in the dense characters at the smallest sizes;
+// Korean and Chinese in the heaviest cut of the faces that have their characters. The bold cuts were a third lighter
+// than the Latin face, and looked it beside it.
 constexpr const char* kFaces[] = {
-    "M PLUS 2:style=Black",        "Noto Sans:style=Black",       "Noto Sans CJK JP:style=Bold",
-    "Noto Sans CJK KR:style=Bold", "Noto Sans CJK SC:style=Bold",
+    "M PLUS 2:style=Black",         "Noto Sans:style=Black",        "M PLUS 2:style=ExtraBold",
+    "Noto Sans CJK KR:style=Black", "Noto Sans CJK SC:style=Black",
 };
 static_assert(std::size(kFaces) == kFontCount);
 
