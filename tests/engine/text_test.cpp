@@ -73,6 +73,8 @@ TEST_F(TextTest, EvensOutTheLinesOfChineseAndJapanese) {
         {"ひとつ、ふたつ、みっつ、よっつ、いつつ、むっつ。",
          100,
          {"ひとつ、ふたつ、", "みっつ、よっつ、", "いつつ、むっつ。"}},
+        // Chinese shows no seam between words, but the game's common words stay whole.
+        {"选沙子或彩色地砖，剪掉一层。", 90, {"选沙子或彩色地砖，", "剪掉一层。"}},
         // Three characters on the last line even where the lines then differ more.
         {"あいうえおか。", 50, {"あいう", "えおか。"}},
     };

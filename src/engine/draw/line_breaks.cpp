@@ -22,6 +22,12 @@ constexpr std::u32string_view kSentenceEnds = U"。！？!?";
 // Numbers in words, and the counters that follow a number, in Chinese and Japanese.
 constexpr std::u32string_view kNumerals = U"〇一二三四五六七八九十百千万两";
 constexpr std::u32string_view kCounters = U"个次步层条块颗枚倍秒回個層つ手本匹件発列度種记种关";
+// Chinese shows no seam between its words, so the words of the game's texts that a break would split most are named.
+constexpr std::u32string_view kChineseWords[] = {
+    U"方块",   U"砖块", U"地砖",   U"同色", U"彩色", U"特殊", U"火箭", U"道具", U"金币", U"关卡", U"目标", U"游戏",
+    U"服务器", U"数据", U"文件夹", U"设置", U"保存", U"消除", U"交换", U"栅栏", U"电脑", U"商店", U"视频", U"奖励",
+    U"礼包",   U"泡泡", U"周围",   U"任何", U"是否", U"起来", U"经过", U"一样", U"沙子", U"兔子", U"陀螺", U"飞镖",
+};
 // A last line of two characters is mostly half a word.
 constexpr std::size_t kFewestOnLastLine = 3;
 
@@ -82,6 +88,23 @@ float BreakCost(const Glyph& before, const Glyph& after) {
     return from == Script::Han ? kInsideHan : kInsideKana;
 }
 
+bool SplitsAWord(Glyphs paragraph, std::size_t at) {
+    for (const std::u32string_view word : kChineseWords) {
+        for (std::size_t before = 1; before < word.size(); ++before) {
+            if (at < before || at - before + word.size() > paragraph.size()) continue;
+            const Glyphs around = paragraph.subspan(at - before, word.size());
+            if (std::ranges::equal(around, word, {}, &Glyph::character)) return true;
+        }
+    }
+    return false;
+}
+
+// Of the breaks inside a word, one that splits a word that the list names costs twice as much.
+float CostOfBreakAt(Glyphs paragraph, std::size_t at) {
+    const float cost = BreakCost(paragraph[at - 1], paragraph[at]);
+    return SplitsAWord(paragraph, at) ? 2 * cost : cost;
+}
+
 std::vector<std::size_t> BreakPlaces(Glyphs paragraph) {
     std::vector<std::size_t> places;
     for (std::size_t end = 1; end < paragraph.size(); ++end) {
@@ -116,7 +139,10 @@ public:
         starts.push_back(0);
         starts.insert(starts.end(), ends.begin(), ends.end() - 1);
         for (const std::size_t start : starts) left[start] = room.width(paragraph.first(start));
-        for (const std::size_t end : ends) right[end] = room.width(WithoutTrailingSpaces(paragraph.first(end)));
+        for (const std::size_t end : ends) {
+            right[end] = room.width(WithoutTrailingSpaces(paragraph.first(end)));
+            if (end < paragraph.size()) costs[end] = CostOfBreakAt(paragraph, end);
+        }
     }
 
     // None where the last line would be shorter than `fewest` however the rest is set.
@@ -136,7 +162,7 @@ public:
                     if (slack < 0 && end != firstEnd) break;
                     if (isLast != (*end == paragraph.size())) continue;
                     if (isLast && LettersIn(paragraph.subspan(start)) < fewest) continue;
-                    const float breaking = isLast ? 0 : BreakCost(paragraph[*end - 1], paragraph[*end]);
+                    const float breaking = isLast ? 0 : costs[*end];
                     const float total = cost[line][start] + std::max(slack, 0.0f) * slack + breaking;
                     // Of two sets as good, the one with the longer lines first.
                     if (total <= cost[line + 1][*end]) {
@@ -162,6 +188,7 @@ private:
     std::vector<std::size_t> ends, starts;
     // The width up to a start, and up to an end without its trailing spaces: a line's width is their difference.
     std::vector<float> left = std::vector<float>(paragraph.size() + 1), right = left;
+    std::vector<float> costs = left;  // of a break before each glyph
 };
 
 // Kerning across a line's ends can make it a little wider than the sums above say.
