@@ -12,7 +12,8 @@ constexpr std::string_view kColorTag = "<color=";
 constexpr std::string_view kColorEndTag = "</color>";
 // Marks that never open a line, and marks that never close one.
 constexpr std::u32string_view kNeverFirst =
-    U"、。，．！？：；）」』】〉》〕］｝〙〟・ー…‥〜～ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々ゝゞヽヾ％!?,.:"
+    U"、。，．！？：；）」』】〉》〕］｝〙〟・ー…‥〜～ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々ゝゞヽヾ％!?,"
+    U".:"
     U";)"
     U"]}%";
 constexpr std::u32string_view kNeverLast = U"（「『【〈《〔［｛〘〝(［";
@@ -118,18 +119,6 @@ float RoomOf(const LineRoom& room, std::size_t line) {
     return line == 0 ? room.first : room.rest;
 }
 
-// At least one word, even if that is too wide.
-std::size_t LongestFit(Glyphs paragraph, float room, const LineRoom& measure) {
-    std::size_t fit = 0;
-    for (std::size_t end = 1; end <= paragraph.size(); ++end) {
-        const bool isLast = end == paragraph.size();
-        if (!isLast && !MayBreakBetween(paragraph[end - 1], paragraph[end])) continue;
-        if (fit > 0 && measure.width(WithoutTrailingSpaces(paragraph.first(end))) > room) break;
-        fit = end;
-    }
-    return fit;
-}
-
 // Chooses the breaks of a paragraph in a given number of lines, each line's cost being the square of its slack in
 // ems and the cost of the break that ends it. A line that does not fit is taken only where no break came before.
 class EvenSetter {
@@ -138,10 +127,14 @@ public:
         : paragraph(paragraph), room(room), ends(BreakPlaces(paragraph)) {
         starts.push_back(0);
         starts.insert(starts.end(), ends.begin(), ends.end() - 1);
-        for (const std::size_t start : starts) left[start] = room.width(paragraph.first(start));
-        for (const std::size_t end : ends) {
-            right[end] = room.width(WithoutTrailingSpaces(paragraph.first(end)));
-            if (end < paragraph.size()) costs[end] = CostOfBreakAt(paragraph, end);
+        // Each stretch between two places is measured once, rather than every line that could be made of them.
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            const Glyphs stretch = paragraph.subspan(starts[i], ends[i] - starts[i]);
+            right[ends[i]] = left[starts[i]] + room.width(WithoutTrailingSpaces(stretch));
+            if (ends[i] < paragraph.size()) {
+                left[ends[i]] = left[starts[i]] + room.width(stretch);
+                costs[ends[i]] = CostOfBreakAt(paragraph, ends[i]);
+            }
         }
     }
 
@@ -186,12 +179,13 @@ private:
     Glyphs paragraph;
     const LineRoom& room;
     std::vector<std::size_t> ends, starts;
-    // The width up to a start, and up to an end without its trailing spaces: a line's width is their difference.
+    // The width up to a start, and up to an end without its trailing spaces: a line's width is their difference, but
+    // for the kerning between its stretches.
     std::vector<float> left = std::vector<float>(paragraph.size() + 1), right = left;
     std::vector<float> costs = left;  // of a break before each glyph
 };
 
-// Kerning across a line's ends can make it a little wider than the sums above say.
+// Kerning between the stretches of a line can make it a little wider than their sum.
 bool EachFits(const std::vector<Glyphs>& lines, const LineRoom& room) {
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const bool isOneWord = BreakPlaces(lines[line]).size() == 1;
@@ -235,11 +229,21 @@ bool IsUnspaced(Glyphs paragraph) {
     return std::ranges::any_of(paragraph, [](const Glyph& glyph) { return IsUnspaced(glyph.character); });
 }
 
+// Each line takes as much as fits, and at least one word even if that is too wide. A line grows wider with each place
+// that it could end at, so the last that fits is found by halving.
 std::vector<Glyphs> FilledLines(Glyphs paragraph, const LineRoom& room) {
+    if (paragraph.empty()) return {paragraph};
+    const std::vector<std::size_t> places = BreakPlaces(paragraph);
     std::vector<Glyphs> lines;
-    for (Glyphs rest = paragraph; !rest.empty() || lines.empty();) {
-        lines.push_back(rest.first(LongestFit(rest, RoomOf(room, lines.size()), room)));
-        rest = rest.subspan(lines.back().size());
+    for (std::size_t start = 0; start < paragraph.size();) {
+        const auto fits = [&](std::size_t end) {
+            return room.width(WithoutTrailingSpaces(paragraph.subspan(start, end - start))) <=
+                   RoomOf(room, lines.size());
+        };
+        const auto first = std::ranges::upper_bound(places, start);
+        const std::size_t end = *std::prev(std::partition_point(std::next(first), places.end(), fits));
+        lines.push_back(paragraph.subspan(start, end - start));
+        start = end;
     }
     return lines;
 }
