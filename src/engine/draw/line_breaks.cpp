@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::string_view kColorTag = "<color=";
 constexpr std::string_view kColorEndTag = "</color>";
-// Marks that never open a line, and marks that never close one.
+// Marks, small kana and ん, which never open a line, and marks that never close one.
 constexpr std::u32string_view kNeverFirst =
-    U"、。，．！？：；）」』】〉》〕］｝〙〟・ー…‥〜～ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々ゝゞヽヾ％!?,"
+    U"、。，．！？：；）」』】〉》〕］｝〙〟・ー…‥〜～ぁぃぅぇぉっゃゅょゎゕゖんァィゥェォッャュョヮヵヶ々ゝゞヽヾ％!?,"
     U".:"
     U";)"
     U"]}%";
