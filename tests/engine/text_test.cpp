@@ -75,7 +75,7 @@ TEST_F(TextTest, EvensOutTheLinesOfChineseAndJapanese) {
          {"ひとつ、ふたつ、", "みっつ、よっつ、", "いつつ、むっつ。"}},
         // Chinese shows no seam between words, but the game's common words stay whole.
         {"选沙子或彩色地砖，剪掉一层。", 90, {"选沙子或彩色地砖，", "剪掉一层。"}},
-        // Nor does ん open a line, though that makes them less even.
+        // ん never opens a line, though the lines are then less even.
         {"しません。しません。", 40, {"しま", "せん。し", "ません。"}},
         // Three characters on the last line even where the lines then differ more.
         {"あいうえおか。", 50, {"あいう", "えおか。"}},
