@@ -24,6 +24,8 @@ public:
     // Why changes are not being kept, for the player to be told.
     enum class Trouble { None, CannotWrite, DiskFull, PathTooLong, NewerVersion };
     virtual Trouble SaveTrouble() const = 0;
+    // Where the saved values went when they could not be read and were begun anew; empty unless that happened.
+    virtual std::string DamagedCopy() const = 0;
 };
 
 }  // namespace frelbix

@@ -19,18 +19,25 @@ int CappedSum(int value, int change) {
 struct SavedNumber {
     std::string_view key;
     int fallback;
+    // Coins and stocks are counts: a purchase from a debt of them would leave a debt, so one below 0 reads as none.
+    bool isCount = false;
 
-    int Get() const { return Saved().GetInt(key, fallback); }
+    int Get() const {
+        const int value = Saved().GetInt(key, fallback);
+        if (!isCount || value >= 0) return value;
+        Log::Warning("[Data] The saved {} is below 0; 0 is used instead", key);
+        return 0;
+    }
     void Set(int value) const { Saved().SetInt(key, value); }
 };
 
 constexpr SavedNumber kLevel{"LevelNum", 1};
-constexpr SavedNumber kCoins{"MyCoin", 60};
-constexpr SavedNumber kPunchGuns{"punchgun", 3};
-constexpr SavedNumber kSandShovels{"sandshovel", 3};
-constexpr SavedNumber kDarts{"dart", 3};
-constexpr SavedNumber kNetGuns{"netgun", 3};
-constexpr SavedNumber kScissors{"scissor", 3};
+constexpr SavedNumber kCoins{"MyCoin", 60, true};
+constexpr SavedNumber kPunchGuns{"punchgun", 3, true};
+constexpr SavedNumber kSandShovels{"sandshovel", 3, true};
+constexpr SavedNumber kDarts{"dart", 3, true};
+constexpr SavedNumber kNetGuns{"netgun", 3, true};
+constexpr SavedNumber kScissors{"scissor", 3, true};
 constexpr SavedNumber kMusic{"bgm", 1};
 constexpr SavedNumber kEffects{"effect", 1};
 constexpr SavedNumber kPrivacyConsent{"pp", 0};

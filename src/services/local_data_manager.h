@@ -1,6 +1,6 @@
 // The player's progress and settings. The level, the coins and the tool stocks are cached in fields that callers read
 // and change directly; everything else goes straight to the preferences. Coins, stocks and counters stop at the
-// ceiling of an int rather than wrap round to a debt.
+// ceiling of an int rather than wrap round to a debt, and saved coins or stocks below 0 are read as none.
 #pragma once
 
 #include <limits>

@@ -1,5 +1,8 @@
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <fstream>
 
@@ -64,6 +67,7 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndSavingGoesOn) {
             SqlitePreferences fresh(file);
             ExpectError("is damaged");
             EXPECT_FALSE(fresh.HasKey("level"));
+            EXPECT_EQ(fresh.DamagedCopy(), file.string() + aside);
             fresh.SetInt("level", 2);
         }
         EXPECT_TRUE(fs::exists(file.string() + aside));
@@ -163,6 +167,37 @@ TEST_F(PreferencesTest, ATooLongPathOrAFailingDiskIsTold) {
     EXPECT_EXIT(fillUp(), testing::ExitedWithCode(0), "will be tried again");
 }
 
+// A small disk of its own, which only this process sees; false where such a thing cannot be had.
+bool MountSmallDisk(const fs::path& at) {
+    fs::create_directories(at);
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", at.c_str(), "tmpfs", 0, "size=64k") == 0;
+}
+
+TEST_F(PreferencesTest, ADiskFullAtTheFirstStartIsTriedAgainOnceThereIsRoom) {
+    const fs::path disk = folder.Path() / "disk";
+    if (const pid_t child = fork(); child == 0) {
+        std::_Exit(MountSmallDisk(disk) ? 0 : 1);
+    } else if (int status = 0; waitpid(child, &status, 0) != child || status != 0) {
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    }
+    const auto fullThenRoom = [&disk] {
+        if (!MountSmallDisk(disk)) std::exit(2);
+        const fs::path filler = disk / "filler";
+        std::ofstream(filler) << std::string(64 << 10, 'x');
+        SqlitePreferences preferences(disk / "preferences.db");
+        const bool wasFull = preferences.SaveTrouble() == Preferences::Trouble::DiskFull;
+        preferences.SetInt("MyCoin", 70);
+        preferences.Commit();
+        fs::remove(filler);
+        for (int frame = 0; frame < 200; ++frame) preferences.Commit();
+        const bool isSaved = preferences.SaveTrouble() == Preferences::Trouble::None &&
+                             SqlitePreferences(disk / "preferences.db").GetInt("MyCoin") == 70;
+        std::exit(wasFull && isSaved ? 0 : 1);
+    };
+    EXPECT_EXIT(fullThenRoom(), testing::ExitedWithCode(0), "cannot be used");
+}
+
 TEST_F(PreferencesTest, ACommitThatMeetsALockIsMadeLater) {
     SqlitePreferences preferences(file);
     preferences.SetInt("coins", 5);
@@ -247,6 +282,20 @@ TEST_F(LocalDataTest, StocksAndCountersStopAtTheCeilingInsteadOfWrapping) {
     for (const char* key : {"MyCoin", "scissor", "allSession", "dailysession7"}) EXPECT_EQ(Prefs().GetInt(key), kMost);
     data->AddCoins(-30);
     EXPECT_EQ(data->myCoin, kMost - 30);
+}
+
+TEST_F(LocalDataTest, SavedCoinsOrStocksBelowZeroAreReadAsNone) {
+    Prefs().SetInt("MyCoin", -5);
+    Prefs().SetInt("punchgun", -3);
+    Prefs().SetInt("LevelNum", 4);
+    const Ref<LocalDataManager> data = LocalDataManager::Instance();
+    EXPECT_EQ(data->myCoin, 0);
+    EXPECT_EQ(data->punchGunCount, 0);
+    data->SetMyPunchGun(1);
+    data->AddCoins(60);
+    EXPECT_EQ(Prefs().GetInt("punchgun"), 1) << "a purchase leaves what was bought";
+    EXPECT_EQ(Prefs().GetInt("MyCoin"), 60);
+    EXPECT_EQ(data->myLevel, 4);
 }
 
 TEST_F(LocalDataTest, TheDailyRewardComesAgainOnTheSameDayOfAnotherMonth) {

@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "engine/node.h"
 #include "engine/widgets/widget_events.h"
 #include "platform/desktop/database.h"
@@ -59,6 +63,35 @@ TEST_F(SaveNoticeTest, APathTooLongForTheStoreIsToldOnTheFirstScreen) {
     ExpectError("Progress will not be saved");
     EXPECT_EQ(Notice(), "Your progress cannot be saved: the path to the data folder is too long.");
     EXPECT_TRUE(IsVisible("agree")) << "and the screen behind it still works";
+}
+
+TEST_F(SaveNoticeTest, ADamagedStoreIsToldWithWhereItWasKeptUntilTheNoticeIsTapped) {
+    Launch({{"LevelNum", 5}, {"MyCoin", 90}});
+    const fs::path store = *options.dataFolder / "preferences.db";
+    std::fstream(store, std::ios::in | std::ios::out).seekp(0) << std::string(200, 'x');
+    Restart();
+    Settle();
+    ExpectError("is damaged");
+    EXPECT_EQ(Notice(), fmt::format("Your saved progress could not be read, so play starts afresh. The damaged file is "
+                                    "kept as {}.damaged. Tap to close.",
+                                    store.string()));
+    EXPECT_EQ(Player().myCoin, 60);
+    Click("dismiss");
+    Frames();
+    EXPECT_EQ(Notice(), "");
+    EXPECT_TRUE(IsVisible("agree")) << "the screen behind it still works";
+}
+
+TEST_F(SaveNoticeTest, AFolderThatNoLockKeepsFromOtherCopiesIsPlayedButNotSavedTo) {
+    const fs::path& folder = *options.dataFolder;
+    fs::create_symlink(folder / "missing" / "lock", folder / "in-use.lock");
+    fs::create_directories(folder / fmt::format("in-use.{}", getpid()) / "inside");
+    Settle();
+    ExpectError("Progress will not be saved");
+    EXPECT_EQ(Notice(), "Your progress cannot be saved: the data folder cannot be written to.");
+    Player().AddCoins(5);
+    Frames();
+    EXPECT_FALSE(fs::exists(folder / "preferences.db"));
 }
 
 }  // namespace

@@ -136,7 +136,8 @@ Database::Database(const fs::path& file, Access access) {
     }
 }
 
-Database Database::OpenOrReplace(const fs::path& file, const std::function<void(Database&)>& prepare) {
+Database Database::OpenOrReplace(const fs::path& file, const std::function<void(Database&)>& prepare,
+                                 fs::path* setAside) {
     const auto open = [&] {
         std::error_code error;
         const bool isNew = !file.empty() && !fs::exists(file, error);
@@ -152,8 +153,10 @@ Database Database::OpenOrReplace(const fs::path& file, const std::function<void(
         return open();
     } catch (const DatabaseError& error) {
         if (error.cause != DatabaseError::Cause::Damaged) throw;
+        const fs::path aside = SetAside(file);
         Log::Error("[Data] {} is damaged ({}). It is kept as {}, and a new one is begun.", file.string(), error.what(),
-                   SetAside(file).filename().string());
+                   aside.filename().string());
+        if (setAside) *setAside = aside;
         return open();
     }
 }

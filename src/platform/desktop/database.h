@@ -42,8 +42,10 @@ public:
     // A read-only one is read as it lies on the disk, even where its side files cannot be made.
     explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
 
-    // Opens the file and runs `prepare` on it. A damaged file is reported and set aside, and a new one takes its place.
-    static Database OpenOrReplace(const std::filesystem::path& file, const std::function<void(Database&)>& prepare);
+    // Opens the file and runs `prepare` on it. A damaged file is reported and set aside, and a new one takes its place;
+    // where the damaged one went is given in `setAside`, if there is one.
+    static Database OpenOrReplace(const std::filesystem::path& file, const std::function<void(Database&)>& prepare,
+                                  std::filesystem::path* setAside = nullptr);
 
     // Runs one statement, with the arguments in place of its question marks.
     std::vector<Row> Run(const std::string& sql, const Row& arguments = {});

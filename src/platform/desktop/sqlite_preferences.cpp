@@ -40,10 +40,24 @@ std::optional<std::int64_t> WholeNumber(const Database::Value& value) {
     return number;
 }
 
+void Lay(Database& source) {
+    // The value column has no type, so that SQLite keeps numbers and texts apart.
+    source.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID");
+    if (std::get<std::int64_t>(source.Run("PRAGMA user_version").at(0).at(0)) < kLayoutVersion) {
+        source.Run(fmt::format("PRAGMA user_version = {}", kLayoutVersion));
+    }
+}
+
 }  // namespace
 
-SqlitePreferences::SqlitePreferences(std::filesystem::path path) : file(std::move(path)) {
+SqlitePreferences::SqlitePreferences(std::filesystem::path path, Writing writing) : file(std::move(path)) {
     if (file.empty()) return;
+    if (writing == Writing::Refused) {
+        Log::Error("[Data] Progress will not be saved: {} cannot be kept from other copies of Frelbix.", file.string());
+        trouble = Trouble::CannotWrite;
+        LoadReadOnly();
+        return;
+    }
     if (IsFromNewerVersion()) {
         Log::Warning("[Data] {} was written by a newer version of Frelbix; it is read, and nothing is saved to it.",
                      file.string());
@@ -52,11 +66,14 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path path) : file(std::mov
         return;
     }
     try {
-        database = Database::OpenOrReplace(file, [this](Database& opened) { Prepare(opened); });
+        database = Database::OpenOrReplace(
+            file, [this](Database& opened) { Prepare(opened); }, &damagedCopy);
     } catch (const DatabaseError& error) {
         Log::Error("[Data] Progress will not be saved: {} cannot be used ({}).", file.string(), error.what());
         trouble = TroubleOf(error.cause);
-        LoadReadOnly();
+        // Space may come back. Unless what the file holds was read, though, writing to it would lose that.
+        const bool isRead = LoadReadOnly();
+        isOpeningLeft = error.cause == DatabaseError::Cause::Full && isRead;
     }
 }
 
@@ -80,11 +97,7 @@ bool SqlitePreferences::IsFromNewerVersion() const {
 }
 
 void SqlitePreferences::Prepare(Database& source) {
-    // The value column has no type, so that SQLite keeps numbers and texts apart.
-    source.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID");
-    if (std::get<std::int64_t>(source.Run("PRAGMA user_version").at(0).at(0)) < kLayoutVersion) {
-        source.Run(fmt::format("PRAGMA user_version = {}", kLayoutVersion));
-    }
+    Lay(source);
     Load(source);
 }
 
@@ -95,16 +108,36 @@ void SqlitePreferences::Load(Database& source) {
     }
 }
 
-// So that a folder which cannot be written still shows the player where they were.
-void SqlitePreferences::LoadReadOnly() {
+// So that a folder which cannot be written still shows the player where they were. Tells whether all that the file
+// holds was read, which a missing or empty one counts as.
+bool SqlitePreferences::LoadReadOnly() {
     try {
-        if (std::error_code error; !std::filesystem::exists(file, error)) return;
+        if (std::error_code error; !std::filesystem::exists(file, error)) return true;
         Database source(file, Database::Access::ReadOnly);
-        if (source.Run("SELECT 1 FROM sqlite_master WHERE name = 'preferences'").empty()) return;
+        if (source.Run("SELECT 1 FROM sqlite_master WHERE name = 'preferences'").empty()) return true;
         Load(source);
+        return true;
     } catch (const DatabaseError& error) {
         Log::Info("[Data] {} cannot be read either ({}).", file.string(), error.what());
+        return false;
     }
+}
+
+// What the file held was read when it was first opened, and has only changed here since; so all of it is written, and
+// nothing read.
+bool SqlitePreferences::OpenAgain() {
+    try {
+        database = Database::OpenOrReplace(file, Lay, &damagedCopy);
+    } catch (const DatabaseError& error) {
+        isOpeningLeft = error.cause == DatabaseError::Cause::Full;
+        if (!isOpeningLeft) trouble = TroubleOf(error.cause);
+        commitsUntilRetry = kCommitsBetweenRetries;
+        return false;
+    }
+    isOpeningLeft = false;
+    for (const auto& [key, value] : values) changedKeys.insert(key);
+    Log::Info("[Data] {} can be written now.", file.string());
+    return true;
 }
 
 template <class T>
@@ -141,7 +174,8 @@ void SqlitePreferences::DeleteKey(std::string_view key) {
 }
 
 void SqlitePreferences::Commit() {
-    if (changedKeys.empty() || !database || commitsUntilRetry-- > 0) return;
+    if (changedKeys.empty() || !(database || isOpeningLeft) || commitsUntilRetry-- > 0) return;
+    if (!database && !OpenAgain()) return;
     try {
         database->Transaction([this] { SaveChanges(); });
         changedKeys.clear();

@@ -1,6 +1,7 @@
 // Preferences that are read from a SQLite file once and then served from memory. When the file cannot be written, what
-// it holds is read if it can be, that is reported, and they work all the same, until the program ends. A file that a
-// newer version wrote is read as far as this one understands it, and never written.
+// it holds is read if it can be, that is reported, and they work all the same, until the program ends; a disk that was
+// full at the start is tried again, as one that fills up later is. A file that a newer version wrote is read as far as
+// this one understands it, and never written. A damaged one is set aside, and where it went is told.
 #pragma once
 
 #include <map>
@@ -14,8 +15,11 @@ namespace frelbix {
 
 class SqlitePreferences final : public Preferences {
 public:
+    // Whether the file may be written: a copy that could not keep others out of its folder only reads it.
+    enum class Writing { Allowed, Refused };
+
     // An empty path saves nothing.
-    explicit SqlitePreferences(std::filesystem::path file);
+    explicit SqlitePreferences(std::filesystem::path file, Writing writing = Writing::Allowed);
     ~SqlitePreferences() override;
 
     int GetInt(std::string_view key, int fallback = 0) const override;
@@ -28,6 +32,7 @@ public:
 
     void Commit() override;
     Trouble SaveTrouble() const override { return trouble; }
+    std::string DamagedCopy() const override { return damagedCopy.string(); }
 
 private:
     template <class T>
@@ -36,10 +41,12 @@ private:
     bool IsFromNewerVersion() const;
     void Prepare(Database& source);
     void Load(Database& source);
-    void LoadReadOnly();
+    bool LoadReadOnly();
+    bool OpenAgain();
     void SaveChanges();
 
     std::filesystem::path file;
+    std::filesystem::path damagedCopy;
     std::optional<Database> database;
     std::map<std::string, Database::Value, std::less<>> values;
     std::set<std::string> changedKeys;
@@ -47,6 +54,7 @@ private:
     int commitsUntilRetry = 0;
     Trouble trouble = Trouble::None;
     bool isFailing = false;
+    bool isOpeningLeft = false;  // the file could not be opened for a reason that may pass
 };
 
 }  // namespace frelbix

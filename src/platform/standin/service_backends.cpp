@@ -39,7 +39,10 @@ void LockDataFolder(Platform& platform) {
 
 void AttachServiceBackends(Platform& platform, bool headless) {
     LockDataFolder(platform);
-    platform.preferences = std::make_shared<SqlitePreferences>(DataFile(platform, "preferences.db"));
+    const bool isLocked = !platform.dataFolderLock || platform.dataFolderLock->IsHeld();
+    platform.preferences = std::make_shared<SqlitePreferences>(
+        DataFile(platform, "preferences.db"),
+        isLocked ? SqlitePreferences::Writing::Allowed : SqlitePreferences::Writing::Refused);
     platform.device = std::make_shared<DesktopDevice>(platform, headless);
     platform.http = MakeHttp(platform);
     platform.systemSheets = std::make_shared<SystemSheets>();
