@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "app/window_loop.h"
+#include "platform/desktop/folder_lock.h"
+#include "platform/desktop/message_box.h"
 
 int main(int argc, char** argv) {
     using namespace frelbix;
@@ -10,6 +12,11 @@ int main(int argc, char** argv) {
     if (const int* exitCode = std::get_if<int>(&options)) return *exitCode;
     try {
         PlayInWindow(std::get<Options>(options));
+    } catch (const FolderInUse& refusal) {
+        fmt::print(stderr, "frelbix: {}\n", refusal.what());
+        // A second copy started from the desktop's menu would otherwise end without a word that anyone sees.
+        ShowStartFault(refusal.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "frelbix: {}\n", error.what());
         return EXIT_FAILURE;

@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "app/install_check.h"
 #include "engine/game_time.h"
+#include "platform/desktop/end_signals.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/window.h"
@@ -76,7 +77,7 @@ Window::Setup WindowSetup(const Options& options) {
         {"palette", "Frelbix Palette Editor"},
         {"prototype", "Frelbix Prototype Editor"},
     };
-    Window::Setup setup{.title = "Frelbix",
+    Window::Setup setup{.title = kGameTitle,
                         .canvas = options.OpensEditor() ? kLandscapeCanvas : kPortraitCanvas,
                         .forceSoftware = options.settings.Flag("video.software"),
                         .placementFile = SettingsFolder() / "window.json",
@@ -96,6 +97,8 @@ std::shared_ptr<Audio> OpenAudio(const std::shared_ptr<Resources>& resources) {
 }  // namespace
 
 void PlayInWindow(Options options) {
+    // Before the first thread is started, which would otherwise hear the signals too.
+    EndSignals endSignals;
     if (!options.dataFolder) options.dataFolder = DefaultDataFolder();
 
     Platform platform;
@@ -103,15 +106,19 @@ void PlayInWindow(Options options) {
     platform.dataFolder = *options.dataFolder;
     platform.resources = std::make_shared<Resources>(Resources::DefaultRoot());
     // Before the window opens, so that a broken installation or a second copy only says why it cannot start; the
-    // files are read while the display is being reached, which takes several times as long.
+    // files are read while the display is being reached, which takes several times as long. A broken installation
+    // stops the game before its data folder is touched.
     std::future<EffectFiles> reading =
         std::async(std::launch::async, CheckInstalledEffectFiles, std::cref(*platform.resources));
-    LockDataFolder(platform);
     EffectFiles effects;
     Window::Setup setup = WindowSetup(options);
-    setup.beforeOpening = [&] { effects = reading.get(); };
+    setup.beforeOpening = [&] {
+        effects = reading.get();
+        LockDataFolder(platform);
+    };
     const auto window = std::make_shared<Window>(platform.resources, std::move(setup));
     platform.display = window;
+    const EndSignals::Waking wakingOnSignals(endSignals);
     // Until the first frame is up: nothing sounds before it, and the sound library takes a few milliseconds to load.
     platform.audio = std::make_shared<SilentAudio>(*platform.resources);
     platform.clock = std::make_shared<SystemClock>();
@@ -120,7 +127,7 @@ void PlayInWindow(Options options) {
     game.runtime.LetRestsUntilChangeHold();
     FrameLog frameLog(options.settings.Text("video.frame_log"));
     FramePacer pacer;
-    for (bool isFirstFrame = true; !game.runtime.IsQuitRequested(); isFirstFrame = false) {
+    for (bool isFirstFrame = true; !game.runtime.IsQuitRequested() && !endSignals.IsEnding(); isFirstFrame = false) {
         game.Draw();
         frameLog.EndWork(window->DrewLastFrame(), window->IsPictureComplete());
         if (isFirstFrame) {

@@ -53,6 +53,9 @@ struct DrawCommand {
 
 using DrawList = std::vector<DrawCommand>;
 
+// The window's name while it shows the game rather than an editor.
+inline constexpr char kGameTitle[] = "Frelbix";
+
 class Display {
 public:
     virtual ~Display() = default;
@@ -63,6 +66,8 @@ public:
     virtual void Present(const DrawList& frame, Vec2 canvasSize) = 0;
 
     virtual void KeepAwake() = 0;
+    // What the desktop calls the window among its others.
+    virtual void SetTitle(std::string_view title) = 0;
 };
 
 }  // namespace frelbix

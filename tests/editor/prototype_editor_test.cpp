@@ -3,6 +3,8 @@
 #include "editor/common/editor_console.h"
 #include "editor/prototype/map_tool.h"
 #include "engine/draw/text.h"
+#include "platform/headless/offscreen_display.h"
+#include "platform/platform.h"
 #include "tapped_editor_fixture.h"
 
 namespace frelbix {
@@ -100,9 +102,10 @@ TEST_F(PrototypeEditorTest, TheStoredLevelAndTheBoardAreAskedAboutBeforeEitherIs
                 HasSubstr(TileDataObject::Serialize({TileType::Tile_Normal, {}, 1, 2})));
 }
 
-TEST_F(PrototypeEditorTest, PlayStartsTheGame) {
+TEST_F(PrototypeEditorTest, PlayStartsTheGameAndNamesTheWindowForIt) {
     ClickAndSettle("play");
     EXPECT_EQ(Scene::Name(), kLobbyScene);
+    EXPECT_EQ(dynamic_cast<OffscreenDisplay&>(*ThePlatform().display).Title(), "Frelbix");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ public:
     float TextWidth(std::string_view text, Font, float size) override { return size / 2 * float(Utf8::Length(text)); }
     void Present(const DrawList&, Vec2) override {}
     void KeepAwake() override {}
+    void SetTitle(std::string_view) override {}
 };
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "editor/common/row_texts.h"
 #include "editor/common/unsaved_question.h"
 #include "engine/scene.h"
+#include "platform/display.h"
 #include "platform/log.h"
+#include "platform/platform.h"
 
 namespace frelbix {
 namespace {
@@ -162,7 +164,11 @@ std::string MapTool::RowText() const {
 }
 
 void MapTool::PlayButton() {
-    AskThen([] { Scene::Load(kBootScene); });
+    AskThen([] {
+        // For good: from here on the window is the game's.
+        ThePlatform().display->SetTitle(kGameTitle);
+        Scene::Load(kBootScene);
+    });
 }
 
 }  // namespace frelbix

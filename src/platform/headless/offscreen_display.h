@@ -20,6 +20,8 @@ public:
     float TextWidth(std::string_view text, Font font, float size) override;
     void Present(const DrawList& frame, Vec2 canvasSize) override;
     void KeepAwake() override {}
+    void SetTitle(std::string_view shown) override { title = shown; }
+    const std::string& Title() const { return title; }
 
     // As a window of another size draws; the next frame is drawn whole.
     void SetPixelsPerUnit(float pixels) { pixelsPerUnit = pixels; }
@@ -34,6 +36,7 @@ private:
     struct Insides;
     std::unique_ptr<Insides> insides;
     float pixelsPerUnit = 1;
+    std::string title;
 };
 
 }  // namespace frelbix
