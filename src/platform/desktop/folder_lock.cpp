@@ -153,7 +153,9 @@ void FolderLock::LeaveMarker(const fs::path& folder, Use use) {
     close(file);
     marker = mine;
     owner = self;
-    if (!isWritten) Log::Warning("[Data] The marker in {} could not be written whole", folder.string());
+    // Unread, it keeps everyone out while this process lives, which matters only without the kernel's lock.
+    if (!isWritten && descriptor < 0)
+        Log::Warning("[Data] The marker in {} could not be written whole", folder.string());
 
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         const std::optional<int> process = ProcessOf(entry.path());
