@@ -124,10 +124,10 @@ bool SqlitePreferences::LoadReadOnly() {
 }
 
 // What the file held was read when it was first opened, and has only changed here since; so all of it is written, and
-// nothing read.
+// nothing read. A file that is damaged by now was left so by the write that filled the disk, and held nothing more.
 bool SqlitePreferences::OpenAgain() {
     try {
-        database = Database::OpenOrReplace(file, Lay, &damagedCopy);
+        database = Database::OpenOrReplace(file, Lay);
     } catch (const DatabaseError& error) {
         isOpeningLeft = error.cause == DatabaseError::Cause::Full;
         if (!isOpeningLeft) trouble = TroubleOf(error.cause);
