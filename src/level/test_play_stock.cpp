@@ -57,6 +57,7 @@ public:
 
     void Commit() override { saved->Commit(); }
     Trouble SaveTrouble() const override { return saved->SaveTrouble(); }
+    std::string DamagedCopy() const override { return saved->DamagedCopy(); }
 
 private:
     std::shared_ptr<Preferences> saved;
