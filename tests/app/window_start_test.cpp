@@ -76,10 +76,19 @@ TEST_F(WindowStartTest, ASignalToEndEndsTheGameAndEachEditorAtOnce) {
         for (int tries = 0; tries < 300 && !isUp(); ++tries) std::this_thread::sleep_for(20ms);
         std::this_thread::sleep_for(500ms);
         kill(game, SIGTERM);
-        const auto sent = std::chrono::steady_clock::now();
+        // It takes a tenth of a second; the margin is for a loaded machine and the sanitizers' exit. A game that asks
+        // instead never ends by itself.
         int status = 0;
-        waitpid(game, &status, 0);
-        EXPECT_LT(std::chrono::steady_clock::now() - sent, 1s);
+        bool ended = false;
+        for (int tries = 0; tries < 250 && !ended; ++tries) {
+            ended = waitpid(game, &status, WNOHANG) == game;
+            if (!ended) std::this_thread::sleep_for(20ms);
+        }
+        if (!ended) {
+            kill(game, SIGKILL);
+            waitpid(game, &status, 0);
+        }
+        ASSERT_TRUE(ended) << "still running 5 s after the signal";
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         EXPECT_FALSE(fs::exists(Data() / fmt::format("in-use.{}", game))) << "its marker is taken away";
     }
