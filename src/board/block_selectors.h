@@ -1,7 +1,7 @@
 // These give a block its kind and colour together with the matching picture.
 #pragma once
 
-#include "board/hexa_object_define.h"
+#include "core/hexa_object_define.h"
 #include "engine/component.h"
 
 namespace frelbix {

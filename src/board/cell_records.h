@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "board/data_pos.h"
-#include "board/hexa_object_define.h"
 #include "board/tile_object_define.h"
+#include "core/hexa_object_define.h"
 #include "goals/collect_object.h"
 
 namespace frelbix {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/data_pos.h"
-#include "board/hexa_object_define.h"
+#include "core/hexa_object_define.h"
 #include "engine/component.h"
 
 namespace frelbix {

@@ -1,7 +1,7 @@
 // What the floor of a cell can be. Levels store these as numbers, so the values never change.
 #pragma once
 
-#include "board/hexa_object_define.h"
+#include "core/hexa_object_define.h"
 
 namespace frelbix {
 

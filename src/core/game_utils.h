@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/hexa_object_define.h"
+#include "core/hexa_object_define.h"
 #include "engine/routine.h"
 #include "platform/picture.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/hexa_object_define.h"
+#include "core/hexa_object_define.h"
 #include "core/singleton.h"
 #include "platform/picture.h"
 

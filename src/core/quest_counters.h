@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/hexa_object_define.h"
+#include "core/hexa_object_define.h"
 
 namespace frelbix {
 

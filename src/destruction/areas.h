@@ -4,7 +4,7 @@
 #include <array>
 
 #include "board/data_pos.h"
-#include "board/hexa_object_define.h"
+#include "core/hexa_object_define.h"
 #include "destruction/fences.h"
 
 namespace frelbix {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/block_list.h"
-#include "board/hexa_object_define.h"
+#include "core/hexa_object_define.h"
 #include "destruction/areas.h"
 
 namespace frelbix {

@@ -7,7 +7,7 @@
 
 #include "board/block_list.h"
 #include "board/data_pos.h"
-#include "board/hexa_object_define.h"
+#include "core/hexa_object_define.h"
 #include "core/singleton.h"
 #include "match/special_match.h"
 

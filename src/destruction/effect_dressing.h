@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "board/data_pos.h"
-#include "board/hexa_object_define.h"
+#include "core/hexa_object_define.h"
 #include "engine/pool.h"
 #include "platform/picture.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "board/hexa_object_define.h"
+#include "core/hexa_object_define.h"
 
 namespace frelbix {
 

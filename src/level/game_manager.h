@@ -9,7 +9,7 @@
 
 #include "board/block_list.h"
 #include "board/cell_records.h"
-#include "board/hexa_object_define.h"
+#include "core/hexa_object_define.h"
 #include "core/singleton.h"
 #include "core/timeline_manager.h"
 #include "engine/easing.h"

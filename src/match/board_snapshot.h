@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "board/block_list.h"
-#include "board/hexa_object_define.h"
+#include "core/hexa_object_define.h"
 #include "match/hex_grid.h"
 
 namespace frelbix {

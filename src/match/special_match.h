@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/block_list.h"
-#include "board/hexa_object_define.h"
+#include "core/hexa_object_define.h"
 
 namespace frelbix {
 

@@ -2,7 +2,7 @@
 // blasts its cell and the six around it. The game itself never takes a step.
 #pragma once
 
-#include "board/hexa_object_define.h"
+#include "core/hexa_object_define.h"
 #include "engine/event_signal.h"
 #include "obstacles/obstacle_block.h"
 

@@ -2,7 +2,7 @@
 // stands fast; from then on it plays like a block of its colour, and clearing it brings up the next number.
 #pragma once
 
-#include "board/hexa_object_define.h"
+#include "core/hexa_object_define.h"
 #include "obstacles/obstacle_block.h"
 
 namespace frelbix {

@@ -1,7 +1,7 @@
 // The random box plays as a block of its colour; the board reveals what it held once it is cleared.
 #pragma once
 
-#include "board/hexa_object_define.h"
+#include "core/hexa_object_define.h"
 #include "obstacles/obstacle_block.h"
 
 namespace frelbix {
