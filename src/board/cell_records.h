@@ -8,8 +8,8 @@
 
 #include "board/data_pos.h"
 #include "board/tile_object_define.h"
+#include "core/collect_object.h"
 #include "core/hexa_object_define.h"
-#include "goals/collect_object.h"
 
 namespace frelbix {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/collect_object.h"
 #include "core/game_constant.h"
 #include "core/quest_counters.h"
 #include "engine/event_signal.h"
 #include "engine/ref.h"
-#include "goals/collect_object.h"
 
 namespace frelbix {
 

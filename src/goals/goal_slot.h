@@ -3,8 +3,8 @@
 
 #include <optional>
 
+#include "core/collect_object.h"
 #include "engine/ref.h"
-#include "goals/collect_object.h"
 #include "platform/picture.h"
 
 namespace frelbix {

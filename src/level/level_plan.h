@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/cell_records.h"
-#include "goals/collect_object.h"
+#include "core/collect_object.h"
 
 namespace frelbix {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/collect_object.h"
 #include "editor/common/level_numbers.h"
-#include "goals/collect_object.h"
 
 namespace frelbix {
 
