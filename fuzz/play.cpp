@@ -3,13 +3,13 @@
 #include "board/create_manager.h"
 #include "board/tile_object.h"
 #include "core/game_global_data.h"
+#include "core/popup_define.h"
 #include "core/scene_names.h"
 #include "drive/bot.h"
 #include "engine/random.h"
 #include "fuzz/rig.h"
 #include "turn/possible_moves.h"
 #include "turn/tool.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix::Fuzz {
 namespace {

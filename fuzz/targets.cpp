@@ -1,6 +1,7 @@
 #include "fuzz/targets.h"
 
 #include "core/game_global_data.h"
+#include "core/popup_define.h"
 #include "core/scene_names.h"
 #include "drive/screen_state.h"
 #include "engine/draw/text.h"
@@ -15,7 +16,6 @@
 #include "services/records/record_json.h"
 #include "services/server_proxy.h"
 #include "services/typed_requests.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix::Fuzz {
 namespace {

@@ -5,13 +5,13 @@
 
 #include "app/install_check.h"
 #include "core/game_global_data.h"
+#include "core/popup_define.h"
 #include "core/scene_names.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/standin/service_backends.h"
 #include "scenes/scenes.h"
 #include "scenes/services/services.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 

@@ -1,6 +1,7 @@
 // From the end of play to the popup that follows it. These open their popups directly, not through the popup stack.
 #include "core/audio_manager.h"
 #include "core/game_global_data.h"
+#include "core/popup_define.h"
 #include "engine/game_time.h"
 #include "engine/node_state.h"
 #include "goals/goal_manager.h"
@@ -10,7 +11,6 @@
 #include "level/slide_manager.h"
 #include "turn/shuffle_manager.h"
 #include "ui/ingame/ui_manager.h"
-#include "ui/popup/popup_define.h"
 #include "ui/popups/comtinue_popup.h"
 #include "ui/popups/level_clear_popup.h"
 

@@ -5,6 +5,7 @@
 #include "board/hexa_object.h"
 #include "core/audio_manager.h"
 #include "core/game_global_data.h"
+#include "core/popup_define.h"
 #include "destruction/destroy_manager.h"
 #include "engine/node.h"
 #include "goals/goal_manager.h"
@@ -15,7 +16,6 @@
 #include "turn/hint_manager.h"
 #include "turn/move_manager.h"
 #include "ui/ingame/ui_manager.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 namespace {

@@ -2,12 +2,12 @@
 // when it starts, and its end or the next move arms it again.
 #include "board/hexa_object.h"
 #include "core/game_global_data.h"
+#include "core/popup_define.h"
 #include "engine/game_time.h"
 #include "engine/random.h"
 #include "goals/goal_manager.h"
 #include "level/game_manager.h"
 #include "obstacles/pierot_block.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 namespace {

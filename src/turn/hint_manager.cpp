@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_global_data.h"
+#include "core/popup_define.h"
 #include "core/text_parse.h"
 #include "core/timeline_manager.h"
 #include "destruction/destroy_manager.h"
@@ -13,7 +14,6 @@
 #include "services/local_data_manager.h"
 #include "services/network_manager.h"
 #include "turn/hint_search.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 namespace {

@@ -4,6 +4,7 @@
 #include "board/object_utils.h"
 #include "core/game_global_data.h"
 #include "core/pools.h"
+#include "core/popup_define.h"
 #include "core/timeline_manager.h"
 #include "destruction/block_traits.h"
 #include "destruction/destroy_manager.h"
@@ -17,7 +18,6 @@
 #include "turn/move_manager.h"
 #include "turn/tool_targets.h"
 #include "ui/ingame/tutorial_manager.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 namespace {

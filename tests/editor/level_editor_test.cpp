@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/game_global_data.h"
+#include "core/popup_define.h"
 #include "core/scene_names.h"
 #include "drive/screen_state.h"
 #include "editor/common/editor_console.h"
@@ -20,7 +21,6 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "support/loopback_server.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game_global_data.h"
+#include "core/popup_define.h"
 #include "core/scene_names.h"
 #include "level/game_manager.h"
 #include "level/game_play.h"
@@ -11,7 +12,6 @@
 #include "support/game_fixture.h"
 #include "support/open_board.h"
 #include "turn/move_manager.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 

@@ -1,4 +1,5 @@
 #include "core/game_global_data.h"
+#include "core/popup_define.h"
 #include "levels/level_check.h"
 #include "platform/resources.h"
 #include "services/local_data_manager.h"
@@ -6,7 +7,6 @@
 #include "services/records/record_json.h"
 #include "support/game_fixture.h"
 #include "turn/tool.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 namespace {

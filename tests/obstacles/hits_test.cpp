@@ -1,5 +1,6 @@
 #include <glm/geometric.hpp>
 
+#include "core/popup_define.h"
 #include "core/sound_common.h"
 #include "engine/animation/animator.h"
 #include "engine/component.h"
@@ -12,7 +13,6 @@
 #include "obstacles/pierot_block.h"
 #include "obstacles/random_box_block.h"
 #include "obstacles/top_spin_block.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 namespace {

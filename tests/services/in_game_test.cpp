@@ -1,11 +1,11 @@
 // The services as a player meets them, in the whole game.
+#include "core/popup_define.h"
 #include "platform/log.h"
 #include "services/local_data_manager.h"
 #include "services/records/record_json.h"
 #include "support/game_fixture.h"
 #include "support/loopback_server.h"
 #include "support/open_board.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 namespace {

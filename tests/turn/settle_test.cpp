@@ -1,8 +1,8 @@
+#include "core/popup_define.h"
 #include "services/network_manager.h"
 #include "support/column_level.h"
 #include "turn_fixture.h"
 #include "ui/ingame/ui_manager.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 namespace {

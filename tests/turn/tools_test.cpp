@@ -1,10 +1,10 @@
 #include "board/object_utils.h"
 #include "board/tile_object.h"
+#include "core/popup_define.h"
 #include "engine/node_state.h"
 #include "turn/input_manager.h"
 #include "turn_fixture.h"
 #include "ui/ingame/tutorial_manager.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 namespace {

@@ -3,11 +3,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/game_global_data.h"
+#include "core/popup_define.h"
 #include "core/scene_names.h"
 #include "services/local_data_manager.h"
 #include "services/records/tutorial_records.h"
 #include "support/game_fixture.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 

@@ -4,13 +4,13 @@
 
 #include "board/hexa_object.h"
 #include "core/game_global_data.h"
+#include "core/popup_define.h"
 #include "core/scene_names.h"
 #include "drive/driver.h"
 #include "drive/move_choice.h"
 #include "drive/screen_state.h"
 #include "turn/hint_manager.h"
 #include "ui/ingame/tutorial_manager.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 namespace {

@@ -8,6 +8,7 @@
 #include "board/object_utils.h"
 #include "core/audio_manager.h"
 #include "core/game_global_data.h"
+#include "core/popup_define.h"
 #include "core/scene_names.h"
 #include "drive/screen_state.h"
 #include "engine/game_time.h"
@@ -19,7 +20,6 @@
 #include "platform/resources.h"
 #include "services/network_manager.h"
 #include "services/records/record_json.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 namespace {

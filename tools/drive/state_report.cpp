@@ -4,6 +4,7 @@
 #include "board/hexa_object.h"
 #include "board/tile_object.h"
 #include "core/game_global_data.h"
+#include "core/popup_define.h"
 #include "core/scene_names.h"
 #include "engine/game_time.h"
 #include "engine/node.h"
@@ -15,7 +16,6 @@
 #include "services/local_data_manager.h"
 #include "services/records/record_json.h"
 #include "turn/move_manager.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 namespace {

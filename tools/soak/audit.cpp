@@ -12,6 +12,7 @@
 #include "board/tile_object.h"
 #include "core/game_global_data.h"
 #include "core/pools.h"
+#include "core/popup_define.h"
 #include "core/scene_names.h"
 #include "destruction/destroy_manager.h"
 #include "drive/screen_state.h"
@@ -24,7 +25,6 @@
 #include "turn/move_manager.h"
 #include "turn/possible_moves.h"
 #include "turn/tool.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 namespace {

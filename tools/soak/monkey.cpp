@@ -5,6 +5,7 @@
 
 #include "board/create_manager.h"
 #include "core/game_global_data.h"
+#include "core/popup_define.h"
 #include "core/scene_names.h"
 #include "drive/bot.h"
 #include "drive/screen_state.h"
@@ -13,7 +14,6 @@
 #include "soak/audit.h"
 #include "turn/possible_moves.h"
 #include "turn/tool.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 

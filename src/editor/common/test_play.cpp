@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "core/game_global_data.h"
+#include "core/popup_define.h"
 #include "core/scene_names.h"
 #include "engine/scene.h"
 #include "platform/log.h"
 #include "services/records/record_json.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "ui/popup/popup_define.h"
+#include "core/popup_define.h"
 
 namespace frelbix {
 

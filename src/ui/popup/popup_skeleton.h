@@ -8,9 +8,9 @@
 //     void ShopPopup::Close() { CloseThen(Lift::IfNoneWaits); }
 #pragma once
 
+#include "core/popup_define.h"
 #include "engine/guard.h"
 #include "engine/ref.h"
-#include "ui/popup/popup_define.h"
 
 namespace frelbix {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/game_global_data.h"
-#include "ui/popup/popup_define.h"
+#include "core/popup_define.h"
 
 namespace frelbix {
 

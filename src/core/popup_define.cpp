@@ -1,4 +1,4 @@
-#include "ui/popup/popup_define.h"
+#include "core/popup_define.h"
 
 #include <algorithm>
 #include <stdexcept>
