@@ -8,7 +8,7 @@
 #include "destruction/destroy_manager.h"
 #include "engine/node_state.h"
 #include "turn/nudge.h"
-#include "ui/ingame/tween_manager.h"
+#include "turn/tween_manager.h"
 
 namespace frelbix {
 namespace {

@@ -10,7 +10,7 @@
 #include "turn/move_manager.h"
 #include "turn/shuffle_manager.h"
 #include "turn/swap_able_manager.h"
-#include "ui/ingame/tween_manager.h"
+#include "turn/tween_manager.h"
 
 namespace frelbix {
 namespace {

@@ -11,7 +11,7 @@
 #include "match/match_manager.h"
 #include "turn/move_manager.h"
 #include "turn/nudge.h"
-#include "ui/ingame/tween_manager.h"
+#include "turn/tween_manager.h"
 
 namespace frelbix {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/node.h"
 #include "engine/pool.h"
 #include "support/engine_fixture.h"
-#include "ui/ingame/tween_manager.h"
+#include "turn/tween_manager.h"
 #include "ui/lobby/dynamic_scroll_rect.h"
 #include "ui/widgets/auto_fade.h"
 #include "ui/widgets/despawner.h"

@@ -1,4 +1,4 @@
-#include "ui/ingame/tween_manager.h"
+#include "turn/tween_manager.h"
 
 #include "engine/node_state.h"
 
