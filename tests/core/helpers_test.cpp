@@ -4,8 +4,8 @@
 #include "core/game_global_data.h"
 #include "core/game_utils.h"
 #include "core/image_manager.h"
-#include "core/json_helper.h"
 #include "platform/audio.h"
+#include "services/records/json_helper.h"
 #include "services/records/user_records.h"
 #include "support/engine_fixture.h"
 
