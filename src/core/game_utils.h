@@ -1,14 +1,10 @@
 // Small helpers that many subjects share, and the names of the special blocks' effects.
 #pragma once
 
-#include <chrono>
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "core/hexa_object_define.h"
-#include "engine/routine.h"
-#include "platform/picture.h"
 
 namespace frelbix {
 
@@ -60,46 +56,9 @@ public:
     // Numbers and durations as text.
     static std::string SetCommaText(int num);                 // 1,234,567 in every language
     static std::string MakeHourTimeString(int seconds);       // 26:03:04
-    static std::string SecToMinSec(int seconds);              // 03:04
     static std::string SecToDHMS(int seconds);                // 1D 02:03:04, or without the days
     static std::string SecToHM(int seconds);                  // 26:03
-    static std::string SecToHour(int seconds);                // 26Hour
     static std::string RewardCountToString(int rewardCount);  // x5, or a long time in seconds as 30min or 2hr
-
-    // Time stamps count from 1970, UTC.
-    using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
-    static int ConvertToTimestamp(DateTime time);
-    static int ConvertToTimestampHours(DateTime time);
-    static float ConvertToTimestampDouble(DateTime time);
-    static DateTime UnixTimeStampToDateTime(double seconds);
-
-    // The player, as the server client knows them.
-    static bool IsValidVSUID(std::string_view id);
-    static int LevelToStage(int level);
-    static bool IsUserReachedMaxLevel();
-
-    // Values for analytics events.
-    static std::string GetAppEventPayCount();
-    static std::string GetAppEventNowDayOfWeek();
-    static std::string GetAppEventNowTime();  // to the half hour
-    static std::string GetAppEventNowLocalTime();
-    static int GetAppEventHighestLevel();
-    static std::string GetAppEventHighestStage();
-
-    // Items, by the server's id. One that the server does not list is not locked.
-    static Picture GetItemIcon(int iid);
-    static void EarnItemByIID(int iid, int count);
-    static bool IsItemLocked(int iid);
-    static bool IsPunchGunLocked() { return IsItemLocked(2); }
-    static bool IsShovelLocked() { return IsItemLocked(3); }
-    static bool IsDartLocked() { return IsItemLocked(4); }
-    static bool IsNetGunLocked() { return IsItemLocked(5); }
-    static bool IsScissorsLocked() { return IsItemLocked(15); }
-    static bool IsUFOLocked() { return IsItemLocked(37); }
-    static bool IsTurtleLocked() { return IsItemLocked(39); }
-
-    // Ends once the condition has held without a break for longer than `delay` real seconds.
-    static Routine WaitFor(std::function<bool()> condition, float delay);
 };
 
 }  // namespace frelbix
