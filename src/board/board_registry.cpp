@@ -92,9 +92,4 @@ void CreateManager::RevertBlockData() {
     ConvertBlockData(LastConvertDstPos, LastConvertSrcPos);
 }
 
-Ref<HexaObject> CreateManager::GetRandomBlock() const {
-    const BlockList blocks = BoardBlocksByRow();
-    return blocks.empty() ? nullptr : Random::Rules().Pick(blocks);
-}
-
 }  // namespace frelbix

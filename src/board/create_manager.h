@@ -36,7 +36,8 @@ public:
     DataPos LastConvertDstPos;
     std::vector<DataPos> makeGameBlockPositionList;  // the drop points
 
-    // The registry.
+    // The registry. Its key and lookups stay under the names that the game's design gives them, though the game's
+    // own code asks BlockAt and TileAt directly.
 
     // A cell's name, such as "2_13"; empty off the board.
     static std::string XYString(DataPos cell);
@@ -85,8 +86,6 @@ public:
     // An unfiled stand-in on an empty cell, for a tool to aim at.
     void MakeFakeBlock(DataPos cell);
     void DeleteFakeBlocks();
-    // Any block of the board; none when it is empty.
-    Ref<HexaObject> GetRandomBlock() const;
 
 protected:
     void OnCreate() override;

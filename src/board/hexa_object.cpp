@@ -107,10 +107,6 @@ void HexaObject::ChangeColor(ColorType color) {
     deletColorType = Color();
 }
 
-void HexaObject::SetDebugText(std::string text) {
-    if (debugLabel) debugLabel->text = std::move(text);
-}
-
 void HexaObject::SetDeleteBlock() {
     const bool isSpared = IsPogoStick(Obstacle()) || Obstacle() == ObstacleType::BubbleFish_Sleep ||
                           (IsSleepingPocketBall() && IsUnlayered());

@@ -36,7 +36,6 @@ public:
     Ref<Sprite> objImg;
     Ref<Sprite> readyObjImg;
     Ref<Sprite> LayerImg;
-    Ref<Text> debugLabel;
 
     ColorType deletColorType = ColorType::None;  // the colour that its clearing hands to the tile below
     bool isDeleteColorTile = false;              // its clearing takes a colour tile of any colour
@@ -77,7 +76,6 @@ public:
     // The ready pulse of a block that is about to fire.
     void StartWildAni(bool isEffect);
     void ChangeColor(ColorType color);
-    void SetDebugText(std::string text);
 
     // Marks.
 

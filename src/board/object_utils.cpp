@@ -27,11 +27,6 @@ Vec3 Raised(Vec2 position, float offsetY, float depth) {
     return {position.x, position.y + offsetY, depth};
 }
 
-DataPos LastTileTowards(DataPos cell, PositionType direction) {
-    while (TileAt(cell.Step(direction))) cell = cell.Step(direction);
-    return cell;
-}
-
 // Lines run one column and one half-row past the board, where nothing stands.
 bool IsWithinLineReach(DataPos cell) {
     return cell.x >= 0 && cell.x <= kBoardColumns && cell.y >= 0 &&
@@ -62,14 +57,6 @@ bool ObjectUtils::IsOpenBetween(DataPos a, DataPos b) {
     const Ref<TileObject> from = TileAt(a);
     const Ref<TileObject> to = TileAt(b);
     return side >= 0 && from && to && !from->isFence[side] && !to->isFence[OppositeSide(side)];
-}
-
-DataPos ObjectUtils::GetVerticalLine_TopPostion(DataPos cell) {
-    return LastTileTowards(cell, Top);
-}
-
-DataPos ObjectUtils::GetVerticalLine_BottomPostion(DataPos cell) {
-    return LastTileTowards(cell, Down);
 }
 
 Vec2 ObjectUtils::GetPos(DataPos cell) {

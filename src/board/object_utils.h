@@ -22,16 +22,14 @@ public:
 
     // The cell in that direction, if it has a tile.
     static std::optional<DataPos> GetPositionType(DataPos cell, PositionType direction);
-    // The cell in that direction, tile or not; (0, 0) for the directions from LeftX2 on.
+    // The cell in that direction, tile or not; (0, 0) for the directions from LeftX2 on. A service of the board's
+    // geometry in the game's design, which no code of today's needs.
     static DataPos GetPositionWithPositionType(DataPos cell, PositionType direction);
     // The neighbours that have a tile: Top, LeftTop, RightTop, RightDown, LeftDown, Down.
     static std::vector<DataPos> GetAroundPositionList(DataPos cell);
     static bool IsAroundPosition(DataPos a, DataPos b) { return SideTowards(a, b) >= 0; }
     // Whether the two are neighbours that have tiles, with no fence on either's side of their border.
     static bool IsOpenBetween(DataPos a, DataPos b);
-    // The ends of the unbroken column of tiles through the cell.
-    static DataPos GetVerticalLine_TopPostion(DataPos cell);
-    static DataPos GetVerticalLine_BottomPostion(DataPos cell);
 
     // Local positions on the board, each at the depth of what it is for.
 

@@ -22,8 +22,6 @@ enum SceneId { LOBBY_SCENE = 1, INGAME_SCENE };
 enum InGameState { GAME_START = 1, GAME_PLAY, FINALE, GAME_FAIL };
 enum GameMode { GAME_SCORE, GAME_COLLECT, GAME_TILE, GAME_POGOSTIC };
 
-enum class HardLevelLoaderType { NONE = -1, ENTERING, SUCCESSED, FAILED };
-
 struct GameGlobals : QuestCounters {
     enum class CrystalAccess { NONE = -1, LOBBY, QUEST, CHALLENGE, CONTEST, RETRY_FROM_FAIL, RETRY_OPTION, ETC };
     // clang-format off
@@ -126,7 +124,6 @@ struct GameGlobals : QuestCounters {
     int lastFailedCount = 0;
     int recommed_retry_count = 0;
     bool isShowFirst = false;  // the lobby has queued its start popups
-    HardLevelLoaderType hardLevelLoaderType = HardLevelLoaderType::NONE;
     CrystalAccess crystalAccess = CrystalAccess::NONE;
     eProductType productType = eProductType::ETC;
     std::string productSpecific;
@@ -135,7 +132,6 @@ struct GameGlobals : QuestCounters {
     std::array<int, 4> wendraFeelingDescCount{};  // the highest line number in the language pack, by mood
 
     void SetVSUID(std::string id) { vs_uid = std::move(id); }
-    void SetHardLevelLoaderType(HardLevelLoaderType type) { hardLevelLoaderType = type; }
 };
 
 // Assigning {} gives a fresh process.

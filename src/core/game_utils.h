@@ -51,7 +51,6 @@ public:
     static void ShowPopupBlocker(bool bShow);
     static void ShowLoading(bool bShow);
     static bool IsLobbyScene();
-    static bool IgnoreStartPack() { return false; }
 
     // Numbers and durations as text.
     static std::string SetCommaText(int num);                 // 1,234,567 in every language

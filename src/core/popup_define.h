@@ -32,9 +32,8 @@ struct PopupRegistry {
 
     // An id that already waits keeps its place.
     void Add(int popupID);
-    // These two move it to the top.
+    // Moves it to the top.
     void AddAndRemove(int popupID);
-    void AddFirst(int popupID) { AddAndRemove(popupID); }
     // Counted from the bottom; throws outside 0..count.
     void Insert(int index, int popupID);
     void Remove(int popupID);
@@ -49,6 +48,7 @@ struct PopupRegistry {
     bool IsContain(int popupID) const { return GetIndex(popupID) >= 0; }
     int GetIndex(int popupID) const;
     bool IsDisplayed() const { return POPUP_STATE != 0; }
+    // How the game's design asks which popup is up; today's code reads POPUP_STATE.
     int GetNowPopupState() const { return POPUP_STATE; }
 
     void Log() const;

@@ -15,8 +15,6 @@ public:
     std::string Device_Text = "android";
     bool isDevVersion;  // the setting "dev"
 
-    int GetVersion() const { return versionAndroid; }
-
 protected:
     void OnFirstFrame() override;
 };

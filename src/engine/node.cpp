@@ -118,10 +118,6 @@ void Node::Destroy() {
     Engine().world.Doom(*this);
 }
 
-void Node::DestroyChildren() {
-    for (const auto& child : children) child->Destroy();
-}
-
 void Node::SurviveSceneLoads() {
     SetParent(&Engine().world.SurvivorRoot(), Keep::World);
 }

@@ -67,7 +67,6 @@ public:
 
     // Takes effect at the end of the frame.
     void Destroy();
-    void DestroyChildren();
     // Moves the node out of the scene, so that it lives, with its routines, until the program ends.
     void SurviveSceneLoads();
 

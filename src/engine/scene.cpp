@@ -71,9 +71,5 @@ void GuardClose(Ref<Component> owner, std::function<bool()> holdsOpen) {
     Engine().closeGuard = {owner, std::move(holdsOpen)};
 }
 
-bool IsQuitting() {
-    return Engine().quitting;
-}
-
 }  // namespace Scene
 }  // namespace frelbix

@@ -59,8 +59,6 @@ void RequestQuit();
 // While `owner` lives, a request to close the window asks `holdsOpen` first, which may keep it open for now (to ask
 // what to do with unsaved work, say) and end the program later itself.
 void GuardClose(Ref<Component> owner, std::function<bool()> holdsOpen);
-// True from the quit notice on.
-bool IsQuitting();
 
 }  // namespace Scene
 }  // namespace frelbix

@@ -92,14 +92,6 @@ Tween Tween::AnchoredMove(Ref<Node> node, Vec2 to, float seconds) {
     return Animate(node, to, seconds, std::mem_fn(&Node::AnchoredPosition), std::mem_fn(&Node::SetAnchoredPosition));
 }
 
-Tween Tween::AnchoredX(Ref<Node> node, float to, float seconds) {
-    return AnimateAxis(node, 0, to, seconds, &Node::AnchoredPosition, &Node::SetAnchoredPosition);
-}
-
-Tween Tween::AnchoredY(Ref<Node> node, float to, float seconds) {
-    return AnimateAxis(node, 1, to, seconds, &Node::AnchoredPosition, &Node::SetAnchoredPosition);
-}
-
 Tween Tween::Scale(Ref<Node> node, Vec2 to, float seconds) {
     return AnimateField(node, to, seconds, [](Node& n) -> Vec2& { return n.localScale; });
 }

@@ -41,8 +41,6 @@ public:
     static Tween WorldX(Ref<Node> node, float to, float seconds);
     static Tween WorldY(Ref<Node> node, float to, float seconds);
     static Tween AnchoredMove(Ref<Node> node, Vec2 to, float seconds);
-    static Tween AnchoredX(Ref<Node> node, float to, float seconds);
-    static Tween AnchoredY(Ref<Node> node, float to, float seconds);
     static Tween Scale(Ref<Node> node, Vec2 to, float seconds);
     static Tween Scale(Ref<Node> node, float to, float seconds) { return Scale(node, Vec2(to), seconds); }
     static Tween Rotate(Ref<Node> node, float toDegrees, float seconds);

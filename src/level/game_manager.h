@@ -184,7 +184,6 @@ public:
     Routine SuccessProcessRoutine();
     void ShowFinale();
     void ShowFinaleReal();
-    void GameSuccessClose();
     // Whether the goal panel shows every goal as met; and making it so.
     bool CheckIsText() const;
     void CheckAllCol();
@@ -223,13 +222,8 @@ public:
 
     // ---- The top bar (level/hud_effects.cpp)
 
-    bool isShowFunMinssion = false;
-    Ref<Node> ChampTray;
-
     // Opens the coin shop over the continue popup or the item shop.
     void OnPressCoinButton();
-    void ShowWendraTray(int mission);
-    Routine DestroyChampTrayObject();
 
 protected:
     void OnCreate() override;

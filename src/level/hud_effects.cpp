@@ -20,7 +20,6 @@ namespace {
 
 constexpr float kShakeRandomnessDegrees = 90;
 constexpr int kSecondsInHundredHours = 100 * 60 * 60;
-constexpr float kChampTraySeconds = 2.383f;
 
 const GameVariables& Tuning() {
     return LocalDataManager::Instance()->var;
@@ -94,16 +93,6 @@ void GameManager::OnPressCoinButton() {
     } else if (POPUP_DEFINE.POPUP_STATE == POPUP_INGAMEITEMSHOP) {
         StepAsideForCoinShop(POPUP_INGAMEITEMSHOP, &ItemShopPopup::Close);
     }
-}
-
-void GameManager::ShowWendraTray(int mission) {
-    constexpr int kFunMission = 2;
-    if (mission == kFunMission) isShowFunMinssion = true;
-}
-
-Routine GameManager::DestroyChampTrayObject() {
-    co_await Seconds(kChampTraySeconds);
-    if (ChampTray) GameUIPool().Despawn(std::exchange(ChampTray, nullptr));
 }
 
 }  // namespace frelbix

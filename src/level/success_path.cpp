@@ -97,8 +97,4 @@ Routine GameManager::ShowLevelClearText() {
     }
 }
 
-void GameManager::GameSuccessClose() {
-    POPUP_DEFINE.POPUP_STATE = 0;
-}
-
 }  // namespace frelbix

@@ -19,11 +19,4 @@ std::vector<PositionType>& RotateDirections(std::vector<PositionType>& direction
     return directions;
 }
 
-std::optional<DataPos> CheckBlockPositions(DataPos from, ColorType color, PositionType direction, BlockList& blocks) {
-    const std::optional<DataPos> next = ObjectUtils::GetPositionType(from, direction);
-    const Ref<HexaObject> block = next ? BlockAt(*next) : nullptr;
-    if (block && block->Color() == color) AddUnique(blocks, block);
-    return next;
-}
-
 }  // namespace frelbix

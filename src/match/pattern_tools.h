@@ -14,7 +14,4 @@ namespace frelbix {
 PositionType RotateClockwise(PositionType direction);
 std::vector<PositionType>& RotateDirections(std::vector<PositionType>& directions);
 
-// The next cell in that direction, if it has a tile. Its block joins the list if it has the colour, removable or not.
-std::optional<DataPos> CheckBlockPositions(DataPos from, ColorType color, PositionType direction, BlockList& blocks);
-
 }  // namespace frelbix

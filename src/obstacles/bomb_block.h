@@ -20,7 +20,6 @@ public:
 
     // The count step.
     void AddState();
-    void ResetAddTrigger() { addTrigger = true; }
     // Spares wild blocks; fences protect nothing.
     static void DestroyAroundBlock(Ref<HexaObject> bomb);
 

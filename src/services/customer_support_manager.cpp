@@ -45,11 +45,6 @@ std::string CustomerSupportManager::GetPlatform() {
     return "";
 }
 
-std::string CustomerSupportManager::GetOSVersion() {
-    const std::string system = ThePlatform().device->Facts().operatingSystem;
-    return system.substr(0, system.find('/'));
-}
-
 void CustomerSupportManager::OnCreate() {
     node->SurviveSceneLoads();
 }

@@ -24,8 +24,6 @@ public:
     static std::string BuildURL(std::string_view urlBase, const std::vector<HttpField>& urlParams = {});
     static std::string GetVipGrade();
     static std::string GetPlatform();
-    static std::string GetOSVersion();
-    static bool CanUseVipSupport() { return true; }
 
     const HelpDesk standard;
     const HelpDesk vip;  // for paying players

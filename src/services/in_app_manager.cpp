@@ -54,16 +54,6 @@ std::string InAppManager::GetProductMoneyString(std::string_view id) const {
     return product ? product->priceText : "none";
 }
 
-double InAppManager::GetProductPrice(std::string_view id) const {
-    const Product* product = GetProduct(id);
-    return product ? product->price : 0;
-}
-
-std::string InAppManager::GetProductCurrencyCode(std::string_view id) const {
-    const Product* product = GetProduct(id);
-    return product ? product->currencyCode : "";
-}
-
 void InAppManager::PurchaseItem(std::string_view id, PurchasedCallback purchased, FailedCallback failed) {
     const Product* product = GetProduct(id);
     if (product && !open) {

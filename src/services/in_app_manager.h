@@ -24,8 +24,6 @@ public:
     // Before the store is ready, and for an unknown id, these give null, "none", 0 and the empty text.
     const Product* GetProduct(std::string_view id) const;
     std::string GetProductMoneyString(std::string_view id) const;
-    double GetProductPrice(std::string_view id) const;
-    std::string GetProductCurrencyCode(std::string_view id) const;
 
     // Always ends in one of the two callbacks, in a later frame. While one purchase is open, a second one fails.
     void PurchaseItem(std::string_view id, PurchasedCallback purchased, FailedCallback failed);

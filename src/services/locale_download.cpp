@@ -131,11 +131,6 @@ fs::path LocaleManager::GetDeviceLangFilePath(LOCALE_CODE code) {
     return ThePlatform().dataFolder / ForLanguage("{0}.txt", code);
 }
 
-bool LocaleManager::IsExistLangFileInDevice(LOCALE_CODE code) {
-    std::error_code error;
-    return fs::is_regular_file(GetDeviceLangFilePath(code), error);
-}
-
 bool LocaleManager::WriteLocaleFileToDevice(LOCALE_CODE code, std::string_view text) {
     // Written beside the old copy and then moved over it, so that a full disk leaves that one whole.
     const fs::path path = GetDeviceLangFilePath(code);
@@ -163,10 +158,6 @@ std::optional<std::string> LocaleManager::ReadLangFileFromDevice(const fs::path&
 
 void LocaleManager::SaveDeviceLocaleVersion(LOCALE_CODE code, int version) {
     Saved().SetInt(ForLanguage(GameConstant::LOCALE_VERSION_FORMAT, code), version);
-}
-
-int LocaleManager::GetDeviceLocaleVersion(LOCALE_CODE code) {
-    return Saved().GetInt(ForLanguage(GameConstant::LOCALE_VERSION_FORMAT, code), GameConstant::LOCALE_NOT_EXIST);
 }
 
 }  // namespace frelbix

@@ -66,11 +66,9 @@ public:
     void GetAllLangVersionFromServer();
     void DownloadLocaleFromServer(LOCALE_CODE code);
     static std::filesystem::path GetDeviceLangFilePath(LOCALE_CODE code);
-    static bool IsExistLangFileInDevice(LOCALE_CODE code);
     static bool WriteLocaleFileToDevice(LOCALE_CODE code, std::string_view text);
     static std::optional<std::string> ReadLangFileFromDevice(const std::filesystem::path& path);
     static void SaveDeviceLocaleVersion(LOCALE_CODE code, int version);
-    static int GetDeviceLocaleVersion(LOCALE_CODE code);
 
 private:
     using Table = std::map<std::string, std::string, std::less<>>;

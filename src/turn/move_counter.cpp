@@ -54,10 +54,6 @@ void MoveManager::StopWarningBlink() {
     MoveObj_5LEft->localScale = Vec2(1);
 }
 
-void MoveManager::ShowFinaleMoveCount(int cnt) {
-    ShowCount(moveCount - cnt + 1);
-}
-
 void MoveManager::AddMoveCount(int count) {
     StartRoutine(AddMoveShow(count));
     SetPhase(EventType::ReadyInput);

@@ -29,8 +29,6 @@ public:
     static ObjectUtils::PositionType GetSwipeDirection(DataPos from, DataPos to);
     // A fence between the two refuses the swap and opens the input again.
     void SwapBlock(Ref<HexaObject> first, Ref<HexaObject> second);
-    // An exchange that is neither remembered nor followed by a phase.
-    void SwapBlockForSap(Ref<HexaObject> first, Ref<HexaObject> second);
     void RevertSwapBlock();
     void RevertSwapBlock_Reset();
 
@@ -48,7 +46,6 @@ public:
     // Spends that many at once, as that many calls of the above would, without a step for each.
     void SpendMoves(int count);
     void StopWarningBlink();
-    void ShowFinaleMoveCount(int cnt);
     // These count the moves up one by one and hand the turn back to the player.
     void AddMoveCount(int count);
     void Add3MoveCount();

@@ -112,12 +112,6 @@ void MoveManager::SwapBlock(Ref<HexaObject> first, Ref<HexaObject> second) {
     MoveBlockTo(from, kind, kind == Kind::SpecialSwap ? Motion::StayBehind : Motion::PassBehind);
 }
 
-void MoveManager::SwapBlockForSap(Ref<HexaObject> first, Ref<HexaObject> second) {
-    CreateManager::Instance()->ConvertBlockData(first->Cell(), second->Cell());
-    MoveBlockTo(first->Cell(), Kind::SapSwap, Motion::PassInFront);
-    MoveBlockTo(second->Cell(), Kind::SapSwap, Motion::PassInFront);
-}
-
 void MoveManager::RevertSwapBlock() {
     if (lastConvertDstPos.x < 0) {
         SetPhase(EventType::MatchMiss_End);

@@ -48,7 +48,6 @@ public:
 
     // For what is to be shown: a reply that a later read has overtaken is dropped. The client must be part of `owner`.
     void Read(Ref<Component> owner, const nlohmann::ordered_json& command, Handler handler);
-    void DropPendingRead() { ++latestRead; }
 
     // For the handler of a request that failed: 1 after a time-out, else -1.
     int LastErrorCode() const { return *lastErrorCode; }

@@ -52,16 +52,6 @@ std::string CostumeInfo::GetGradeString(int iid) const {
     return entry ? entry->card_grade : "B";
 }
 
-int CostumeInfo::GetItemInfo(int iid) const {
-    const CostuemSpec* entry = WithId(specCostume, iid);
-    return entry ? entry->reward_1 : 0;
-}
-
-int CostumeInfo::GetItemCountInfo(int iid) const {
-    const CostuemSpec* entry = WithId(specCostume, iid);
-    return entry ? entry->reward_1_num : 0;
-}
-
 std::vector<int> CostumeInfo::SortCardID() const {
     std::vector<int> worn, complete, incomplete, notOwned;
     for (const MyCostuemInfo& owned : myCostumeList) {

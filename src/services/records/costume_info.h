@@ -35,10 +35,6 @@ struct CostumeInfo {
 
     // A costume that the catalogue lacks has grade "B" and no reward.
     std::string GetGradeString(int iid) const;
-    int GetItemInfo(int iid) const;
-    int GetItemCountInfo(int iid) const;
-
-    void ClaimTimerUpdate(int seconds) { chargeRemainTime = seconds; }
 
     // The ids in card order: worn, complete, incomplete, not owned.
     std::vector<int> SortCardID() const;

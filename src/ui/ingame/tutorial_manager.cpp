@@ -59,10 +59,6 @@ bool TutorialManager::CheckInGameTutotrial(int level) {
     return !GameGlobalData.isChallenge && Check(RowsOf(level));
 }
 
-bool TutorialManager::CheckInGameTutotrialSubLevel(int level, int subIdx) {
-    return Check(RowsOf(level, subIdx));
-}
-
 bool TutorialManager::Check(Rows rows) {
     if (isSkip) return false;
     nowTutorialList = std::move(rows);

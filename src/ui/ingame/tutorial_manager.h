@@ -51,7 +51,6 @@ public:
     void firstCheckTutorialSubLevel(int level, int subIdx);
     // Show the next step; false when there is none.
     bool CheckInGameTutotrial(int level);
-    bool CheckInGameTutotrialSubLevel(int level, int subIdx);
 
     // Ends the step on screen and shows the following one at once.
     void CLoseNextStep();

@@ -27,10 +27,6 @@ void DynamicScrollRect::Init(Setup newSetup) {
     }
 }
 
-void DynamicScrollRect::RemoveAllListObjects() {
-    for (const Ref<Node>& item : std::exchange(items, {})) item->Destroy();
-}
-
 void DynamicScrollRect::OnFrame() {
     ScrollView::OnFrame();
     if (items.empty() || LineSize() <= 0) return;

@@ -35,10 +35,8 @@ public:
         : ScrollView(direction == Direction::Horizontal), direction(direction) {}
 
     void Init(Setup newSetup);
-    void RemoveAllListObjects();
 
     int ListStartIndex() const { return listStartIndex; }
-    Ref<Node> GetFirstListItem() const { return items.empty() ? nullptr : items.front(); }
 
 protected:
     void OnFrame() override;

@@ -10,10 +10,6 @@ class PopupManager : public Singleton<PopupManager> {
 public:
     // Spawns the popup pool's template of that name under the scene's popup parent.
     Ref<Node> MakePopup(std::string_view popup);
-
-    // By id, for the update notice and the plain starter pack; other ids do nothing.
-    void Showpopup(int popupID);
-    void ClosePopup(int popupID);
 };
 
 }  // namespace frelbix

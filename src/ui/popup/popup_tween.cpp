@@ -82,15 +82,4 @@ Routine PopupTween::ShowTweenClose(Callback onComplete) {
     if (onComplete) onComplete();
 }
 
-void PopupTween::ShowPopupimmediate(const Callback& onComplete) {
-    SetScale({MainBG, Button1, Button2, Button3, Button4, Button5, CloseButton}, 1);
-    if (slide1) slide1->localPosition.x = 0;
-    if (slide2) slide2->localPosition.x = 0;
-    if (FriendList) {
-        FriendList->SetActive(true);
-        FriendList->SetAnchoredPosition(kFriendListShown);
-    }
-    if (onComplete) onComplete();
-}
-
 }  // namespace frelbix

@@ -19,7 +19,6 @@ public:
     void ShowPopup(Callback onComplete) { StartRoutine(ShowTweenStart(std::move(onComplete))); }
     // Completes after 0.2 s, or after 0.5 s with a slide.
     void ClosePopup(Callback onComplete);
-    void ShowPopupimmediate(const Callback& onComplete);
 
     Routine ShowTweenStart(Callback onComplete);
     Routine ShowTweenClose(Callback onComplete);

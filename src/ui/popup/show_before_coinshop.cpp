@@ -11,10 +11,6 @@ void ShowBeforeCoinshop::AddPopup(int popupID, int type) {
     if (std::ranges::count(listPopupID, popupID, &PopupInfo::popupID) == 0) listPopupID.push_back({popupID, type});
 }
 
-void ShowBeforeCoinshop::RemovePopup(int popupID) {
-    std::erase_if(listPopupID, [popupID](const PopupInfo& info) { return info.popupID == popupID; });
-}
-
 void ShowBeforeCoinshop::PushBeforePopups() {
     POPUP_DEFINE.Add(POPUP_COINSHOP);
     for (const auto [popupID, type] : listPopupID) {

@@ -12,12 +12,8 @@ public:
     static constexpr int kNotInLobby = 2;
 
     void AddPopup(int popupID, int type);
-    void RemovePopup(int popupID);
-    bool IsBeforePopupExist() const { return !listPopupID.empty(); }
 
     void PushBeforePopups();
-    bool IsBeforePopupsPushed() const { return isPushBeforePopups; }
-    void ResetPushBeforePopupFlag() { isPushBeforePopups = false; }
 
 private:
     struct PopupInfo {

@@ -83,10 +83,6 @@ void GoodsEarnManager::CancelEarnEffect() {
     }
 }
 
-float GoodsEarnManager::GetTotalEmmisionTime(int count) {
-    return std::clamp(static_cast<float>(count) * kShortestWait, 0.1f, 0.3f);
-}
-
 void GoodsEarnManager::PlayAquireSound(std::string_view sound) {
     AudioManager::PlayEffect(sound);
 }

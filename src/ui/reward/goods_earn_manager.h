@@ -26,7 +26,6 @@ public:
     // Emits no more, and lands every piece that is in the air.
     void CancelEarnEffect();
 
-    static float GetTotalEmmisionTime(int count);
     static void PlayAquireSound(std::string_view sound);
 
 private:

@@ -15,9 +15,4 @@ Routine AutoFade::Fade(FadeDirection fadeDirection) {
     if (!fadesIn) fadeOutUIImage->SetEnabled(false);
 }
 
-Routine AutoFade::FadeAndLoadScene(FadeDirection fadeDirection, std::string sceneToLoad) {
-    co_await Fade(fadeDirection);
-    Scene::Load(sceneToLoad);
-}
-
 }  // namespace frelbix

@@ -17,7 +17,6 @@ public:
     float fadeSpeed = 0.8f;  // the seconds of a full fade
 
     Routine Fade(FadeDirection fadeDirection);
-    Routine FadeAndLoadScene(FadeDirection fadeDirection, std::string sceneToLoad);
 
 protected:
     void OnEnable() override { StartRoutine(Fade(FadeDirection::Out)); }
