@@ -8,8 +8,8 @@
 #include "drive/bot.h"
 #include "engine/random.h"
 #include "fuzz/rig.h"
+#include "level/tool.h"
 #include "turn/possible_moves.h"
-#include "turn/tool.h"
 
 namespace frelbix::Fuzz {
 namespace {

@@ -13,7 +13,7 @@
 #include "core/singleton.h"
 #include "core/timeline_manager.h"
 #include "engine/easing.h"
-#include "turn/tool.h"
+#include "level/tool.h"
 
 namespace frelbix {
 

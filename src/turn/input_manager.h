@@ -5,7 +5,7 @@
 
 #include "board/block_list.h"
 #include "core/singleton.h"
-#include "turn/tool.h"
+#include "level/tool.h"
 
 namespace frelbix {
 

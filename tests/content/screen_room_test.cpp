@@ -4,8 +4,8 @@
 #include "engine/node.h"
 #include "engine/widgets/widget_events.h"
 #include "level/game_play.h"
+#include "level/tool.h"
 #include "support/game_fixture.h"
-#include "turn/tool.h"
 
 namespace frelbix {
 namespace {

@@ -2,12 +2,12 @@
 #include "engine/node.h"
 #include "engine/widgets/widget_events.h"
 #include "level/game_play.h"
+#include "level/tool.h"
 #include "platform/platform.h"
 #include "platform/resources.h"
 #include "services/language_pack.h"
 #include "services/locale_manager.h"
 #include "support/game_fixture.h"
-#include "turn/tool.h"
 #include "ui/ingame/tutorial_manager.h"
 #include "ui/popups/tutorial_play_popup.h"
 

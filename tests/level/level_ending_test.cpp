@@ -2,8 +2,8 @@
 #include "core/scene_names.h"
 #include "engine/game_time.h"
 #include "level/slide_manager.h"
+#include "level/tool.h"
 #include "level_fixture.h"
-#include "turn/tool.h"
 
 namespace frelbix {
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/game_time.h"
 #include "engine/node.h"
 #include "level/level_plan.h"
+#include "level/tool.h"
 #include "level_fixture.h"
 #include "levels/level_drawing.h"
 #include "services/records/record_json.h"
 #include "support/hand_over.h"
-#include "turn/tool.h"
 
 namespace frelbix {
 namespace {

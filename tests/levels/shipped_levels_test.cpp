@@ -1,12 +1,12 @@
 #include "core/game_global_data.h"
 #include "core/popup_define.h"
+#include "level/tool.h"
 #include "levels/level_check.h"
 #include "platform/resources.h"
 #include "services/local_data_manager.h"
 #include "services/records/game_init.h"
 #include "services/records/record_json.h"
 #include "support/game_fixture.h"
-#include "turn/tool.h"
 
 namespace frelbix {
 namespace {

@@ -6,11 +6,11 @@
 #include "drive/temporary_folder.h"
 #include "engine/random.h"
 #include "kill/driver_process.h"
+#include "level/tool.h"
 #include "platform/log.h"
 #include "platform/standin/level_store.h"
 #include "services/local_data_manager.h"
 #include "services/records/record_json.h"
-#include "turn/tool.h"
 
 namespace frelbix {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "board/data_pos.h"
 #include "core/text_parse.h"
-#include "turn/tool.h"
+#include "level/tool.h"
 
 namespace frelbix {
 namespace {

@@ -17,6 +17,7 @@
 #include "destruction/destroy_manager.h"
 #include "drive/screen_state.h"
 #include "goals/goal_manager.h"
+#include "level/tool.h"
 #include "match/match_manager.h"
 #include "platform/platform.h"
 #include "platform/system_sheets.h"
@@ -24,7 +25,6 @@
 #include "turn/hint_manager.h"
 #include "turn/move_manager.h"
 #include "turn/possible_moves.h"
-#include "turn/tool.h"
 
 namespace frelbix {
 namespace {

@@ -11,9 +11,9 @@
 #include "drive/screen_state.h"
 #include "engine/widgets/widget.h"
 #include "engine/widgets/widget_events.h"
+#include "level/tool.h"
 #include "soak/audit.h"
 #include "turn/possible_moves.h"
-#include "turn/tool.h"
 
 namespace frelbix {
 

@@ -11,6 +11,7 @@
 #include "drive/screen_state.h"
 #include "drive/state_report.h"
 #include "engine/game_time.h"
+#include "level/tool.h"
 #include "levels/level_drawing.h"
 #include "platform/log.h"
 #include "services/local_data_manager.h"
@@ -18,7 +19,6 @@
 #include "soak/monkey.h"
 #include "soak/random_level.h"
 #include "soak/trace.h"
-#include "turn/tool.h"
 
 namespace frelbix {
 namespace {

@@ -5,10 +5,10 @@
 #include "engine/node_state.h"
 #include "level/game_options.h"
 #include "level/game_play.h"
+#include "level/tool.h"
 #include "scenes/depths.h"
 #include "scenes/game/level_views.h"
 #include "scenes/kit/kit.h"
-#include "turn/tool.h"
 
 namespace frelbix {
 namespace {

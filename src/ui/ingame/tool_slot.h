@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ref.h"
-#include "turn/tool.h"
+#include "level/tool.h"
 
 namespace frelbix {
 

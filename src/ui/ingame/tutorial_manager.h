@@ -7,9 +7,9 @@
 
 #include "board/data_pos.h"
 #include "core/singleton.h"
+#include "level/tool.h"
 #include "platform/picture.h"
 #include "services/records/tutorial_records.h"
-#include "turn/tool.h"
 #include "ui/ingame/tutorial_pointers.h"
 
 namespace frelbix {

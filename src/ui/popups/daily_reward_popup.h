@@ -1,7 +1,7 @@
 #pragma once
 
+#include "level/tool.h"
 #include "platform/picture.h"
-#include "turn/tool.h"
 #include "ui/popup/popup_singleton.h"
 
 namespace frelbix {

@@ -5,7 +5,7 @@
 #include <array>
 #include <map>
 
-#include "turn/tool.h"
+#include "level/tool.h"
 #include "ui/popup/popup_singleton.h"
 
 namespace frelbix {

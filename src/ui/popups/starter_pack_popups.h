@@ -1,7 +1,7 @@
 // The bundle of four tools and some coins, offered in the lobby until it is bought.
 #pragma once
 
-#include "turn/tool.h"
+#include "level/tool.h"
 #include "ui/popup/popup_singleton.h"
 
 namespace frelbix {

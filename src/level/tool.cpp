@@ -1,4 +1,4 @@
-#include "turn/tool.h"
+#include "level/tool.h"
 
 #include <algorithm>
 
