@@ -8,6 +8,7 @@
 #include <cstring>
 #include <numeric>
 #include <utility>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/utf8.h"
@@ -24,6 +25,20 @@ constexpr const char* kFaces[] = {
     "Noto Sans CJK KR:style=Black", "Noto Sans CJK SC:style=Black",
 };
 static_assert(std::size(kFaces) == kFontCount);
+
+// How much heavier each face's strokes are drawn, as a share of the em. No heavier cut of the Korean and Chinese faces
+// exists, so they are thickened by a ring around each glyph. The ring is whole pixels wide, since a fraction of one
+// only blurs the edges, and it takes a pixel from each side of every gap: one pixel for each 100 of the em is what the
+// narrowest gaps, such as those between the bars of 를 and inside 数, keep open through. Below an em of 100 pixels they
+// are drawn as they are.
+constexpr float kRoomToThicken[] = {0, 0, 0, 0.02f, 0.02f};
+static_assert(std::size(kRoomToThicken) == kFontCount);
+
+// From this em up, Japanese characters are drawn in the Latin face, the Black cut of the Japanese face's family: below
+// it, Black fills in the dense characters. Both cuts give every Japanese character the same advance, so a line
+// measures the same in either; other characters, such as Latin letters and figures, which are wider in Black, keep to
+// the lighter cut at every size.
+constexpr float kJapaneseInBlackFrom = 20;  // pixels
 
 constexpr int kMeasuringSize = 200;
 constexpr float kAccentRoom = 0.02f;     // of the em, on every side, for strokes that reach past their box
@@ -87,6 +102,15 @@ void Stamp(TTF_Font* font, const std::string& text, int outline, SDL_Point corne
     if (drawn) SDL_BlitSurface(drawn.get(), nullptr, &target, &place);
 }
 
+// The characters that stand in an em square in Japanese type: punctuation, kana, kanji and their full-width forms.
+bool IsFullWidthJapanese(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> kBlocks[] = {
+        {0x3000, 0x30ff}, {0x3400, 0x4dbf}, {0x4e00, 0x9fff}, {0xf900, 0xfaff}, {0xff01, 0xff60},
+    };
+    return std::ranges::any_of(kBlocks,
+                               [&](auto block) { return character >= block.first && character <= block.second; });
+}
+
 void LogFault(const std::string& fault) {
     if (!fault.empty()) Log::Error("[Font] {}", fault);
 }
@@ -110,7 +134,9 @@ std::string FontBook::OpenNow(Font font) {
     const FontFile& file = InstalledFaces()[index];
     face.file = MappedFile(file.path);
     if (!face.file) return fmt::format("Cannot read \"{}\" from {}: {}", kFaces[index], file.path, face.file.Error());
-    for (FontPtr* opened : {&face.measuring, &face.drawing, &face.outlining}) {
+    std::vector<FontPtr*> fonts{&face.measuring, &face.drawing, &face.outlining};
+    if (kRoomToThicken[index] > 0) fonts.push_back(&face.thickening);
+    for (FontPtr* opened : fonts) {
         SDL_RWops* const bytes = SDL_RWFromConstMem(face.file.Data(), static_cast<int>(face.file.Size()));
         opened->reset(TTF_OpenFontIndexRW(bytes, /*freesrc=*/1, kMeasuringSize, file.index));
         // Hinting would make a text's width depend on the window's size.
@@ -140,10 +166,17 @@ bool FontBook::Has(char32_t character) {
     return false;
 }
 
-std::vector<FontBook::Run> FontBook::SplitByFace(std::string_view text, Font preferred) {
+FontBook::Face* FontBook::HeavierAt(Face* face, char32_t character, float em) {
+    Face& japanese = faces[static_cast<std::size_t>(Font::Japanese)];
+    if (face != &japanese || em < kJapaneseInBlackFrom || !IsFullWidthJapanese(character)) return face;
+    return Provides(Font::Latin, character) ? &faces[static_cast<std::size_t>(Font::Latin)] : face;
+}
+
+std::vector<FontBook::Run> FontBook::SplitByFace(std::string_view text, Font preferred, float em) {
     std::vector<Run> runs;
     for (std::size_t at = 0; at < text.size(); at = Utf8::Next(text, at)) {
-        Face* const face = FaceFor(Utf8::CharacterAt(text, at), preferred);
+        const char32_t character = Utf8::CharacterAt(text, at);
+        Face* const face = HeavierAt(FaceFor(character, preferred), character, em);
         if (!face) continue;
         if (runs.empty() || runs.back().face != face) runs.push_back({face, ""});
         runs.back().text += text.substr(at, Utf8::Next(text, at) - at);
@@ -163,6 +196,30 @@ TTF_Font* FontBook::Outlining(Face& face, int emSteps, int outlinePixels) {
     return face.outlining.get();
 }
 
+TTF_Font* FontBook::Thickening(Face& face, int emSteps, int ringPixels) {
+    if (std::exchange(face.thickeningEm, emSteps) != emSteps) SetEm(face.thickening.get(), emSteps);
+    if (std::exchange(face.ring, ringPixels) != ringPixels) TTF_SetFontOutline(face.thickening.get(), ringPixels);
+    return face.thickening.get();
+}
+
+int FontBook::RingPixels(const Face& face, float em) const {
+    if (!face.thickening) return 0;
+    return static_cast<int>(kRoomToThicken[static_cast<std::size_t>(&face - faces.data())] * em / 2);
+}
+
+// The ring grows every stroke outwards, over the glyph's own side bearings, and leaves the advances alone: the line is
+// as wide as it was measured.
+void FontBook::StampRun(Face& face, const std::string& text, int emSteps, int outlinePixels, SDL_Point corner,
+                        SDL_Surface& target) {
+    const int ring = RingPixels(face, float(emSteps) / kStepsPerPixel);
+    if (outlinePixels > 0) {
+        Stamp(Outlining(face, emSteps, outlinePixels + ring), text, outlinePixels + ring, corner, target);
+        return;
+    }
+    if (ring > 0) Stamp(Thickening(face, emSteps, ring), text, ring, corner, target);
+    Stamp(Drawing(face, emSteps), text, 0, corner, target);
+}
+
 float FontBook::Width(std::string_view text, Font font, float size) {
     int width = 0;
     for (const Run& run : SplitByFace(text, font)) width += WidthIn(run.face->measuring.get(), run.text);
@@ -170,15 +227,17 @@ float FontBook::Width(std::string_view text, Font font, float size) {
 }
 
 FontBook::Line FontBook::Render(std::string_view text, Font font, int emSteps, int outlinePixels) {
-    const std::vector<Run> runs = SplitByFace(text, font);
     const float em = float(emSteps) / kStepsPerPixel;
+    const std::vector<Run> runs = SplitByFace(text, font, em);
     std::vector<int> widths;
     for (const Run& run : runs) widths.push_back(WidthIn(Drawing(*run.face, emSteps), run.text));
     const int width = std::accumulate(widths.begin(), widths.end(), 0);
     if (width == 0) return {};
 
+    int ring = 0;
+    for (const Run& run : runs) ring = std::max(ring, RingPixels(*run.face, em));
     // Room for accents above and descenders below, whichever face they come from.
-    const int margin = outlinePixels + static_cast<int>(std::ceil(kAccentRoom * em)) + 1;
+    const int margin = outlinePixels + ring + static_cast<int>(std::ceil(kAccentRoom * em)) + 1;
     const int baseline = margin + static_cast<int>(std::ceil(em * 1.1f));
     Line line{NewSurface({width + 2 * margin + 2, baseline + static_cast<int>(std::ceil(em * 0.3f)) + margin + 1}),
               {float(margin), float(baseline) - kCapitalHeight * em / 2}};
@@ -189,8 +248,7 @@ FontBook::Line FontBook::Render(std::string_view text, Font font, int emSteps, i
     for (std::size_t i = 0; i < runs.size(); ++i) {
         Face& face = *runs[i].face;
         const int ascent = TTF_FontAscent(Drawing(face, emSteps));
-        TTF_Font* const stamp = outlinePixels > 0 ? Outlining(face, emSteps, outlinePixels) : Drawing(face, emSteps);
-        Stamp(stamp, runs[i].text, outlinePixels, {x, baseline - ascent}, *line.surface);
+        StampRun(face, runs[i].text, emSteps, outlinePixels, {x, baseline - ascent}, *line.surface);
         x += widths[i];
     }
     return line;

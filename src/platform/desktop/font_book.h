@@ -1,6 +1,8 @@
 // The installed faces, one heavy one for each script, all found through fontconfig at once and each opened on first
-// use. A glyph that the preferred face lacks comes from the first other face that has it. The Latin face, which nearly
-// every text looks at first, is opened at once on a thread of its own, while the window opens.
+// use. A glyph that the preferred face lacks comes from the first other face that has it. Faces lighter than the Latin
+// one are drawn heavier where the size allows, without changing any advance: a text measures the same at every size.
+// The Latin face, which nearly every text looks at first, is opened at once on a thread of its own, while the window
+// opens.
 #pragma once
 
 #include <SDL_ttf.h>
@@ -54,7 +56,8 @@ private:
         FontPtr measuring;  // stays at one size
         FontPtr drawing;    // without an outline
         FontPtr outlining;
-        int drawingEm = 0, outliningEm = 0, outline = 0;
+        FontPtr thickening;  // for a face drawn heavier than it is cut; only its ring, like an outline
+        int drawingEm = 0, outliningEm = 0, outline = 0, thickeningEm = 0, ring = 0;
 
         bool IsOpen() const { return measuring && drawing && outlining; }
     };
@@ -68,9 +71,16 @@ private:
     std::string OpenNow(Font font);
     static TTF_Font* Drawing(Face& face, int emSteps);
     static TTF_Font* Outlining(Face& face, int emSteps, int outlinePixels);
+    static TTF_Font* Thickening(Face& face, int emSteps, int ringPixels);
+    // How far the face's strokes are grown on each side at that em, in whole pixels.
+    int RingPixels(const Face& face, float em) const;
+    void StampRun(Face& face, const std::string& text, int emSteps, int outlinePixels, SDL_Point corner,
+                  SDL_Surface& target);
     bool Provides(Font font, char32_t character);
     Face* FaceFor(char32_t character, Font preferred);
-    std::vector<Run> SplitByFace(std::string_view text, Font preferred);
+    // With the em that it is drawn at, where a face gives way to a heavier one from a size.
+    Face* HeavierAt(Face* face, char32_t character, float em);
+    std::vector<Run> SplitByFace(std::string_view text, Font preferred, float em = 0);
 
     Library library;
     std::array<Face, kFontCount> faces;
