@@ -134,15 +134,17 @@ std::string FontBook::OpenNow(Font font) {
     const FontFile& file = InstalledFaces()[index];
     face.file = MappedFile(file.path);
     if (!face.file) return fmt::format("Cannot read \"{}\" from {}: {}", kFaces[index], file.path, face.file.Error());
-    std::vector<FontPtr*> fonts{&face.measuring, &face.drawing, &face.outlining};
-    if (kRoomToThicken[index] > 0) fonts.push_back(&face.thickening);
-    for (FontPtr* opened : fonts) {
-        SDL_RWops* const bytes = SDL_RWFromConstMem(face.file.Data(), static_cast<int>(face.file.Size()));
-        opened->reset(TTF_OpenFontIndexRW(bytes, /*freesrc=*/1, kMeasuringSize, file.index));
-        // Hinting would make a text's width depend on the window's size.
-        if (*opened) TTF_SetFontHinting(opened->get(), TTF_HINTING_NONE);
-    }
+    for (FontPtr* opened : {&face.measuring, &face.drawing, &face.outlining}) *opened = OpenFont(index);
     return face.drawing ? "" : fmt::format("Cannot open \"{}\": {}", kFaces[index], TTF_GetError());
+}
+
+FontBook::FontPtr FontBook::OpenFont(std::size_t index) {
+    const Face& face = faces[index];
+    SDL_RWops* const bytes = SDL_RWFromConstMem(face.file.Data(), static_cast<int>(face.file.Size()));
+    FontPtr font(TTF_OpenFontIndexRW(bytes, /*freesrc=*/1, kMeasuringSize, InstalledFaces()[index].index));
+    // Hinting would make a text's width depend on the window's size.
+    if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    return font;
 }
 
 bool FontBook::Provides(Font font, char32_t character) {
@@ -196,14 +198,16 @@ TTF_Font* FontBook::Outlining(Face& face, int emSteps, int outlinePixels) {
     return face.outlining.get();
 }
 
+// Opened with the first text that is large enough, as a font of a CJK face takes 2 to 3 MB, and most windows draw none.
 TTF_Font* FontBook::Thickening(Face& face, int emSteps, int ringPixels) {
+    if (!face.thickening) face.thickening = OpenFont(static_cast<std::size_t>(&face - faces.data()));
+    if (!face.thickening) return nullptr;
     if (std::exchange(face.thickeningEm, emSteps) != emSteps) SetEm(face.thickening.get(), emSteps);
     if (std::exchange(face.ring, ringPixels) != ringPixels) TTF_SetFontOutline(face.thickening.get(), ringPixels);
     return face.thickening.get();
 }
 
 int FontBook::RingPixels(const Face& face, float em) const {
-    if (!face.thickening) return 0;
     return static_cast<int>(kRoomToThicken[static_cast<std::size_t>(&face - faces.data())] * em / 2);
 }
 
@@ -216,7 +220,8 @@ void FontBook::StampRun(Face& face, const std::string& text, int emSteps, int ou
         Stamp(Outlining(face, emSteps, outlinePixels + ring), text, outlinePixels + ring, corner, target);
         return;
     }
-    if (ring > 0) Stamp(Thickening(face, emSteps, ring), text, ring, corner, target);
+    TTF_Font* const thickening = ring > 0 ? Thickening(face, emSteps, ring) : nullptr;
+    if (thickening) Stamp(thickening, text, ring, corner, target);
     Stamp(Drawing(face, emSteps), text, 0, corner, target);
 }
 

@@ -52,11 +52,12 @@ private:
     // that keeps its last size: the numbers of a list of levels then share their glyphs.
     struct Face {
         bool searched = false;
-        MappedFile file;    // what all three read, so it is closed after them
+        MappedFile file;    // what all of them read, so it is closed after them
         FontPtr measuring;  // stays at one size
         FontPtr drawing;    // without an outline
         FontPtr outlining;
-        FontPtr thickening;  // for a face drawn heavier than it is cut; only its ring, like an outline
+        FontPtr
+            thickening;  // for a face drawn heavier than it is cut, once a text asks: only its ring, like an outline
         int drawingEm = 0, outliningEm = 0, outline = 0, thickeningEm = 0, ring = 0;
 
         bool IsOpen() const { return measuring && drawing && outlining; }
@@ -69,9 +70,10 @@ private:
     Face& Open(Font font);
     // Unless that was tried already. Gives what went wrong, for the caller to log: the log is the main thread's.
     std::string OpenNow(Font font);
+    FontPtr OpenFont(std::size_t index);
     static TTF_Font* Drawing(Face& face, int emSteps);
     static TTF_Font* Outlining(Face& face, int emSteps, int outlinePixels);
-    static TTF_Font* Thickening(Face& face, int emSteps, int ringPixels);
+    TTF_Font* Thickening(Face& face, int emSteps, int ringPixels);
     // How far the face's strokes are grown on each side at that em, in whole pixels.
     int RingPixels(const Face& face, float em) const;
     void StampRun(Face& face, const std::string& text, int emSteps, int outlinePixels, SDL_Point corner,
