@@ -56,8 +56,8 @@ private:
         FontPtr measuring;  // stays at one size
         FontPtr drawing;    // without an outline
         FontPtr outlining;
-        FontPtr
-            thickening;  // for a face drawn heavier than it is cut, once a text asks: only its ring, like an outline
+        // For a face drawn heavier than it is cut, once a text asks: only the ring around its glyphs, as an outline.
+        FontPtr thickening;
         int drawingEm = 0, outliningEm = 0, outline = 0, thickeningEm = 0, ring = 0;
 
         bool IsOpen() const { return measuring && drawing && outlining; }
