@@ -1,8 +1,10 @@
 // How fast the real game runs. The budgets are in docs/architecture.md.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "drive/bot.h"
 #include "drive/driver.h"
@@ -118,6 +120,39 @@ void OneLevelWithoutDrawing(benchmark::State& state, int level) {
     state.counters["times_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
 
+// Frames come at 60 a second of the wall clock, as in a window, and not back to back: a frame that follows a sleep
+// finds its caches cold and the other threads asleep, and costs about twice as much.
+class WallClockPacer {
+public:
+    void WaitForNextFrame() {
+        const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::TargetFrameRate();
+        frameStart = std::max(frameStart + period, SteadyClock::now());
+        std::this_thread::sleep_until(frameStart);
+    }
+
+private:
+    SteadyClock::time_point frameStart = SteadyClock::now();
+};
+
+// The CPU that all of the process's threads used since the last call, in milliseconds: a frame's whole cost, with the
+// pictures made aside and the bands drawn by other threads.
+class ProcessCpu {
+public:
+    double Since() {
+        const std::clock_t now = std::clock();
+        return 1000.0 * double(now - std::exchange(last, now)) / CLOCKS_PER_SEC;
+    }
+
+private:
+    std::clock_t last = std::clock();
+};
+
+// The frames' work and their CPU on all threads.
+struct FrameFigures {
+    std::vector<double> work;
+    std::vector<double> cpu;
+};
+
 void Summarise(benchmark::State& state, std::vector<double> milliseconds) {
     std::ranges::sort(milliseconds);
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
@@ -125,6 +160,13 @@ void Summarise(benchmark::State& state, std::vector<double> milliseconds) {
     state.counters["worst_ms"] = milliseconds.back();
     const auto late = std::ranges::count_if(milliseconds, [](double work) { return work > kFrameBudgetMs; });
     state.counters["late_percent"] = 100.0 * double(late) / double(milliseconds.size());
+}
+
+void Summarise(benchmark::State& state, FrameFigures figures) {
+    Summarise(state, std::move(figures.work));
+    std::ranges::sort(figures.cpu);
+    state.counters["cpu_median_ms"] = figures.cpu[figures.cpu.size() / 2];
+    state.counters["cpu_p99_ms"] = figures.cpu[figures.cpu.size() * 99 / 100];
 }
 
 // What the process holds now and at most, in MB.
@@ -163,42 +205,57 @@ void MemoryOverLevels(benchmark::State& state, int levels) {
     }
 }
 
-// Times each frame: the game's step and then `finish`.
+// Times each frame, paced as in a window: the game's step and then `finish`.
 void MeasureFrames(benchmark::State& state, Scenario scenario, void (*finish)(Driver&)) {
-    std::vector<double> milliseconds;
+    FrameFigures figures;
     for (auto _ : state) {
         Driver driver = Boot();
         driver.Settle();
         finish(driver);
+        WallClockPacer pacer;
+        ProcessCpu cpu;
         SteadyClock::time_point start;
-        driver.stepping.Connect([&] { start = SteadyClock::now(); });
+        driver.stepping.Connect([&] {
+            pacer.WaitForNextFrame();
+            start = SteadyClock::now();
+        });
         driver.stepped.Connect([&] {
             finish(driver);
-            milliseconds.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+            figures.work.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+            figures.cpu.push_back(cpu.Since());
         });
         scenario(driver);
     }
-    Summarise(state, milliseconds);
+    Summarise(state, std::move(figures));
 }
 
-// Times each frame of a waiting level, after the hint showed.
+// Times each frame of a waiting level, after the hint showed, paced as in a window.
 void WaitingLevel(benchmark::State& state) {
-    std::vector<double> milliseconds;
+    FrameFigures figures;
     for (auto _ : state) {
         Driver driver = Boot();
         bool isTiming = false;
+        WallClockPacer pacer;
+        ProcessCpu cpu;
         SteadyClock::time_point start;
-        driver.stepping.Connect([&] { start = SteadyClock::now(); });
+        driver.stepping.Connect([&] {
+            if (isTiming) pacer.WaitForNextFrame();
+            start = SteadyClock::now();
+        });
         driver.stepped.Connect([&] {
             driver.Draw();
             const std::chrono::duration<double, std::milli> work = SteadyClock::now() - start;
-            if (isTiming) milliseconds.push_back(work.count());
+            const double used = cpu.Since();
+            if (!isTiming) return;
+            figures.work.push_back(work.count());
+            figures.cpu.push_back(used);
         });
         WaitForAMove(driver);
         isTiming = true;
+        cpu.Since();
         driver.Wait(kWaitingSeconds);
     }
-    Summarise(state, milliseconds);
+    Summarise(state, std::move(figures));
 }
 
 void LogicAndDrawList(benchmark::State& state, Scenario scenario) {

@@ -5,13 +5,18 @@
 #include <stdexcept>
 
 namespace frelbix {
+namespace {
+
+// Read while the program runs, so written often enough for a measurement that ends now to find its frames a moment
+// later; a write for every line cost the kernel more than some frames' work.
+constexpr std::chrono::milliseconds kFlushEvery{250};
+
+}  // namespace
 
 FrameLog::FrameLog(const std::filesystem::path& path) {
     if (path.empty()) return;
     file.reset(std::fopen(path.c_str(), "w"));
     if (!file) throw std::runtime_error("cannot write the frame log " + path.string());
-    // Read while the program runs.
-    std::setvbuf(file.get(), nullptr, _IOLBF, 0);
 }
 
 void FrameLog::EndWork(bool drew, bool complete) {
@@ -19,7 +24,13 @@ void FrameLog::EndWork(bool drew, bool complete) {
     const auto now = std::chrono::steady_clock::now();
     const double wallClock = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     const double work = std::chrono::duration<double, std::milli>(now - workStart).count();
-    fmt::print(file.get(), "{:.4f} {:.3f} {} {}\n", wallClock, work, int(drew), int(complete));
+    const std::clock_t cpu = std::clock();
+    const double cpuMs = 1000.0 * double(cpu - lastCpu) / CLOCKS_PER_SEC;
+    lastCpu = cpu;
+    fmt::print(file.get(), "{:.4f} {:.3f} {} {} {:.3f}\n", wallClock, work, int(drew), int(complete), cpuMs);
+    if (now - lastFlush < kFlushEvery) return;
+    std::fflush(file.get());
+    lastFlush = now;
 }
 
 }  // namespace frelbix

@@ -1,11 +1,14 @@
 // Writes down how long each frame of the window loop worked, so that speed can be measured in a real window from
 // outside the program. Each line holds the wall clock at the end of the frame's work, in seconds since the epoch so
-// that it compares with the launch, the milliseconds of work, whether the frame drew anything, and whether its picture
-// was complete, with nothing left out or roughly drawn for lack of time.
+// that it compares with the launch, the milliseconds of work, whether the frame drew anything, whether its picture
+// was complete, with nothing left out or roughly drawn for lack of time, and the milliseconds of CPU that all of the
+// process's threads used since the line before: the frame's whole cost, with the pictures made aside and the bands
+// drawn by other threads.
 #pragma once
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -25,6 +28,8 @@ private:
     };
     std::unique_ptr<std::FILE, Closer> file;
     std::chrono::steady_clock::time_point workStart = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point lastFlush = workStart;
+    std::clock_t lastCpu = std::clock();
 };
 
 }  // namespace frelbix

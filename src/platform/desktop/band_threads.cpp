@@ -1,5 +1,7 @@
 #include "platform/desktop/band_threads.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 
 namespace frelbix {
@@ -47,6 +49,8 @@ void BandThreads::Run(int count, const Job& band) {
 
 // A helper that wakes only once the run is over finds no job and waits for the next.
 void BandThreads::Help(std::stop_token stop) {
+    // So that measurements from outside can tell its CPU from the main thread's.
+    pthread_setname_np(pthread_self(), "bands");
     std::uint64_t seen = 0;
     while (true) {
         const Job* band = nullptr;

@@ -1,11 +1,13 @@
 #include "platform/desktop/bare_window.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include <stdexcept>
 #include <thread>
 
 #include "platform/desktop/sdl.h"
+#include "platform/desktop/window_path.h"
 #include "platform/frame_log.h"
 
 namespace frelbix {
@@ -13,28 +15,73 @@ namespace {
 
 constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
 
+// The picture in the window surface's own format and size, so that a frame is a plain copy.
+SurfacePtr Fitted(SDL_Surface& file, SDL_Surface& window) {
+    SurfacePtr converted(SDL_ConvertSurface(&file, window.format, 0));
+    if (!converted || (converted->w == window.w && converted->h == window.h)) return converted;
+    SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, window.w, window.h, 32, window.format->format));
+    if (stretched) SDL_SoftStretchLinear(converted.get(), nullptr, stretched.get(), nullptr);
+    return stretched;
+}
+
+// Draws as the game's window draws: onto the window's own pixels in software, or with the GPU's renderer where the
+// game would take that.
+class BareFrames {
+public:
+    BareFrames(SDL_Window* window, SDL_Surface& file) : window(window), file(file) {
+        if (HasGpu()) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
+        if (renderer) texture.reset(SDL_CreateTextureFromSurface(renderer.get(), &file));
+        if (renderer && !texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+        if (!renderer && !SDL_GetWindowSurface(window)) {
+            throw std::runtime_error(std::string("cannot reach the window's pixels: ") + SDL_GetError());
+        }
+    }
+
+    SDL_Renderer* Renderer() const { return renderer.get(); }
+
+    void Show() {
+        if (renderer) {
+            SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+            SDL_RenderPresent(renderer.get());
+            return;
+        }
+        SDL_Surface* const surface = SDL_GetWindowSurface(window);
+        if (!surface) return;
+        if (!image || image->w != surface->w || image->h != surface->h) image = Fitted(file, *surface);
+        if (image) SDL_BlitSurface(image.get(), nullptr, surface, nullptr);
+        SDL_UpdateWindowSurface(window);
+    }
+
+private:
+    SDL_Window* window;
+    SDL_Surface& file;
+    RendererPtr renderer;
+    TexturePtr texture;
+    SurfacePtr image;
+};
+
 }  // namespace
 
-void ShowInBareWindow(const std::filesystem::path& picture, double seconds, const std::filesystem::path& frameLog) {
-    FrameLog log(frameLog);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-    const SurfacePtr file(IMG_Load(picture.c_str()));
-    if (!file) throw std::runtime_error("cannot read " + picture.string() + ": " + IMG_GetError());
+void ShowInBareWindow(const BareWindowSetup& setup) {
+    FrameLog log(setup.frameLog);
+    StartWindowVideo();
+    const SurfacePtr file(IMG_Load(setup.picture.c_str()));
+    if (!file) throw std::runtime_error("cannot read " + setup.picture.string() + ": " + IMG_GetError());
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (setup.maximised ? SDL_WINDOW_MAXIMIZED : 0);
     const WindowPtr window(
-        SDL_CreateWindow("Frelbix floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, file->w, file->h, 0));
-    SDL_Surface* const surface = window ? SDL_GetWindowSurface(window.get()) : nullptr;
-    if (!surface) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    // In the window's own format, so that a frame is a plain copy.
-    const SurfacePtr image(SDL_ConvertSurface(file.get(), surface->format, 0));
+        SDL_CreateWindow("Frelbix floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, file->w, file->h, flags));
+    if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    BareFrames frames(window.get(), *file);
+    fmt::print("drawing onto the {}\n", DrawingPath(window.get(), frames.Renderer()));
+    std::fflush(stdout);
 
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(setup.seconds);
     for (auto frameStart = std::chrono::steady_clock::now(); frameStart < end; frameStart += kFrame) {
         log.StartWork();
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) return;
         }
-        SDL_BlitSurface(image.get(), nullptr, surface, nullptr);
-        SDL_UpdateWindowSurface(window.get());
+        frames.Show();
         log.EndWork(true, true);
         std::this_thread::sleep_until(frameStart + kFrame);
     }

@@ -1,5 +1,7 @@
 #include "platform/desktop/raster_workers.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 
 namespace frelbix {
@@ -36,6 +38,8 @@ std::future<ScannedSurface> RasterWorkers::Start(std::function<ScannedSurface()>
 }
 
 void RasterWorkers::Work(std::stop_token stop) {
+    // So that measurements from outside can tell its CPU from the main thread's.
+    pthread_setname_np(pthread_self(), "raster");
     while (true) {
         std::packaged_task<ScannedSurface()> task;
         {

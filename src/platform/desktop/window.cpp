@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "platform/desktop/key_map.h"
-#include "platform/desktop/muted_stderr.h"
+#include "platform/desktop/window_path.h"
 #include "platform/log.h"
 
 namespace frelbix {
@@ -30,22 +30,6 @@ constexpr float kMostDozeGrowth = 1.5f;
 // A pulse can hold one colour and place for a frame or two, and is still going on.
 constexpr int kFramesThatALittleChangeHolds = 3;
 constexpr PixelSize kIconSize{128, 128};
-
-// Without one, OpenGL would be emulated, which is far slower and larger than drawing in software.
-bool HasGpu() {
-    std::error_code error;
-    const auto exists = [&](const char* device) { return std::filesystem::exists(device, error); };
-    return exists("/dev/dri/renderD128") || exists("/dev/nvidiactl") || exists("/dev/dxg");
-}
-
-void StartVideo() {
-    const MutedStderr muted;
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    // Left to itself, SDL falls back on a driver that shows nothing.
-    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-    const bool invisible = (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
-    if (!started || invisible) throw std::runtime_error("there is no display to open a window on");
-}
 
 std::vector<SDL_Rect> UsableAreas() {
     std::vector<SDL_Rect> areas(std::max(0, SDL_GetNumVideoDisplays()));
@@ -85,12 +69,9 @@ Window::Window(std::shared_ptr<const Resources> resources, Setup setup)
       placementFile(std::move(setup.placementFile)),
       placementKind(std::move(setup.placementKind)),
       littleChangeDoze(kLittleChangeDozeMilliseconds) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Made while the display is being reached, which takes several times as long.
     std::future<ScannedSurface> icon = drawings.RasteriseAside("app/icon", drawings.SizeOf("app/icon"), kIconSize);
-    StartVideo();
+    StartWindowVideo();
     if (setup.beforeOpening) setup.beforeOpening();
 
     const bool keepsPlacement = !placementFile.empty();
@@ -120,8 +101,12 @@ bool Window::PreparePainter() {
     // Straight onto the window's own pixels, so that only the changed ones need to be sent.
     SDL_Surface* const surface = software ? SDL_GetWindowSurface(window.get()) : nullptr;
     if (surface) renderer.reset(SDL_CreateSoftwareRenderer(surface));
-    if (renderer) painter.emplace(Painter::Target{renderer.get(), surface}, drawings, fonts);
-    return painter.has_value();
+    if (!renderer) return false;
+    painter.emplace(Painter::Target{renderer.get(), surface}, drawings, fonts);
+    // Once, for the figures measured in a window to name.
+    if (!hasNamedPath) Log::Info("[Window] Drawing onto the {}", DrawingPath(window.get(), renderer.get()));
+    hasNamedPath = true;
+    return true;
 }
 
 void Window::Present(const DrawList& frame, Vec2 canvasSize) {

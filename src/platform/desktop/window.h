@@ -74,6 +74,7 @@ private:
     int framesSinceLittleChange = 0;
     int littleChangeDoze;  // milliseconds
     bool drewLastFrame = false;
+    bool hasNamedPath = false;
 };
 
 }  // namespace frelbix
