@@ -120,4 +120,8 @@ fs::path SettingsFolder() {
     return UserFolder("XDG_CONFIG_HOME", ".config");
 }
 
+fs::path CacheFolder() {
+    return UserFolder("XDG_CACHE_HOME", ".cache");
+}
+
 }  // namespace frelbix

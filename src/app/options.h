@@ -28,5 +28,7 @@ std::variant<Options, int> ReadOptions(int argc, const char* const* argv, const 
 std::filesystem::path DefaultDataFolder();
 // Where settings.json lives, and what the window keeps of itself.
 std::filesystem::path SettingsFolder();
+// Where what can be made again is kept between launches, such as rasterised pictures.
+std::filesystem::path CacheFolder();
 
 }  // namespace frelbix

@@ -81,7 +81,8 @@ Window::Setup WindowSetup(const Options& options) {
                         .canvas = options.OpensEditor() ? kLandscapeCanvas : kPortraitCanvas,
                         .forceSoftware = options.settings.Flag("video.software"),
                         .placementFile = SettingsFolder() / "window.json",
-                        .placementKind = options.OpensEditor() ? "editor" : "game"};
+                        .placementKind = options.OpensEditor() ? "editor" : "game",
+                        .rasterFolder = CacheFolder() / "rasters"};
     for (const auto& [kind, title] : kEditorTitles) {
         if (options.settings.Text("editor.kind") == kind) setup.title = title;
     }

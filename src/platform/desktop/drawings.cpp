@@ -83,7 +83,8 @@ void StretchMiddle(SDL_Surface& from, SDL_Surface& to, const std::array<float, 4
 
 }  // namespace
 
-Drawings::Drawings(std::shared_ptr<const Resources> source) : resources(std::move(source)) {
+Drawings::Drawings(std::shared_ptr<const Resources> source, std::shared_ptr<const KeptRasters> kept)
+    : resources(std::move(source)), kept(std::move(kept)) {
     try {
         nlohmann::json::parse(resources->Read("art/palettes.json").value_or("")).get_to(palettes);
     } catch (const nlohmann::json::exception& error) {
@@ -122,9 +123,17 @@ Drawings::Drawing Drawings::Load(const std::string& name) const {
     return drawing;
 }
 
-SurfacePtr Drawings::Render(const Drawing& drawing, Vec2 area, PixelSize pixels) {
+SurfacePtr Drawings::Render(const Drawing& drawing, Vec2 area, PixelSize pixels, const KeptRasters* kept) {
     if (drawing.svg.empty()) return nullptr;
+    if (!kept || !kept->IsOn()) return RenderAnew(drawing, area, pixels);
+    const std::uint64_t key = KeptRasters::KeyOf(drawing.svg, area, pixels);
+    if (SurfacePtr found = kept->Find(key, pixels)) return found;
+    SurfacePtr drawn = RenderAnew(drawing, area, pixels);
+    if (drawn) kept->Keep(key, *drawn);
+    return drawn;
+}
 
+SurfacePtr Drawings::RenderAnew(const Drawing& drawing, Vec2 area, PixelSize pixels) {
     const Vec2 target(pixels.width, pixels.height);
     // It is drawn in its own proportions and then stretched; a long thin beam must not be drawn as a huge square.
     const Vec2 zoom = target / drawing.size;

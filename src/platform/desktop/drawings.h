@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/desktop/kept_rasters.h"
 #include "platform/desktop/raster_workers.h"
 #include "platform/desktop/sdl.h"
 #include "platform/geometry.h"
@@ -20,7 +21,8 @@ class Resources;
 
 class Drawings {
 public:
-    explicit Drawings(std::shared_ptr<const Resources> resources);
+    // With kept rasters, a picture drawn on an earlier launch is read back rather than rasterised again.
+    explicit Drawings(std::shared_ptr<const Resources> resources, std::shared_ptr<const KeptRasters> kept = nullptr);
 
     // Zero for a picture that cannot be read, which is logged once.
     Vec2 SizeOf(Picture picture) { return Find(picture).size; }
@@ -34,10 +36,14 @@ public:
 
     // The picture as it looks when it covers `area` canvas units, in that many pixels, with 8 bits to a channel in
     // the rasteriser's byte order. Null if it cannot be read.
-    SurfacePtr Rasterise(Picture picture, Vec2 area, PixelSize pixels) { return Render(Find(picture), area, pixels); }
+    SurfacePtr Rasterise(Picture picture, Vec2 area, PixelSize pixels) {
+        return Render(Find(picture), area, pixels, kept.get());
+    }
     // The same on another thread, which shares nothing with this one, and scanned there.
     std::future<ScannedSurface> RasteriseAside(Picture picture, Vec2 area, PixelSize pixels) {
-        return workers.Start([drawing = Find(picture), area, pixels] { return Scan(Render(drawing, area, pixels)); });
+        return workers.Start([drawing = Find(picture), area, pixels, kept = kept] {
+            return Scan(Render(drawing, area, pixels, kept.get()));
+        });
     }
 
 private:
@@ -49,13 +55,15 @@ private:
     };
     using Palette = std::map<std::string, std::string>;
 
-    static SurfacePtr Render(const Drawing& drawing, Vec2 area, PixelSize pixels);
+    static SurfacePtr Render(const Drawing& drawing, Vec2 area, PixelSize pixels, const KeptRasters* kept);
+    static SurfacePtr RenderAnew(const Drawing& drawing, Vec2 area, PixelSize pixels);
     const Drawing& Find(Picture picture);
     Drawing Load(const std::string& name) const;
 
     std::shared_ptr<const Resources> resources;
     std::map<std::string, Palette> palettes;
     std::unordered_map<std::uint32_t, Drawing> drawings;
+    std::shared_ptr<const KeptRasters> kept;
     RasterWorkers workers;
 };
 

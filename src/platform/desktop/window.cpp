@@ -63,7 +63,7 @@ std::optional<PointerButton> ButtonOf(Uint8 button) {
 }  // namespace
 
 Window::Window(std::shared_ptr<const Resources> resources, Setup setup)
-    : drawings(std::move(resources)),
+    : drawings(std::move(resources), std::make_shared<const KeptRasters>(setup.rasterFolder)),
       software(setup.forceSoftware || !HasGpu()),
       canvas(setup.canvas),
       placementFile(std::move(setup.placementFile)),

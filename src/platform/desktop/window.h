@@ -25,6 +25,8 @@ public:
         // Where the window's placement is kept, and under which kind; none keeps nothing.
         std::filesystem::path placementFile;
         std::string placementKind;
+        // Where pictures rasterised on one launch are kept for the next; none keeps none.
+        std::filesystem::path rasterFolder;
         // Runs once the display is reached and before the window appears, which it keeps from appearing by throwing.
         std::function<void()> beforeOpening;
     };

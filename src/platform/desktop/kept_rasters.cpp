@@ -1,0 +1,186 @@
+#include "platform/desktop/kept_rasters.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace frelbix {
+namespace fs = std::filesystem;
+namespace {
+
+// Raised whenever what a file holds changes meaning.
+constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::array<char, 8> kMagic{'F', 'R', 'L', 'B', 'R', 'A', 'S', 'T'};
+
+struct Header {
+    std::array<char, 8> magic = kMagic;
+    std::uint32_t version = kFormatVersion;
+    std::uint32_t format = 0;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint64_t key = 0;
+    std::uint64_t checksum = 0;
+};
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr std::uint64_t kFnvPrime = 1099511628211ull;
+
+std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * kFnvPrime;
+    return hash;
+}
+
+// Eight bytes a step, so that checking a full screen's raster costs a small part of reading it. It only has to catch
+// a damaged file, not an adversary.
+std::uint64_t RowChecksum(std::uint64_t hash, const unsigned char* row, std::size_t size) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    std::size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, row + at, 8);
+        hash = std::rotl((hash ^ word) * kMultiplier, 29);
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, row + at, size - at);
+    return std::rotl((hash ^ tail ^ size) * kMultiplier, 29);
+}
+
+std::uint64_t Checksum(const SDL_Surface& raster) {
+    std::uint64_t hash = kFnvOffset;
+    const auto* pixels = static_cast<const unsigned char*>(raster.pixels);
+    for (int y = 0; y < raster.h; ++y) {
+        hash = RowChecksum(hash, pixels + std::size_t(y) * raster.pitch, std::size_t(raster.w) * 4);
+    }
+    return hash;
+}
+
+bool Suits(const Header& header, std::uint64_t key, PixelSize pixels) {
+    return header.magic == kMagic && header.version == kFormatVersion && header.key == key &&
+           header.width == std::uint32_t(pixels.width) && header.height == std::uint32_t(pixels.height) &&
+           SDL_BITSPERPIXEL(header.format) == 32 && SDL_BYTESPERPIXEL(header.format) == 4;
+}
+
+std::uintmax_t FileBytes(PixelSize pixels) {
+    return sizeof(Header) + std::uintmax_t(pixels.width) * pixels.height * 4;
+}
+
+// A name of its own for each writer, which no other thread or process picks.
+fs::path AsideOf(const fs::path& file) {
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    return fs::path(file).concat(fmt::format(".{:016x}.new", random()));
+}
+
+}  // namespace
+
+KeptRasters::KeptRasters(fs::path folder, std::uintmax_t budget) : folder(std::move(folder)), budget(budget) {}
+
+std::uint64_t KeptRasters::KeyOf(std::string_view picture, Vec2 area, PixelSize pixels) {
+    const SDL_version* const library = IMG_Linked_Version();
+    const std::array<std::uint32_t, 7> sizes{
+        kFormatVersion, std::uint32_t(pixels.width),  std::uint32_t(pixels.height), library->major, library->minor,
+        library->patch, std::uint32_t(picture.size())};
+    std::uint64_t hash = Fnv(kFnvOffset, sizes.data(), sizeof(sizes));
+    hash = Fnv(hash, &area.x, sizeof(area.x));
+    hash = Fnv(hash, &area.y, sizeof(area.y));
+    return Fnv(hash, picture.data(), picture.size());
+}
+
+fs::path KeptRasters::FileOf(std::uint64_t key) const {
+    return folder / fmt::format("{:016x}.raster", key);
+}
+
+SurfacePtr KeptRasters::Find(std::uint64_t key, PixelSize pixels) const {
+    if (!IsOn()) return nullptr;
+    const fs::path path = FileOf(key);
+    const File file(std::fopen(path.c_str(), "rb"));
+    Header header;
+    if (!file || std::fread(&header, sizeof(header), 1, file.get()) != 1 || !Suits(header, key, pixels)) return nullptr;
+    std::error_code error;
+    if (fs::file_size(path, error) != FileBytes(pixels)) return nullptr;
+    SurfacePtr raster(SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, header.format));
+    if (!raster || raster->pitch != pixels.width * 4) return nullptr;
+    const std::size_t bytes = std::size_t(raster->pitch) * raster->h;
+    if (std::fread(raster->pixels, 1, bytes, file.get()) != bytes || Checksum(*raster) != header.checksum) {
+        return nullptr;
+    }
+    // The oldest leave first, so one that is still read stays.
+    fs::last_write_time(path, fs::file_time_type::clock::now(), error);
+    return raster;
+}
+
+void KeptRasters::Keep(std::uint64_t key, const SDL_Surface& raster) const {
+    if (!IsOn() || SDL_BYTESPERPIXEL(raster.format->format) != 4) return;
+    std::error_code error;
+    if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+    const fs::path path = FileOf(key), aside = AsideOf(path);
+    Header header{.format = raster.format->format,
+                  .width = std::uint32_t(raster.w),
+                  .height = std::uint32_t(raster.h),
+                  .key = key,
+                  .checksum = Checksum(raster)};
+    bool written = false;
+    if (const File file(std::fopen(aside.c_str(), "wb")); file) {
+        written = std::fwrite(&header, sizeof(header), 1, file.get()) == 1;
+        const auto* pixels = static_cast<const unsigned char*>(raster.pixels);
+        const std::size_t row = std::size_t(raster.w) * 4;
+        for (int y = 0; written && y < raster.h; ++y) {
+            written = std::fwrite(pixels + std::size_t(y) * raster.pitch, 1, row, file.get()) == row;
+        }
+        written = std::fflush(file.get()) == 0 && written;
+    }
+    if (written) fs::rename(aside, path, error);
+    if (!written || error) {
+        fs::remove(aside, error);
+        return;
+    }
+    Count(FileBytes({raster.w, raster.h}));
+}
+
+void KeptRasters::Count(std::uintmax_t bytes) const {
+    std::call_once(counted, [this] { held = LetOldestGo(); });
+    if ((held += bytes) <= budget) return;
+    const std::scoped_lock lock(trimming);
+    held = LetOldestGo();
+}
+
+// Those written or read the longest ago leave first, down to the budget, and so do files that a writer left half
+// done.
+std::uintmax_t KeptRasters::LetOldestGo() const {
+    struct Entry {
+        fs::file_time_type time;
+        std::uintmax_t bytes;
+        fs::path path;
+    };
+    std::vector<Entry> entries;
+    std::uintmax_t total = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        std::error_code entryError;
+        if (!entry.is_regular_file(entryError)) continue;
+        const std::uintmax_t bytes = entry.file_size(entryError);
+        const fs::file_time_type time = entry.last_write_time(entryError);
+        if (entryError) continue;
+        entries.push_back({time, bytes, entry.path()});
+        total += bytes;
+    }
+    std::ranges::sort(entries, {}, &Entry::time);
+    for (const Entry& entry : entries) {
+        if (total <= budget) break;
+        if (fs::remove(entry.path, error)) total -= entry.bytes;
+    }
+    return total;
+}
+
+}  // namespace frelbix

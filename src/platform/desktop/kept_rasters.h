@@ -1,0 +1,52 @@
+// Pictures rasterised on an earlier launch, kept in the user's cache folder: a launch draws the same pictures at the
+// same sizes, and reading one back takes a small part of rasterising it. An entry is found by a key made of the
+// picture's own text, the size it is drawn at and the rasteriser's version, so that a changed picture or library
+// misses rather than shows what it was; one whose file is short, of another shape or damaged is ignored, and made and
+// written again. Files are written aside and renamed into place, so that two threads or two copies of the game never
+// see half of one, and the oldest leave once the folder holds more than its budget.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string_view>
+
+#include "platform/desktop/sdl.h"
+#include "platform/geometry.h"
+
+namespace frelbix {
+
+class KeptRasters {
+public:
+    // About a dozen full screens at 720 x 1280, or three at four times that.
+    static constexpr std::uintmax_t kDefaultBudget = 48 << 20;
+
+    // Keeps nothing without a folder. The folder is made when the first raster is kept.
+    explicit KeptRasters(std::filesystem::path folder, std::uintmax_t budget = kDefaultBudget);
+    KeptRasters(const KeptRasters&) = delete;
+
+    static std::uint64_t KeyOf(std::string_view picture, Vec2 area, PixelSize pixels);
+
+    // Null unless a sound raster of exactly that size is kept under the key. Safe on any thread.
+    SurfacePtr Find(std::uint64_t key, PixelSize pixels) const;
+    // Does nothing if the raster cannot be written: it is made again next time. Safe on any thread.
+    void Keep(std::uint64_t key, const SDL_Surface& raster) const;
+
+    bool IsOn() const { return !folder.empty(); }
+
+private:
+    std::filesystem::path FileOf(std::uint64_t key) const;
+    // Adds a file's bytes to what the folder holds, and lets the oldest go once that is over the budget.
+    void Count(std::uintmax_t bytes) const;
+    std::uintmax_t LetOldestGo() const;
+
+    std::filesystem::path folder;
+    std::uintmax_t budget;
+    // What the folder holds, as far as this process knows: counted once, and then as files are written.
+    mutable std::once_flag counted;
+    mutable std::atomic<std::uintmax_t> held{0};
+    mutable std::mutex trimming;
+};
+
+}  // namespace frelbix
