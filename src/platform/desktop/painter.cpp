@@ -253,8 +253,12 @@ void Painter::StartAside(Picture picture, Vec2 area, const RasterKey& key) {
 // last frame took to draw is kept for drawing this one, but every frame makes one raster, so that a text still appears
 // in a long burst.
 bool Painter::HasTimeToRasterise() {
-    ranOutOfTime = !target.sharpAtOnce && hasRasterised && IsRasterTimeSpent();
+    ranOutOfTime |= IsOutOfRasterTime();
     return !ranOutOfTime;
+}
+
+bool Painter::IsOutOfRasterTime() const {
+    return !target.sharpAtOnce && hasRasterised && IsRasterTimeSpent();
 }
 
 // A frame that waits for a rough stand-in draws nothing, so its rasters may take all of the painting's time.
@@ -290,7 +294,9 @@ bool Painter::WantsExact(const RasterKey& exact) {
     const auto before = askedBefore.find(exact);
     const int frames = before == askedBefore.end() ? 1 : before->second + 1;
     askedNow[exact] = frames;
-    return frames >= kFramesToCountAsStill && HasTimeToRasterise();
+    // Without the time, the raster at its resting size stands in, stretched, as it did while the size changed: the
+    // frame still shows everything, and the exact one comes in a frame that has time for it.
+    return frames >= kFramesToCountAsStill && !IsOutOfRasterTime();
 }
 
 void Painter::Resolve(const DrawCommand& command, const PictureShape& shape) {

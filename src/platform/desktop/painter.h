@@ -67,7 +67,9 @@ private:
     // Unless it is being made already.
     void StartAside(Picture picture, Vec2 area, const RasterKey& key);
     void CollectFinishedRasters();
+    // Notes a frame that leaves a picture or text out for lack of time.
     bool HasTimeToRasterise();
+    bool IsOutOfRasterTime() const;
     bool IsRasterTimeSpent() const;
     // Whether to use the raster of this exact size rather than the resting one.
     bool WantsExact(const RasterKey& exact);
