@@ -219,6 +219,31 @@ TEST_F(DisplayTest, ANewBackgroundKeepsTheScreenBeforeUntilItsStandInIsMade) {
     EXPECT_EQ(differences, 0);
 }
 
+// A large picture that comes to rest at another size is made at that size aside, and meanwhile shows as it did while
+// its size changed, stretched from its resting size, rather than vanishing for a frame or two.
+TEST_F(DisplayTest, APictureStaysWhileItsExactSizeIsMadeAside) {
+    constexpr float kPixelsPerUnit = 5;  // so that the block is too large to make within a frame
+    OffscreenDisplay paced(resources, /*sharp=*/false);
+    paced.SetPixelsPerUnit(kPixelsPerUnit);
+    const auto scaled = [](float scale) {
+        DrawCommand command = Show("block/plain@red", Vec2(0), Vec2(60));
+        command.placement.scale = Vec2(scale);
+        return command;
+    };
+    const auto isShown = [&] { return paced.PixelAt({0, 0}) != paced.PixelAt({-99, -99}); };
+    paced.Present({scaled(1)}, kCanvas);
+    for (int frame = 0; frame < 200 && !isShown(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        paced.Present({scaled(1)}, kCanvas);
+    }
+    ASSERT_TRUE(isShown());
+    for (int frame = 0; frame < 12; ++frame) {
+        paced.Present({scaled(1.25f)}, kCanvas);
+        EXPECT_TRUE(isShown()) << "in frame " << frame;
+        EXPECT_TRUE(paced.IsPictureComplete()) << "in frame " << frame;
+    }
+}
+
 // The faces keep the glyphs of their last size and outline, which a text of another size or outline must not reuse.
 TEST_F(DisplayTest, ATextLooksTheSameWhateverWasWrittenBeforeIt) {
     const auto text = [](float size, float outline, float y) {

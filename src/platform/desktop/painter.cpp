@@ -86,6 +86,7 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
     }
     frameStart = std::chrono::steady_clock::now();
     hasRasterised = false;
+    isLeftOut = false;
     shownFrame = frame;
 
     box = Letterbox(canvasSize, size);
@@ -216,7 +217,7 @@ Blit Painter::Place(const DrawCommand& command, const Rect& area, Color color) c
 // screen is then complete as soon as its texts are written. So is any larger than a block, since one of those alone
 // can take a frame's time: it shows a frame or two later instead. A frame that will draw nothing, since it waits for a
 // rough one, leaves even the small ones to the threads, which make them side by side while this one writes the texts.
-const Raster* Painter::RasterOf(Picture picture, Vec2 area, RasterKey key) {
+const Raster* Painter::RasterOf(Picture picture, Vec2 area, RasterKey key, const RasterKey& resting) {
     if (const Raster* raster = cache.Find(key)) return raster;
     const int pixels = key.pixels.width * key.pixels.height;
     const bool isQuick = target.sharpAtOnce || pixels <= kMostPixelsAtOnce;
@@ -224,10 +225,17 @@ const Raster* Painter::RasterOf(Picture picture, Vec2 area, RasterKey key) {
         hasRasterised = true;
         return cache.Add(key, drawings.Rasterise(picture, area, key.pixels));
     }
+    // While its exact size is made aside, the resting one stands in, stretched, as it did while the size changed,
+    // rather than the picture vanishing for a frame or two.
+    if (const Raster* standIn = key != resting ? cache.Find(resting) : nullptr) {
+        StartAside(picture, area, key);
+        return standIn;
+    }
     // The rough one first, so that the threads take it up before the rest of the screen.
     const Raster* const rough =
         target.sharpAtOnce || pixels <= kMostPixelsInAFrame ? nullptr : RoughOf(picture, area, key);
     StartAside(picture, area, key);
+    isLeftOut = true;
     return rough;
 }
 
@@ -322,10 +330,9 @@ void Painter::Resolve(const DrawCommand& command, const PictureShape& shape) {
 
 bool Painter::TakeRaster(Picture picture, Vec2 area, Blit& blit) {
     RasterKey key{picture.Index(), Rounded(area), Rounded(Vec2(blit.target.w, blit.target.h))};
-    if (const PixelSize resting = Rounded(area * box.scale); key.pixels != resting && !WantsExact(key)) {
-        key.pixels = resting;
-    }
-    const Raster* raster = RasterOf(picture, area, key);
+    const RasterKey resting{key.picture, key.area, Rounded(area * box.scale)};
+    if (key.pixels != resting.pixels && !WantsExact(key)) key.pixels = resting.pixels;
+    const Raster* raster = RasterOf(picture, area, key, resting);
     if (!raster || !raster->texture) return false;
     Use(*raster, blit);
     return true;

@@ -38,9 +38,11 @@ public:
     std::vector<SDL_Rect> Paint(const DrawList& frame, Vec2 canvasSize);
     // The next frame is drawn whole.
     void Invalidate() { shownCanvas = Vec2(0); }
-    // Whether the last frame showed everything, with no rough stand-in: a picture that is changing size may still be
-    // stretched.
-    bool IsComplete() const { return !ranOutOfTime && inTheMaking.empty(); }
+    // Whether the last frame showed everything, with no rough stand-in: a picture that is changing size, or whose
+    // exact size is being made, may still be stretched.
+    bool IsComplete() const { return !ranOutOfTime && !isLeftOut; }
+    // Whether nothing is being made for a later frame either, so that the same frame again would draw nothing.
+    bool IsAllMade() const { return !ranOutOfTime && inTheMaking.empty(); }
     // If the last frame drawn differed from the one before in nothing but colours and places, how far anything moved
     // and how far a colour stepped: a pulse, a fade or a slow drift, which fewer frames a second show as well.
     std::optional<DamageTracker::Step> LongestStep() const { return longestStep; }
@@ -61,7 +63,8 @@ private:
     // Gives the blit the picture's raster for the size that it is shown at; false while there is none.
     bool TakeRaster(Picture picture, Vec2 area, Blit& blit);
     void AddScenery(const DrawCommand& command, const PictureShape& shape, Picture left, Picture right, Blit base);
-    const Raster* RasterOf(Picture picture, Vec2 area, RasterKey key);
+    // The raster of that size, or what stands in for it while it is made: `resting` stretched, or a rough one.
+    const Raster* RasterOf(Picture picture, Vec2 area, RasterKey key, const RasterKey& resting);
     // What stands in for a picture too large for one frame, once it is made.
     const Raster* RoughOf(Picture picture, Vec2 area, RasterKey key);
     // Unless it is being made already.
@@ -96,6 +99,7 @@ private:
     std::chrono::steady_clock::duration lastDrawing{};
     bool hasRasterised = false;  // this frame
     bool ranOutOfTime = false;
+    bool isLeftOut = false;  // a picture, or its sharp raster, in this frame
     // Whether this frame lacks the rough stand-in of a picture, and for how many frames in a row one was lacking.
     bool isRoughMissing = false;
     int framesWaitingForRough = 0;

@@ -44,7 +44,7 @@ public:
     bool DrewLastFrame() const { return drewLastFrame; }
     bool IsPictureComplete() const { return painter && painter->IsComplete(); }
     // Whether the same frame again would draw nothing: the last drew nothing, and nothing of it is still being made.
-    bool IsSettled() const { return !drewLastFrame && IsPictureComplete(); }
+    bool IsSettled() const { return !drewLastFrame && painter && painter->IsAllMade(); }
 
     Vec2 PictureSize(Picture picture) override { return drawings.SizeOf(picture); }
     float TextWidth(std::string_view text, Font font, float size) override { return fonts.Width(text, font, size); }

@@ -56,6 +56,10 @@ void OffscreenDisplay::SavePng(const std::filesystem::path& file) const {
     }
 }
 
+bool OffscreenDisplay::IsPictureComplete() const {
+    return insides->painter && insides->painter->IsComplete();
+}
+
 Color OffscreenDisplay::PixelAt(Vec2 onCanvas) const {
     const SDL_Surface& surface = *insides->surface;
     const Vec2 pixel = onCanvas * pixelsPerUnit;

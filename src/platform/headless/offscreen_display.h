@@ -29,6 +29,8 @@ public:
     // These two look at the frame that was presented last. Saving throws if the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
     Color PixelAt(Vec2 onCanvas) const;
+    // Whether that frame showed everything, as a window's frame log tells it.
+    bool IsPictureComplete() const;
 
     bool HasGlyph(char32_t character);
 
