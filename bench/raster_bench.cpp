@@ -1,9 +1,11 @@
 // What taking in a finished raster as large as the window costs the main thread, with its pixels scanned there or
-// already scanned by the thread that made it.
+// already scanned by the thread that made it; and what copying an opaque backdrop onto a whole window costs, as each
+// frame of a new screen does.
 #include <benchmark/benchmark.h>
 
 #include <optional>
 
+#include "platform/desktop/plain_blit.h"
 #include "platform/desktop/texture_cache.h"
 
 namespace frelbix {
@@ -37,8 +39,27 @@ void TakeRaster(benchmark::State& state, const SDL_Rect& filled, bool scannedAsi
     }
 }
 
+// Onto a window surface of the X server's format, which has no alpha, at 720 x 1280 and at 3840 x 2139.
+void CopyBackdrop(benchmark::State& state, PixelSize window) {
+    const SurfacePtr screen(SDL_CreateRGBSurfaceWithFormat(0, window.width, window.height, 32, SDL_PIXELFORMAT_RGB888));
+    const RendererPtr renderer(SDL_CreateSoftwareRenderer(screen.get()));
+    TextureCache cache(renderer.get(), std::size_t{1} << 30);
+    SurfacePtr backdrop(SDL_CreateRGBSurfaceWithFormat(0, window.width, window.height, 32, SDL_PIXELFORMAT_ABGR8888));
+    SDL_FillRect(backdrop.get(), nullptr, 0xff3050a0);
+    const Raster& raster = *cache.Add({.picture = 1}, std::move(backdrop));
+    const SDL_Rect whole{0, 0, window.width, window.height};
+    const Blit blit{.texture = raster.texture.get(), .source = whole, .target = whole, .clip = whole};
+    const TexturePixels texels = PixelsOf(blit.texture);
+    for (auto _ : state) {
+        CopyPlain(blit, texels, *screen, whole);
+        benchmark::DoNotOptimize(screen->pixels);
+    }
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(CopyBackdrop, Window720, PixelSize{720, 1280})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CopyBackdrop, Window3840, PixelSize{3840, 2139})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TakeRaster, BackdropScannedHere, kWhole, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TakeRaster, BackdropScannedAside, kWhole, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TakeRaster, GlowScannedHere, kGlowCore, false)->Unit(benchmark::kMillisecond);
