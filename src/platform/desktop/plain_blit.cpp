@@ -111,6 +111,24 @@ bool IsCopy(const Blit& blit, const SDL_Surface& target) {
     return blit.CanLayOn(target) && blit.blend == SDL_BLENDMODE_NONE && !blit.IsChanged();
 }
 
+namespace {
+
+// Four pixels at a time: a large window's backdrop is copied whole in every frame of a new screen, and one at a time
+// that took a quarter of such a frame.
+void CopyRow(const std::uint32_t* texels, std::uint32_t* pixels, int count, std::uint32_t kept) {
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i mask = _mm_set1_epi32(int(kept));
+    for (; x + 4 <= count; x += 4) {
+        const __m128i texel = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), _mm_and_si128(texel, mask));
+    }
+#endif
+    for (; x < count; ++x) pixels[x] = texels[x] & kept;
+}
+
+}  // namespace
+
 void CopyPlain(const Blit& blit, const TexturePixels& texture, SDL_Surface& target, const SDL_Rect& area) {
     // SDL leaves the unused byte of a pixel without alpha empty.
     const bool hasAlpha = target.format->format == SDL_PIXELFORMAT_ARGB8888;
@@ -134,8 +152,7 @@ void CopyPlain(const Blit& blit, const TexturePixels& texture, SDL_Surface& targ
     const SDL_Point shift{blit.source.x - blit.target.x, blit.source.y - blit.target.y};
     for (int y = area.y; y < area.y + area.h; ++y) {
         const std::uint32_t* const texels = texture.pixels + (y + shift.y) * texture.stride + area.x + shift.x;
-        std::uint32_t* const pixels = RowOf(target, y) + area.x;
-        std::transform(texels, texels + area.w, pixels, [kept](std::uint32_t texel) { return texel & kept; });
+        CopyRow(texels, RowOf(target, y) + area.x, area.w, kept);
     }
 }
 
