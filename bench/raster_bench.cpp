@@ -56,10 +56,23 @@ void CopyBackdrop(benchmark::State& state, PixelSize window) {
     }
 }
 
+// A popup's shade over the whole window.
+void ShadeWindow(benchmark::State& state, PixelSize window) {
+    const SurfacePtr screen(SDL_CreateRGBSurfaceWithFormat(0, window.width, window.height, 32, SDL_PIXELFORMAT_RGB888));
+    const SDL_Rect whole{0, 0, window.width, window.height};
+    const Blit shade{.target = whole, .color = {0, 0, 0, 150}, .blend = SDL_BLENDMODE_BLEND, .clip = whole};
+    for (auto _ : state) {
+        CopyPlain(shade, {}, *screen, whole);
+        benchmark::DoNotOptimize(screen->pixels);
+    }
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(CopyBackdrop, Window720, PixelSize{720, 1280})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CopyBackdrop, Window3840, PixelSize{3840, 2139})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShadeWindow, Window720, PixelSize{720, 1280})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShadeWindow, Window3840, PixelSize{3840, 2139})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TakeRaster, BackdropScannedHere, kWhole, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TakeRaster, BackdropScannedAside, kWhole, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TakeRaster, GlowScannedHere, kGlowCore, false)->Unit(benchmark::kMillisecond);
