@@ -127,6 +127,32 @@ void CopyRow(const std::uint32_t* texels, std::uint32_t* pixels, int count, std:
     for (; x < count; ++x) pixels[x] = texels[x] & kept;
 }
 
+#ifdef __SSE2__
+// Exactly x / 255, rounded down, for any x up to 255 x 255.
+__m128i DividedBy255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+#endif
+
+// Shaded's sums, four pixels at a time: a popup's shade dims the whole window.
+void ShadeRow(std::uint32_t* pixels, int count, SDL_Color color, std::uint32_t kept) {
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), rest = _mm_set1_epi16(short(255 - color.a));
+    // Each channel's share of the colour; added to the pixel's share, it never carries into the next.
+    const __m128i share = _mm_set1_epi32(int(Shaded(0, color))), mask = _mm_set1_epi32(int(kept));
+    for (; x + 4 <= count; x += 4) {
+        auto* const at = reinterpret_cast<__m128i*>(pixels + x);
+        const __m128i four = _mm_loadu_si128(at);
+        const __m128i low = DividedBy255(_mm_mullo_epi16(_mm_unpacklo_epi8(four, zero), rest));
+        const __m128i high = DividedBy255(_mm_mullo_epi16(_mm_unpackhi_epi8(four, zero), rest));
+        const __m128i shaded = _mm_add_epi8(_mm_packus_epi16(low, high), share);
+        _mm_storeu_si128(at, _mm_and_si128(shaded, mask));
+    }
+#endif
+    for (; x < count; ++x) pixels[x] = Shaded(pixels[x], color) & kept;
+}
+
 }  // namespace
 
 void CopyPlain(const Blit& blit, const TexturePixels& texture, SDL_Surface& target, const SDL_Rect& area) {
@@ -143,7 +169,7 @@ void CopyPlain(const Blit& blit, const TexturePixels& texture, SDL_Surface& targ
             if (blit.blend == SDL_BLENDMODE_NONE) {
                 std::fill_n(pixels, filled.w, SDL_MapRGBA(target.format, color.r, color.g, color.b, color.a));
             } else {
-                for (int x = 0; x < filled.w; ++x) pixels[x] = Shaded(pixels[x], color) & kept;
+                ShadeRow(pixels, filled.w, color, kept);
             }
         }
         return;
