@@ -142,10 +142,14 @@ TEST(CopyPlainTest, CopiesAndSolidRectanglesAreLaidToTheRenderersOwnPixels) {
             blit.Draw(renderer.get(), visible);
             SDL_RenderFlush(renderer.get());
             const std::vector<std::uint32_t> rendered = shown();
-            fill();
-            CopyPlain(blit, PixelsOf(blit.texture), *screen, visible);
-            EXPECT_EQ(shown(), rendered);
-            EXPECT_NE(shown(), before);
+            for (const bool plain : {false, true}) {
+                SCOPED_TRACE(plain ? "one pixel at a time" : "in wide lanes");
+                const PlainLanes lanes(plain);
+                fill();
+                CopyPlain(blit, PixelsOf(blit.texture), *screen, visible);
+                EXPECT_EQ(shown(), rendered);
+                EXPECT_NE(shown(), before);
+            }
         }
     }
 }

@@ -115,11 +115,12 @@ namespace {
 
 // Four pixels at a time: a large window's backdrop is copied whole in every frame of a new screen, and one at a time
 // that took a quarter of such a frame.
-void CopyRow(const std::uint32_t* texels, std::uint32_t* pixels, int count, std::uint32_t kept) {
+void CopyRow(const std::uint32_t* texels, std::uint32_t* pixels, int count, std::uint32_t kept,
+             [[maybe_unused]] bool isWide) {
     int x = 0;
 #ifdef __SSE2__
     const __m128i mask = _mm_set1_epi32(int(kept));
-    for (; x + 4 <= count; x += 4) {
+    for (; isWide && x + 4 <= count; x += 4) {
         const __m128i texel = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + x));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), _mm_and_si128(texel, mask));
     }
@@ -135,13 +136,13 @@ __m128i DividedBy255(__m128i x) {
 #endif
 
 // Shaded's sums, four pixels at a time: a popup's shade dims the whole window.
-void ShadeRow(std::uint32_t* pixels, int count, SDL_Color color, std::uint32_t kept) {
+void ShadeRow(std::uint32_t* pixels, int count, SDL_Color color, std::uint32_t kept, [[maybe_unused]] bool isWide) {
     int x = 0;
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128(), rest = _mm_set1_epi16(short(255 - color.a));
     // Each channel's share of the colour; added to the pixel's share, it never carries into the next.
     const __m128i share = _mm_set1_epi32(int(Shaded(0, color))), mask = _mm_set1_epi32(int(kept));
-    for (; x + 4 <= count; x += 4) {
+    for (; isWide && x + 4 <= count; x += 4) {
         auto* const at = reinterpret_cast<__m128i*>(pixels + x);
         const __m128i four = _mm_loadu_si128(at);
         const __m128i low = DividedBy255(_mm_mullo_epi16(_mm_unpacklo_epi8(four, zero), rest));
@@ -159,6 +160,7 @@ void CopyPlain(const Blit& blit, const TexturePixels& texture, SDL_Surface& targ
     // SDL leaves the unused byte of a pixel without alpha empty.
     const bool hasAlpha = target.format->format == SDL_PIXELFORMAT_ARGB8888;
     const std::uint32_t kept = hasAlpha ? ~0u : ~kAlpha;
+    const bool isWide = UsesWideLanes();
     if (!blit.texture) {
         // The renderer fills a turned rectangle as if it were not turned.
         SDL_Rect filled{};
@@ -169,7 +171,7 @@ void CopyPlain(const Blit& blit, const TexturePixels& texture, SDL_Surface& targ
             if (blit.blend == SDL_BLENDMODE_NONE) {
                 std::fill_n(pixels, filled.w, SDL_MapRGBA(target.format, color.r, color.g, color.b, color.a));
             } else {
-                ShadeRow(pixels, filled.w, color, kept);
+                ShadeRow(pixels, filled.w, color, kept, isWide);
             }
         }
         return;
@@ -178,7 +180,7 @@ void CopyPlain(const Blit& blit, const TexturePixels& texture, SDL_Surface& targ
     const SDL_Point shift{blit.source.x - blit.target.x, blit.source.y - blit.target.y};
     for (int y = area.y; y < area.y + area.h; ++y) {
         const std::uint32_t* const texels = texture.pixels + (y + shift.y) * texture.stride + area.x + shift.x;
-        CopyRow(texels, RowOf(target, y) + area.x, area.w, kept);
+        CopyRow(texels, RowOf(target, y) + area.x, area.w, kept, isWide);
     }
 }
 
