@@ -37,8 +37,9 @@ TEST_F(TextTest, BreaksLinesWhereTheScriptAllows) {
         {"a\n\nb", {"a", "b"}},
         {"Oui non !", {"Oui", "non !"}},
         {"가나다 라마바", {"가나다", "라마바"}},
-        // A last word in a spaced script may stand alone.
-        {"ab cd e", {"ab cd", "e"}},
+        // A last word of two letters takes the one before it along, but stands alone where the two would not fit.
+        {"ab cd e", {"ab", "cd e"}},
+        {"abcd e", {"abcd", "e"}},
         // No closing mark opens a line and no opening one ends it, a katakana word stays whole, and so does a
         // coloured phrase.
         {"あいうえお。かきくけ", {"あいう", "えお。", "かきくけ"}},
@@ -62,9 +63,9 @@ TEST_F(TextTest, KeepsANumberWithItsCounter) {
 TEST_F(TextTest, EvensOutTheLinesOfChineseAndJapanese) {
     const std::tuple<const char*, float, std::vector<std::string>> cases[] = {
         {"发射这枚火箭吧！", 50, {"发射这枚", "火箭吧！"}},
-        // Before the kana that end a verb rather than between two Han characters, and after a clause rather than
-        // where the kana give way to Han.
-        {"何も保存されません", 70, {"何も保存", "されません"}},
+        // After a particle rather than between two Han characters, and after a clause rather than where the kana give
+        // way to Han.
+        {"何も保存されません", 70, {"何も", "保存されません"}},
         {"あいうえお、かきくけこさし", 80, {"あいうえお、", "かきくけこさし"}},
         // A particle stays with the word before it.
         {"あそこは届きにくいですね。ハサミをタップして、砂を選びましょう！",
@@ -79,23 +80,29 @@ TEST_F(TextTest, EvensOutTheLinesOfChineseAndJapanese) {
         {"しません。しません。", 40, {"しま", "せん。し", "ません。"}},
         // Three characters on the last line even where the lines then differ more.
         {"あいうえおか。", 50, {"あいう", "えおか。"}},
+        // After a particle that ends a phrase rather than inside a word or before a particle, though the lines then
+        // differ more, and never between two particles that are read as one.
+        {"レンガのとなりでそろえると1層こわれます。", 80, {"レンガのとなりで", "そろえると", "1層こわれます。"}},
+        {"色タイルは同じ色をそろえたときだけ消えます。", 130, {"色タイルは同じ色を", "そろえたときだけ消えます。"}},
+        {"ボールはみんな目を覚ましました。", 70, {"ボールは", "みんな目を", "覚ましました。"}},
+        {"鉄のフェンスは何をしてもこわれません。", 80, {"鉄のフェンスは", "何をしても", "こわれません。"}},
     };
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(Lines(text, {width, 500}), lines) << text;
 }
 
 TEST_F(TextTest, EvensOutASpacedTextThatAsksForIt) {
     const std::string notice = "Your progress cannot be saved: the data folder cannot be written to.";
-    EXPECT_THAT(Lines(notice, {650, 500}), ElementsAre(notice.substr(0, 64), "to."));
+    EXPECT_THAT(Lines(notice, {650, 500}), ElementsAre(notice.substr(0, 56), "written to."));
     label->evenLines = true;
     EXPECT_THAT(Lines(notice, {650, 500}), ElementsAre(notice.substr(0, 34), notice.substr(35)));
 }
 
 TEST_F(TextTest, HangsABulletedParagraphsLaterLinesUnderItsText) {
     label->align = Align::Left;
-    const std::vector<TextShape> shapes = Shapes("• ab cd ef\nab cd ef", {70, 500});
+    const std::vector<TextShape> shapes = Shapes("• ab cd efg\nab cd efg", {70, 500});
     ASSERT_EQ(shapes.size(), 4u);
     EXPECT_EQ(shapes[0].text, "• ab cd");
-    EXPECT_EQ(shapes[1].text, "ef");
+    EXPECT_EQ(shapes[1].text, "efg");
     EXPECT_EQ(shapes[1].origin.x, shapes[0].origin.x + 20);
     EXPECT_EQ(shapes[3].origin.x, shapes[2].origin.x) << "and only under a bullet";
 }

@@ -1,10 +1,15 @@
-// frelbix-text-lines [--list|--all] [LANGUAGE...]: walks the screens that carry the most text, in each language (all
-// ten without one), writes every tutorial, help page and save notice into the label that shows it, and counts the texts
-// that wrap and those among them that leave fewer than three characters, punctuation aside, on a paragraph's last
-// line. With --list it prints those texts as they are broken, with --all every text that wraps.
+// frelbix-text-lines [--list|--inside|--all] [LANGUAGE...]: walks the screens that carry the most text, in each
+// language (all ten without one), writes every tutorial, help page and save notice into the label that shows it, and
+// counts the texts that wrap, those among them that leave fewer than three characters, punctuation aside, on a
+// paragraph's last line, and those broken inside a run of Han or kana where the same number of lines could break only
+// at seams between scripts, after clauses and after sentences, with three characters or more on the last. With --list
+// it prints the short ones as they are broken, with --inside those broken inside a run, with --all every text that
+// wraps.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -28,22 +33,54 @@ namespace {
 constexpr std::size_t kFewestOnLastLine = 3;
 const std::vector<std::string> kLanguages = {"en", "de", "it", "fr", "pt", "ru", "es", "ja", "ko", "zh"};
 
-// Each text as it was broken, one string for each line.
-using Broken = std::map<std::string, std::vector<std::string>>;
-
-std::vector<std::string> LinesOf(const Text& label) {
-    const TextRequest request{label.text, label.font,       label.fontSize, label.lineSpacing,
-                              label.wrap, label.node->size, label.evenLines};
+// Each text as it was broken, one string for each line, and the label's request that broke it.
+struct Setting {
+    TextRequest request;
+    TextLayout layout;
     std::vector<std::string> lines;
-    for (const TextLayout::Line& line : LayOutText(request, *ThePlatform().display).lines) {
-        lines.emplace_back();
-        for (const TextLayout::Run& run : line.runs) lines.back() += run.text;
+    bool splitsARun = false;
+};
+using Broken = std::map<std::string, Setting>;
+
+// Whether a paragraph is broken inside a run of one script, although it could break only at seams in as many lines.
+bool SplitsARunNeedlessly(const Setting& setting, Glyphs paragraph) {
+    const TextRequest& request = setting.request;
+    if (!request.wrap || request.box.x <= 0 || request.fontSize <= 0) return false;
+    const float scale = setting.layout.fontSize / request.fontSize;
+    const LineRoom room = RoomFor(request, *ThePlatform().display, paragraph, scale);
+    const std::vector<Glyphs> lines = BrokenLines(paragraph, room, request.evenLines);
+    const bool splits = std::ranges::any_of(lines | std::views::drop(1), [&](Glyphs line) {
+        const std::size_t at = std::size_t(line.data() - paragraph.data());
+        return IsInsideARun(paragraph, at);
+    });
+    return splits && LinesBrokenAtSeams(paragraph, room, lines.size());
+}
+
+bool SplitsARunNeedlessly(const Setting& setting) {
+    const std::vector<Glyph> glyphs = ReadGlyphs(setting.request.text);
+    for (Glyphs rest = glyphs; !rest.empty();) {
+        const auto lineBreak = std::ranges::find(rest, U'\n', &Glyph::character);
+        if (SplitsARunNeedlessly(setting, Glyphs(rest.begin(), lineBreak))) return true;
+        rest = rest.subspan(std::min(std::size_t(lineBreak - rest.begin()) + 1, rest.size()));
     }
-    return lines;
+    return false;
+}
+
+// Measured while the screen is up, as the display goes with the game.
+Setting SettingOf(const Text& label) {
+    Setting setting{
+        {label.text, label.font, label.fontSize, label.lineSpacing, label.wrap, label.node->size, label.evenLines}};
+    setting.layout = LayOutText(setting.request, *ThePlatform().display);
+    for (const TextLayout::Line& line : setting.layout.lines) {
+        setting.lines.emplace_back();
+        for (const TextLayout::Run& run : line.runs) setting.lines.back() += run.text;
+    }
+    setting.splitsARun = SplitsARunNeedlessly(setting);
+    return setting;
 }
 
 void Take(const Text& label, Broken& broken) {
-    if (!label.text.empty()) broken[label.text] = LinesOf(label);
+    if (!label.text.empty()) broken[label.text] = SettingOf(label);
 }
 
 // A scrolled page's text shows through its scroll view, which is the widget.
@@ -167,11 +204,13 @@ std::size_t LettersIn(std::string_view text) {
 struct Verdict {
     bool wraps = false;
     bool leavesFew = false;
+    bool splitsARun = false;
 };
 
 // Lines are matched to the paragraphs that they were broken from by what they hold.
-Verdict Judge(const std::string& text, const std::vector<std::string>& lines) {
-    Verdict verdict;
+Verdict Judge(const std::string& text, const Setting& setting) {
+    const std::vector<std::string>& lines = setting.lines;
+    Verdict verdict{.splitsARun = setting.splitsARun};
     auto line = lines.begin();
     for (const std::string& paragraph : Paragraphs(text)) {
         std::string held;
@@ -186,26 +225,32 @@ Verdict Judge(const std::string& text, const std::vector<std::string>& lines) {
     return verdict;
 }
 
-enum class Listing { None, Short, Wrapped };
+enum class Listing { None, Short, Inside, Wrapped };
 
 void Report(const std::string& language, Listing listing) {
     Broken broken;
     TakeFirstRunAndShop(language, broken);
     TakeLevels(language, broken);
     TakeSaveNotices(language, broken);
-    int wrapped = 0, short_ = 0;
-    for (const auto& [text, lines] : broken) {
-        const Verdict verdict = Judge(text, lines);
+    int wrapped = 0, short_ = 0, inside = 0;
+    for (const auto& [text, setting] : broken) {
+        const Verdict verdict = Judge(text, setting);
         wrapped += verdict.wraps;
         short_ += verdict.leavesFew;
-        if ((listing == Listing::Short && verdict.leavesFew) || (listing == Listing::Wrapped && verdict.wraps)) {
+        inside += verdict.splitsARun;
+        const bool listed = (listing == Listing::Short && verdict.leavesFew) ||
+                            (listing == Listing::Inside && verdict.splitsARun) ||
+                            (listing == Listing::Wrapped && verdict.wraps);
+        if (listed) {
             fmt::print("  ");
-            for (const std::string& each : lines) fmt::print("{} / ", each);
+            for (const std::string& each : setting.lines) fmt::print("{} / ", each);
             fmt::print("\n");
         }
     }
-    fmt::print("{}: {} wrapped texts, {} with a last line under {} characters\n", language, wrapped, short_,
-               kFewestOnLastLine);
+    fmt::print(
+        "{}: {} wrapped texts, {} with a last line under {} characters, {} broken inside a run where seams "
+        "would do\n",
+        language, wrapped, short_, kFewestOnLastLine, inside);
 }
 
 }  // namespace
@@ -214,9 +259,10 @@ void Report(const std::string& language, Listing listing) {
 int main(int argc, char** argv) {
     std::vector<std::string> languages(argv + 1, argv + argc);
     using frelbix::Listing;
-    const Listing listing = std::erase(languages, "--all") > 0    ? Listing::Wrapped
-                            : std::erase(languages, "--list") > 0 ? Listing::Short
-                                                                  : Listing::None;
+    const Listing listing = std::erase(languages, "--all") > 0      ? Listing::Wrapped
+                            : std::erase(languages, "--inside") > 0 ? Listing::Inside
+                            : std::erase(languages, "--list") > 0   ? Listing::Short
+                                                                    : Listing::None;
     if (languages.empty()) languages = frelbix::kLanguages;
     try {
         for (const std::string& language : languages) frelbix::Report(language, listing);

@@ -20,6 +20,14 @@ constexpr std::u32string_view kNeverLast = U"（「『【〈《〔［｛〘〝(�
 // Marks after which a clause or a quotation ends, and those that end a sentence.
 constexpr std::u32string_view kClauseEnds = U"、，,；：;:）」』】〉》〕］｝〙〟…)]}";
 constexpr std::u32string_view kSentenceEnds = U"。！？!?";
+// Japanese particles, which end a phrase. After another of them one is mostly the first syllable of a word, as in
+// とで|きます, and is not taken for a particle, but for the second of the pairs that are read as one.
+constexpr std::u32string_view kParticles = U"でをにはがともへばての";
+// Words in kana that start as a particle would; a break after one of them comes before its particle, as after a word
+// in Han or katakana.
+constexpr std::u32string_view kKanaWords[] = {U"もの", U"とき", U"ところ", U"でき"};
+constexpr std::u32string_view kParticlePairs[] = {U"では", U"には", U"とは", U"へは", U"ては", U"ても", U"でも",
+                                                  U"にも", U"への", U"との", U"での", U"ので", U"のに"};
 // Numbers in words, and the counters that follow a number, in Chinese and Japanese.
 constexpr std::u32string_view kNumerals = U"〇一二三四五六七八九十百千万两";
 constexpr std::u32string_view kCounters = U"个次步层条块颗枚倍秒回個層つ手本匹件発列度種记种关";
@@ -74,19 +82,79 @@ bool MayBreakBetween(const Glyph& before, const Glyph& after) {
     return !(before.color && before.color == after.color);
 }
 
+// Where a break falls, from where it reads best to where it most often splits a word.
+enum class BreakKind {
+    AfterSentence,
+    AfterClause,
+    AtSeam,
+    AfterParticle,
+    BeforeEnding,
+    AfterLoneHan,
+    InsideKana,
+    InsideHan,
+};
+
 // What a break costs the reader, weighed against uneven lines: two lines that differ by a character cost 2, by two
-// characters 8. A break inside a run of one script, which is mostly inside a word, costs about as much as the second;
-// one before kana that follow Han or katakana, which mostly end the word or are its particle, half that; one after a
-// sentence or a clause, or where kana give way to the next word, nothing or little.
-float BreakCost(const Glyph& before, const Glyph& after) {
-    constexpr float kInsideHan = 8, kInsideKana = 6, kBeforeEnding = 4, kAtSeam = 1, kAfterClause = 0.4f;
-    const char32_t a = before.character, b = after.character;
-    if (a == U' ' || Has(kSentenceEnds, a)) return 0;
-    if (Has(kClauseEnds, a) || Has(kNeverLast, b)) return kAfterClause;
+// characters 8, by six 18. A break inside a run of one script, which is mostly inside a word, costs more than the
+// last, so that a reader meets a whole word even where the lines are then less even; so does one before the kana after
+// a lone Han character, which mostly end a verb or an adjective that it starts (消|します), or are its particle. One
+// before kana that follow a word in Han or katakana, which are mostly its particle or the する that makes it a verb,
+// costs about as much as two characters; one after a particle a little more than one where kana give way to the next
+// word, and one after a sentence or a clause nothing or little.
+constexpr float kBreakCosts[] = {
+    0,     // AfterSentence
+    0.4f,  // AfterClause
+    1,     // AtSeam
+    2,     // AfterParticle
+    8,     // BeforeEnding
+    20,    // AfterLoneHan
+    20,    // InsideKana
+    20,    // InsideHan
+};
+
+bool IsParticlePair(char32_t first, char32_t second) {
+    const char32_t pair[] = {first, second};
+    return std::ranges::find(kParticlePairs, std::u32string_view(pair, 2)) != std::end(kParticlePairs);
+}
+
+bool HasAt(Glyphs paragraph, std::size_t at, std::u32string_view word) {
+    return at + word.size() <= paragraph.size() &&
+           std::ranges::equal(paragraph.subspan(at, word.size()), word, {}, &Glyph::character);
+}
+
+bool StartsKanaWord(Glyphs paragraph, std::size_t at) {
+    return std::ranges::any_of(kKanaWords, [&](std::u32string_view word) { return HasAt(paragraph, at, word); });
+}
+
+bool EndsKanaWord(Glyphs paragraph, std::size_t end) {
+    return std::ranges::any_of(kKanaWords, [&](std::u32string_view word) {
+        return end >= word.size() && HasAt(paragraph, end - word.size(), word);
+    });
+}
+
+// Whether a phrase ends with the particle at `at`.
+bool EndsWithParticle(Glyphs paragraph, std::size_t at) {
+    const char32_t c = paragraph[at].character;
+    if (StartsKanaWord(paragraph, at)) return false;
+    const char32_t before = at > 0 ? paragraph[at - 1].character : U' ';
+    const char32_t after = at + 1 < paragraph.size() ? paragraph[at + 1].character : U' ';
+    if (!Has(kParticles, c) || IsParticlePair(c, after)) return false;
+    return !Has(kParticles, before) || IsParticlePair(before, c);
+}
+
+// Of the break before the glyph at `at`, which is not the first.
+BreakKind KindOfBreak(Glyphs paragraph, std::size_t at) {
+    const char32_t a = paragraph[at - 1].character, b = paragraph[at].character;
+    if (a == U' ' || Has(kSentenceEnds, a)) return BreakKind::AfterSentence;
+    if (Has(kClauseEnds, a) || Has(kNeverLast, b)) return BreakKind::AfterClause;
     const Script from = ScriptOf(a), to = ScriptOf(b);
-    if (from != Script::Hiragana && to == Script::Hiragana) return kBeforeEnding;
-    if (from != to || from == Script::Other) return kAtSeam;
-    return from == Script::Han ? kInsideHan : kInsideKana;
+    if (from == Script::Han && to == Script::Hiragana && (at < 2 || ScriptOf(paragraph[at - 2].character) != from))
+        return BreakKind::AfterLoneHan;
+    if (from != Script::Hiragana && to == Script::Hiragana) return BreakKind::BeforeEnding;
+    if (from != to || from == Script::Other) return BreakKind::AtSeam;
+    if (from == Script::Hiragana && EndsKanaWord(paragraph, at)) return BreakKind::BeforeEnding;
+    if (from == Script::Hiragana && EndsWithParticle(paragraph, at - 1)) return BreakKind::AfterParticle;
+    return from == Script::Han ? BreakKind::InsideHan : BreakKind::InsideKana;
 }
 
 bool SplitsAWord(Glyphs paragraph, std::size_t at) {
@@ -102,14 +170,17 @@ bool SplitsAWord(Glyphs paragraph, std::size_t at) {
 
 // Of the breaks inside a word, one that splits a word that the list names costs twice as much.
 float CostOfBreakAt(Glyphs paragraph, std::size_t at) {
-    const float cost = BreakCost(paragraph[at - 1], paragraph[at]);
+    const float cost = kBreakCosts[std::size_t(KindOfBreak(paragraph, at))];
     return SplitsAWord(paragraph, at) ? 2 * cost : cost;
 }
 
-std::vector<std::size_t> BreakPlaces(Glyphs paragraph) {
+enum class Places { All, AtSeams };
+
+std::vector<std::size_t> BreakPlaces(Glyphs paragraph, Places which = Places::All) {
     std::vector<std::size_t> places;
     for (std::size_t end = 1; end < paragraph.size(); ++end) {
-        if (MayBreakBetween(paragraph[end - 1], paragraph[end])) places.push_back(end);
+        if (!MayBreakBetween(paragraph[end - 1], paragraph[end])) continue;
+        if (which == Places::All || !IsInsideARun(paragraph, end)) places.push_back(end);
     }
     places.push_back(paragraph.size());
     return places;
@@ -120,11 +191,12 @@ float RoomOf(const LineRoom& room, std::size_t line) {
 }
 
 // Chooses the breaks of a paragraph in a given number of lines, each line's cost being the square of its slack in
-// ems and the cost of the break that ends it. A line that does not fit is taken only where no break came before.
+// ems and the cost of the break that ends it. A line that does not fit is taken only where no break came before, and
+// never where only the breaks at seams are weighed, as a line that holds a break inside a run may be too wide.
 class EvenSetter {
 public:
-    EvenSetter(Glyphs paragraph, const LineRoom& room)
-        : paragraph(paragraph), room(room), ends(BreakPlaces(paragraph)) {
+    EvenSetter(Glyphs paragraph, const LineRoom& room, Places which = Places::All)
+        : paragraph(paragraph), room(room), ends(BreakPlaces(paragraph, which)), mayOverflow(which == Places::All) {
         starts.push_back(0);
         starts.insert(starts.end(), ends.begin(), ends.end() - 1);
         // Each stretch between two places is measured once, rather than every line that could be made of them.
@@ -152,7 +224,7 @@ public:
                 const auto firstEnd = std::ranges::upper_bound(ends, start);
                 for (auto end = firstEnd; end != ends.end(); ++end) {
                     const float slack = (RoomOf(room, line) - (right[*end] - left[start])) / room.em;
-                    if (slack < 0 && end != firstEnd) break;
+                    if (slack < 0 && (end != firstEnd || !mayOverflow)) break;
                     if (isLast != (*end == paragraph.size())) continue;
                     if (isLast && LettersIn(paragraph.subspan(start)) < fewest) continue;
                     const float breaking = isLast ? 0 : costs[*end];
@@ -179,6 +251,7 @@ private:
     Glyphs paragraph;
     const LineRoom& room;
     std::vector<std::size_t> ends, starts;
+    bool mayOverflow;
     // The width up to a start, and up to an end without its trailing spaces: a line's width is their difference, but
     // for the kerning between its stretches.
     std::vector<float> left = std::vector<float>(paragraph.size() + 1), right = left;
@@ -194,7 +267,28 @@ bool EachFits(const std::vector<Glyphs>& lines, const LineRoom& room) {
     return true;
 }
 
+// A last line of one short word reads as left over, so the line before gives it its last word where that fits.
+std::vector<Glyphs> WithoutShortLastLine(Glyphs paragraph, const LineRoom& room, std::vector<Glyphs> lines) {
+    if (lines.size() < 2 || LettersIn(lines.back()) >= kFewestOnLastLine) return lines;
+    Glyphs& before = lines[lines.size() - 2];
+    const std::size_t start = std::size_t(before.data() - paragraph.data());
+    const std::vector<std::size_t> places = BreakPlaces(paragraph);
+    const auto end = std::ranges::lower_bound(places, start + before.size());
+    if (end == places.begin() || *std::prev(end) <= start) return lines;
+    const std::size_t moved = *std::prev(end);
+    const Glyphs last = paragraph.subspan(moved);
+    if (room.width(WithoutTrailingSpaces(last)) > RoomOf(room, lines.size() - 1)) return lines;
+    before = paragraph.subspan(start, moved - start);
+    lines.back() = last;
+    return lines;
+}
+
 }  // namespace
+
+bool IsInsideARun(Glyphs paragraph, std::size_t at) {
+    const Script before = ScriptOf(paragraph[at - 1].character);
+    return before != Script::Other && before == ScriptOf(paragraph[at].character);
+}
 
 std::vector<Glyph> ReadGlyphs(std::string_view text) {
     std::vector<Glyph> glyphs;
@@ -255,6 +349,18 @@ std::vector<Glyphs> EvenLines(Glyphs paragraph, const LineRoom& room, std::vecto
         if (auto even = setter.Set(filled.size(), fewest)) return EachFits(*even, room) ? *even : filled;
     }
     return filled;
+}
+
+std::vector<Glyphs> BrokenLines(Glyphs paragraph, const LineRoom& room, bool evenLines) {
+    std::vector<Glyphs> lines = FilledLines(paragraph, room);
+    if (evenLines || IsUnspaced(paragraph)) return EvenLines(paragraph, room, std::move(lines));
+    return WithoutShortLastLine(paragraph, room, std::move(lines));
+}
+
+std::optional<std::vector<Glyphs>> LinesBrokenAtSeams(Glyphs paragraph, const LineRoom& room, std::size_t lineCount) {
+    auto lines = EvenSetter(paragraph, room, Places::AtSeams).Set(lineCount, kFewestOnLastLine);
+    if (lines && !EachFits(*lines, room)) return std::nullopt;
+    return lines;
 }
 
 }  // namespace frelbix

@@ -37,8 +37,17 @@ std::size_t LettersIn(Glyphs line);
 // Chinese or Japanese, which is written without spaces.
 bool IsUnspaced(Glyphs paragraph);
 
+// Whether the break before the glyph at `at` falls between two characters of one script, Han or kana, which is mostly
+// inside a word. A particle ends a phrase, but is kana before kana all the same.
+bool IsInsideARun(Glyphs paragraph, std::size_t at);
+
 std::vector<Glyphs> FilledLines(Glyphs paragraph, const LineRoom& room);
 // In as many lines as `filled`, which it keeps where no even set fits.
 std::vector<Glyphs> EvenLines(Glyphs paragraph, const LineRoom& room, std::vector<Glyphs> filled);
+// Lines filled in turn, and evened out where the script or `evenLines` asks.
+std::vector<Glyphs> BrokenLines(Glyphs paragraph, const LineRoom& room, bool evenLines);
+// In `lineCount` lines that each fit, none of them broken inside a run and the last of three letters or more; none
+// where no such set exists.
+std::optional<std::vector<Glyphs>> LinesBrokenAtSeams(Glyphs paragraph, const LineRoom& room, std::size_t lineCount);
 
 }  // namespace frelbix

@@ -14,6 +14,17 @@ bool OpensWithBullet(Glyphs paragraph) {
     return paragraph.size() > 2 && paragraph[0].character == U'\u2022' && paragraph[1].character == U' ';
 }
 
+std::string Joined(Glyphs stretch) {
+    std::string text;
+    for (const Glyph& glyph : stretch) text += glyph.bytes;
+    return text;
+}
+
+// Always measured at the full size, so that shrinking opens no further font sizes.
+float Width(const TextRequest& request, Display& display, Glyphs stretch, float scale) {
+    return display.TextWidth(Joined(stretch), request.font, request.fontSize) * scale;
+}
+
 class Typesetter {
 public:
     Typesetter(const TextRequest& request, Display& display)
@@ -37,26 +48,15 @@ private:
             layout.lines.push_back(SetLine(WithoutTrailingSpaces(paragraph), 0, scale));
             return;
         }
-        const float hang = OpensWithBullet(paragraph) ? Width(paragraph.first(2), scale) : 0;
-        const LineRoom room{[&](Glyphs stretch) { return Width(stretch, scale); }, request.box.x, request.box.x - hang,
-                            layout.fontSize};
-        std::vector<Glyphs> lines = FilledLines(paragraph, room);
-        if (request.evenLines || IsUnspaced(paragraph)) lines = EvenLines(paragraph, room, std::move(lines));
+        const LineRoom room = RoomFor(request, display, paragraph, scale);
+        const float hang = room.first - room.rest;
+        const std::vector<Glyphs> lines = BrokenLines(paragraph, room, request.evenLines);
         for (std::size_t line = 0; line < lines.size(); ++line) {
             layout.lines.push_back(SetLine(WithoutTrailingSpaces(lines[line]), line == 0 ? 0 : hang, scale));
         }
     }
 
-    // Always measured at the full size, so that shrinking opens no further font sizes.
-    float Width(Glyphs stretch, float scale) const {
-        return display.TextWidth(Joined(stretch), request.font, request.fontSize) * scale;
-    }
-
-    static std::string Joined(Glyphs stretch) {
-        std::string text;
-        for (const Glyph& glyph : stretch) text += glyph.bytes;
-        return text;
-    }
+    float Width(Glyphs stretch, float scale) const { return frelbix::Width(request, display, stretch, scale); }
 
     TextLayout::Line SetLine(Glyphs rest, float indent, float scale) const {
         TextLayout::Line line{{}, indent};
@@ -86,6 +86,12 @@ bool Fits(const TextLayout& layout, Vec2 box) {
 Vec2 TextLayout::Size() const {
     if (lines.empty()) return Vec2(0);
     return {std::ranges::max(lines, {}, &Line::width).width, fontSize + lineHeight * float(lines.size() - 1)};
+}
+
+LineRoom RoomFor(const TextRequest& request, Display& display, Glyphs paragraph, float scale) {
+    const float hang = OpensWithBullet(paragraph) ? Width(request, display, paragraph.first(2), scale) : 0;
+    return {[&request, &display, scale](Glyphs stretch) { return Width(request, display, stretch, scale); },
+            request.box.x, request.box.x - hang, request.fontSize * scale};
 }
 
 TextLayout LayOutText(const TextRequest& request, Display& display) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/line_breaks.h"
 #include "platform/display.h"
 
 namespace frelbix {
@@ -48,5 +49,8 @@ struct TextLayout {
 };
 
 TextLayout LayOutText(const TextRequest& request, Display& display);
+// The room that a paragraph of the request has, set at `scale` of its font size. It measures through both references,
+// which must outlive it.
+LineRoom RoomFor(const TextRequest& request, Display& display, Glyphs paragraph, float scale);
 
 }  // namespace frelbix
