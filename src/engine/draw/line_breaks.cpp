@@ -33,10 +33,13 @@ constexpr std::u32string_view kNumerals = U"〇一二三四五六七八九十百
 constexpr std::u32string_view kCounters = U"个次步层条块颗枚倍秒回個層つ手本匹件発列度種记种关";
 // Chinese shows no seam between its words, so the words of the game's texts that a break would split most are named.
 constexpr std::u32string_view kChineseWords[] = {
-    U"方块",   U"砖块", U"地砖",   U"同色", U"彩色", U"特殊", U"火箭", U"道具", U"金币", U"关卡", U"目标", U"游戏",
-    U"服务器", U"数据", U"文件夹", U"设置", U"保存", U"消除", U"交换", U"栅栏", U"电脑", U"商店", U"视频", U"奖励",
-    U"礼包",   U"泡泡", U"周围",   U"任何", U"是否", U"起来", U"经过", U"一样", U"沙子", U"兔子", U"陀螺", U"飞镖",
+    U"方块", U"砖块", U"地砖",   U"同色", U"彩色",   U"特殊", U"火箭", U"道具", U"金币", U"关卡",
+    U"目标", U"游戏", U"服务器", U"数据", U"文件夹", U"设置", U"保存", U"消除", U"交换", U"栅栏",
+    U"电脑", U"商店", U"视频",   U"奖励", U"礼包",   U"泡泡", U"周围", U"任何", U"是否", U"起来",
+    U"经过", U"一样", U"沙子",   U"兔子", U"陀螺",   U"飞镖", U"显示", U"自己",
 };
+// Chinese particles, and the suffix 的 in Japanese, which belong to the word before them.
+constexpr std::u32string_view kBoundToTheWordBefore = U"的得了着吧吗呢";
 // A last line of two characters is mostly half a word.
 constexpr std::size_t kFewestOnLastLine = 3;
 
@@ -168,10 +171,12 @@ bool SplitsAWord(Glyphs paragraph, std::size_t at) {
     return false;
 }
 
-// Of the breaks inside a word, one that splits a word that the list names costs twice as much.
+// Of the breaks inside a word, one that splits a word that the list names, or parts a particle from its word, costs
+// twice as much.
 float CostOfBreakAt(Glyphs paragraph, std::size_t at) {
     const float cost = kBreakCosts[std::size_t(KindOfBreak(paragraph, at))];
-    return SplitsAWord(paragraph, at) ? 2 * cost : cost;
+    const bool splits = SplitsAWord(paragraph, at) || Has(kBoundToTheWordBefore, paragraph[at].character);
+    return splits ? 2 * cost : cost;
 }
 
 enum class Places { All, AtSeams };
