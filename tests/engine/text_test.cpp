@@ -88,6 +88,8 @@ TEST_F(TextTest, EvensOutTheLinesOfChineseAndJapanese) {
         {"色タイルは同じ色をそろえたときだけ消えます。", 130, {"色タイルは同じ色を", "そろえたときだけ消えます。"}},
         {"ボールはみんな目を覚ましました。", 70, {"ボールは", "みんな目を", "覚ましました。"}},
         {"鉄のフェンスは何をしてもこわれません。", 80, {"鉄のフェンスは", "何をしても", "こわれません。"}},
+        // A compound whose Han characters a lone kana joins stays whole.
+        {"ブロックを組み合わせると大爆発。", 70, {"ブロックを", "組み合わせると", "大爆発。"}},
     };
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(Lines(text, {width, 500}), lines) << text;
 }

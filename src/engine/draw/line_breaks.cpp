@@ -23,9 +23,9 @@ constexpr std::u32string_view kSentenceEnds = U"。！？!?";
 // Japanese particles, which end a phrase. After another of them one is mostly the first syllable of a word, as in
 // とで|きます, and is not taken for a particle, but for the second of the pairs that are read as one.
 constexpr std::u32string_view kParticles = U"でをにはがともへばての";
-// Words in kana that start as a particle would; a break after one of them comes before its particle, as after a word
-// in Han or katakana.
-constexpr std::u32string_view kKanaWords[] = {U"もの", U"とき", U"ところ", U"でき"};
+// Words in kana that start or end as a particle would; a break after one of them comes before its particle, as after a
+// word in Han or katakana.
+constexpr std::u32string_view kKanaWords[] = {U"もの", U"とき", U"ところ", U"でき", U"こと", U"ごと"};
 constexpr std::u32string_view kParticlePairs[] = {U"では", U"には", U"とは", U"へは", U"ては", U"ても", U"でも",
                                                   U"にも", U"への", U"との", U"での", U"ので", U"のに"};
 // Numbers in words, and the counters that follow a number, in Chinese and Japanese.
@@ -93,6 +93,7 @@ enum class BreakKind {
     AfterParticle,
     BeforeEnding,
     AfterLoneHan,
+    InsideCompound,
     InsideKana,
     InsideHan,
 };
@@ -100,7 +101,8 @@ enum class BreakKind {
 // What a break costs the reader, weighed against uneven lines: two lines that differ by a character cost 2, by two
 // characters 8, by six 18. A break inside a run of one script, which is mostly inside a word, costs more than the
 // last, so that a reader meets a whole word even where the lines are then less even; so does one before the kana after
-// a lone Han character, which mostly end a verb or an adjective that it starts (消|します), or are its particle. One
+// a lone Han character, which mostly end a verb or an adjective that it starts (消|します), or are its particle, and
+// one after a lone kana between Han characters that is no particle, which mostly joins a compound (組み|合わせ). One
 // before kana that follow a word in Han or katakana, which are mostly its particle or the する that makes it a verb,
 // costs about as much as two characters; one after a particle a little more than one where kana give way to the next
 // word, and one after a sentence or a clause nothing or little.
@@ -111,6 +113,7 @@ constexpr float kBreakCosts[] = {
     2,     // AfterParticle
     8,     // BeforeEnding
     20,    // AfterLoneHan
+    20,    // InsideCompound
     20,    // InsideKana
     20,    // InsideHan
 };
@@ -154,6 +157,9 @@ BreakKind KindOfBreak(Glyphs paragraph, std::size_t at) {
     if (from == Script::Han && to == Script::Hiragana && (at < 2 || ScriptOf(paragraph[at - 2].character) != from))
         return BreakKind::AfterLoneHan;
     if (from != Script::Hiragana && to == Script::Hiragana) return BreakKind::BeforeEnding;
+    const bool afterHan = at >= 2 && ScriptOf(paragraph[at - 2].character) == Script::Han;
+    if (from == Script::Hiragana && to == Script::Han && afterHan && !Has(kParticles, a))
+        return BreakKind::InsideCompound;
     if (from != to || from == Script::Other) return BreakKind::AtSeam;
     if (from == Script::Hiragana && EndsKanaWord(paragraph, at)) return BreakKind::BeforeEnding;
     if (from == Script::Hiragana && EndsWithParticle(paragraph, at - 1)) return BreakKind::AfterParticle;
