@@ -76,8 +76,9 @@ TEST_F(TextTest, EvensOutTheLinesOfChineseAndJapanese) {
          {"ひとつ、ふたつ、", "みっつ、よっつ、", "いつつ、むっつ。"}},
         // Chinese shows no seam between words, but the game's common words stay whole.
         {"选沙子或彩色地砖，剪掉一层。", 90, {"选沙子或彩色地砖，", "剪掉一层。"}},
-        // A particle such as 的 stays with the word before it.
+        // A particle such as 的 stays with the word before it, and a demonstrative with the word after it.
         {"它会显示的卡片", 60, {"它会", "显示的卡片"}},
+        {"设置保存在这台电脑上。", 60, {"设置保存在", "这台电脑上。"}},
         // ん never opens a line, though the lines are then less even.
         {"しません。しません。", 40, {"しま", "せん。し", "ません。"}},
         // Three characters on the last line even where the lines then differ more.

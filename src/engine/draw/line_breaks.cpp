@@ -38,8 +38,10 @@ constexpr std::u32string_view kChineseWords[] = {
     U"电脑", U"商店", U"视频",   U"奖励", U"礼包",   U"泡泡", U"周围", U"任何", U"是否", U"起来",
     U"经过", U"一样", U"沙子",   U"兔子", U"陀螺",   U"飞镖", U"显示", U"自己",
 };
-// Chinese particles, and the suffix 的 in Japanese, which belong to the word before them.
+// Chinese particles, and the suffix 的 in Japanese, which belong to the word before them, and Chinese words that belong
+// to the one after them: a demonstrative to its measure word (这|台), a preposition to its object.
 constexpr std::u32string_view kBoundToTheWordBefore = U"的得了着吧吗呢";
+constexpr std::u32string_view kBoundToTheWordAfter = U"这那每该把被";
 // A last line of two characters is mostly half a word.
 constexpr std::size_t kFewestOnLastLine = 3;
 
@@ -181,7 +183,8 @@ bool SplitsAWord(Glyphs paragraph, std::size_t at) {
 // twice as much.
 float CostOfBreakAt(Glyphs paragraph, std::size_t at) {
     const float cost = kBreakCosts[std::size_t(KindOfBreak(paragraph, at))];
-    const bool splits = SplitsAWord(paragraph, at) || Has(kBoundToTheWordBefore, paragraph[at].character);
+    const bool splits = SplitsAWord(paragraph, at) || Has(kBoundToTheWordBefore, paragraph[at].character) ||
+                        Has(kBoundToTheWordAfter, paragraph[at - 1].character);
     return splits ? 2 * cost : cost;
 }
 
