@@ -48,6 +48,8 @@ TEST_F(TextTest, BreaksLinesWhereTheScriptAllows) {
         {"あいう<color=#ff0000>えおか</color>き", {"あいう", "えおか", "き"}},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, {50, 500}), lines) << text;
+    EXPECT_THAT(Lines("Quita ¡y allá va!", {130, 500}), ElementsAre("Quita", "¡y allá va!"))
+        << "and leaves no exclamation opened at a line's end";
 }
 
 TEST_F(TextTest, KeepsANumberWithItsCounter) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "platform/utf8.h"
 
@@ -42,6 +43,8 @@ constexpr std::u32string_view kChineseWords[] = {
 // to the one after them: a demonstrative to its measure word (这|台), a preposition to its object.
 constexpr std::u32string_view kBoundToTheWordBefore = U"的得了着吧吗呢";
 constexpr std::u32string_view kBoundToTheWordAfter = U"这那每该把被";
+// The marks that open an exclamation or a question in Spanish.
+constexpr std::u32string_view kOpenings = U"¡¿";
 // A last line of two characters is mostly half a word.
 constexpr std::size_t kFewestOnLastLine = 3;
 
@@ -281,19 +284,34 @@ bool EachFits(const std::vector<Glyphs>& lines, const LineRoom& room) {
     return true;
 }
 
-// A last line of one short word reads as left over, so the line before gives it its last word where that fits.
-std::vector<Glyphs> WithoutShortLastLine(Glyphs paragraph, const LineRoom& room, std::vector<Glyphs> lines) {
-    if (lines.size() < 2 || LettersIn(lines.back()) >= kFewestOnLastLine) return lines;
+// Moves the last word of the line before the last down to it, where the last line still fits.
+bool TakeWordDown(Glyphs paragraph, const LineRoom& room, std::vector<Glyphs>& lines) {
     Glyphs& before = lines[lines.size() - 2];
     const std::size_t start = std::size_t(before.data() - paragraph.data());
     const std::vector<std::size_t> places = BreakPlaces(paragraph);
     const auto end = std::ranges::lower_bound(places, start + before.size());
-    if (end == places.begin() || *std::prev(end) <= start) return lines;
+    if (end == places.begin() || *std::prev(end) <= start) return false;
     const std::size_t moved = *std::prev(end);
     const Glyphs last = paragraph.subspan(moved);
-    if (room.width(WithoutTrailingSpaces(last)) > RoomOf(room, lines.size() - 1)) return lines;
+    if (room.width(WithoutTrailingSpaces(last)) > RoomOf(room, lines.size() - 1)) return false;
     before = paragraph.subspan(start, moved - start);
     lines.back() = last;
+    return true;
+}
+
+bool EndsOnAnOpening(Glyphs line) {
+    const Glyphs words = WithoutTrailingSpaces(line);
+    const auto space = std::ranges::find(words | std::views::reverse, U' ', &Glyph::character);
+    const Glyphs lastWord = words.last(std::size_t(space - words.rbegin()));
+    return !lastWord.empty() && Has(kOpenings, lastWord.front().character);
+}
+
+// A last line of one short word reads as left over, so the line before gives it its last word where that fits, and
+// the word before that too where the one given would leave an exclamation or a question opened at the line's end.
+std::vector<Glyphs> WithoutShortLastLine(Glyphs paragraph, const LineRoom& room, std::vector<Glyphs> lines) {
+    if (lines.size() < 2 || LettersIn(lines.back()) >= kFewestOnLastLine) return lines;
+    if (TakeWordDown(paragraph, room, lines) && EndsOnAnOpening(lines[lines.size() - 2]))
+        TakeWordDown(paragraph, room, lines);
     return lines;
 }
 
