@@ -1,6 +1,7 @@
 // How fast the real game runs. The budgets are in docs/architecture.md.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -120,6 +121,21 @@ void OneLevelWithoutDrawing(benchmark::State& state, int level) {
     state.counters["times_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
 
+// The same for the first level that a process plays, as a player's first level runs: run it alone, in a process of
+// its own (tools/scripts/first_level_speed), since any benchmark before it leaves the process's tables warm.
+void FirstLevelWithoutDrawing(benchmark::State& state) {
+    for (auto _ : state) {
+        Driver driver = Boot();
+        driver.Settle();
+        driver.StartLevel(1);
+        const double start = Time::RealNow();
+        const auto wallStart = SteadyClock::now();
+        Autoplay(driver);
+        const std::chrono::duration<double> wall = SteadyClock::now() - wallStart;
+        state.counters["times_real_time"] = (Time::RealNow() - start) / wall.count();
+    }
+}
+
 // Frames come at 60 a second of the wall clock, as in a window, and not back to back: a frame that follows a sleep
 // finds its caches cold and the other threads asleep, and costs about twice as much.
 class WallClockPacer {
@@ -183,6 +199,15 @@ std::pair<double, double> ResidentMegabytes() {
     return {now, most};
 }
 
+// What the heap holds in use, in MB: against the resident figure, it tells what the game keeps from what the
+// allocator keeps free.
+double HeapInUseMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+}
+
+constexpr int kLevelsBetweenCounts = 60;
+
 // Memory in the lobby and after the first levels drawn as in a window, a few frames a second so that it takes less
 // time but still meets every picture.
 void MemoryOverLevels(benchmark::State& state, int levels) {
@@ -191,16 +216,25 @@ void MemoryOverLevels(benchmark::State& state, int levels) {
         driver.Settle();
         driver.Draw();
         state.counters["lobby_mb"] = ResidentMegabytes().first;
+        state.counters["lobby_heap_mb"] = HeapInUseMegabytes();
         int frame = 0;
         driver.stepped.Connect([&] {
             if (++frame % kFramesBetweenDrawings == 0) driver.Draw();
         });
+        const int shipped = static_cast<int>(std::ssize(NetworkManager::Instance()->levelInfoList));
         for (int level = 1; level <= levels; ++level) {
-            driver.StartLevel(level);
+            // Past the last shipped level, round again from the first.
+            driver.StartLevel((level - 1) % shipped + 1);
             Autoplay(driver);
+            if (level % kLevelsBetweenCounts == 0 && level < levels) {
+                const std::string after = "after_" + std::to_string(level);
+                state.counters[after + "_mb"] = ResidentMegabytes().first;
+                state.counters[after + "_heap_mb"] = HeapInUseMegabytes();
+            }
         }
         const auto [now, most] = ResidentMegabytes();
         state.counters["after_levels_mb"] = now;
+        state.counters["after_levels_heap_mb"] = HeapInUseMegabytes();
         state.counters["most_mb"] = most;
     }
 }
@@ -279,6 +313,7 @@ BENCHMARK(WholeLevelsWithoutDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OneLevelWithoutDrawing, 1, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OneLevelWithoutDrawing, 30, 30)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OneLevelWithoutDrawing, 60, 60)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstLevelWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(LogicAndDrawList, WildPairAndFinale, WildPairAndFinale)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoftwareRenderer, OrdinaryPlay, OrdinaryPlay)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoftwareRenderer, WildPairAndFinale, WildPairAndFinale)->Unit(benchmark::kMillisecond);
@@ -286,6 +321,7 @@ BENCHMARK(WaitingLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BootToDrawnLobby)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MemoryOverLevels, 10, 10)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(MemoryOverLevels, 60, 60)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(MemoryOverLevels, 180, 180)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace frelbix
