@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -121,18 +122,46 @@ void OneLevelWithoutDrawing(benchmark::State& state, int level) {
     state.counters["times_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
 
-// The same for the first level that a process plays, as a player's first level runs: run it alone, in a process of
-// its own (tools/scripts/first_level_speed), since any benchmark before it leaves the process's tables warm.
+// The CPU that the main thread (CLOCK_THREAD_CPUTIME_ID) or the process has used, in milliseconds.
+double CpuMilliseconds(clockid_t clock) {
+    timespec used{};
+    clock_gettime(clock, &used);
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
+}
+
+long PageFaults() {
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    return used.ru_minflt;
+}
+
+// Level 1 as a process's first level, as a player's runs, and then once more: what the first pays that the second
+// does not, in CPU on the main thread and on all, the pages that it touches first and the heap that it grows. Run it
+// alone, in a process of its own (tools/scripts/first_level_speed), since any benchmark before it leaves the process
+// warm.
 void FirstLevelWithoutDrawing(benchmark::State& state) {
     for (auto _ : state) {
         Driver driver = Boot();
         driver.Settle();
-        driver.StartLevel(1);
-        const double start = Time::RealNow();
-        const auto wallStart = SteadyClock::now();
-        Autoplay(driver);
-        const std::chrono::duration<double> wall = SteadyClock::now() - wallStart;
-        state.counters["times_real_time"] = (Time::RealNow() - start) / wall.count();
+        for (const std::string name : {"first", "again"}) {
+            driver.StartLevel(1);
+            const double start = Time::RealNow();
+            const auto wallStart = SteadyClock::now();
+            const double mainCpu = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID),
+                         allCpu = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+            const long faults = PageFaults();
+            const std::size_t arena = mallinfo2().arena;
+            Autoplay(driver);
+            const std::chrono::duration<double> wall = SteadyClock::now() - wallStart;
+            const double gameSeconds = Time::RealNow() - start;
+            state.counters[name + "_times_real_time"] = gameSeconds / wall.count();
+            state.counters[name + "_main_cpu_ms_per_game_s"] =
+                (CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainCpu) / gameSeconds;
+            state.counters[name + "_cpu_ms_per_game_s"] =
+                (CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allCpu) / gameSeconds;
+            state.counters[name + "_page_faults"] = double(PageFaults() - faults);
+            state.counters[name + "_heap_grown_mb"] = double(mallinfo2().arena - arena) / (1024 * 1024);
+        }
     }
 }
 
