@@ -81,6 +81,11 @@ void AddDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect) {
     damage.push_back(rect);
 }
 
+void ClipDamage(std::vector<SDL_Rect>& damage, PixelSize screen) {
+    const SDL_Rect whole{0, 0, screen.width, screen.height};
+    std::erase_if(damage, [&](SDL_Rect& rect) { return !SDL_IntersectRect(&rect, &whole, &rect); });
+}
+
 SDL_Rect Blit::Bounds() const {
     // A turned blit's margin would otherwise give a picture shrunk below a pixel an area to draw in.
     if (SDL_RectEmpty(&target)) return {};

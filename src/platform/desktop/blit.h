@@ -54,6 +54,9 @@ TexturePixels PixelsOf(SDL_Texture* texture);
 
 // Adds the rectangle to the others, joining those that overlap, so that none is drawn twice.
 void AddDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect);
+// Cuts the rectangles to the screen and drops those wholly beyond it. A window's surface hands them to X as they are,
+// and X refuses one that reaches past the window's edge by ending the program.
+void ClipDamage(std::vector<SDL_Rect>& damage, PixelSize screen);
 
 // Finds the parts of the screen that differ from one frame to the next.
 class DamageTracker {

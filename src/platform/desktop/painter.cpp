@@ -103,6 +103,7 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
     if (WaitsForRough(isSameCanvas)) return {};
 
     std::vector<SDL_Rect> damage = damageTracker.Compare(blits);
+    ClipDamage(damage, size);
     if (isSameCanvas) longestStep = damageTracker.LongestStep();
     if (!isSameCanvas || (!target.surface && !damage.empty())) damage = {{0, 0, size.width, size.height}};
     if (stillLayers) stillLayers->Prepare(blits, damage);
