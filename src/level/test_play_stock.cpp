@@ -12,24 +12,6 @@
 namespace frelbix {
 namespace {
 
-struct Stock {
-    std::string_view key;  // in the preferences
-    int LocalDataManager::*cached;
-};
-
-constexpr Stock kStocks[] = {
-    {"MyCoin", &LocalDataManager::myCoin},
-    {"punchgun", &LocalDataManager::punchGunCount},
-    {"sandshovel", &LocalDataManager::sandShovelCount},
-    {"dart", &LocalDataManager::dartCount},
-    {"netgun", &LocalDataManager::netGunCount},
-    {"scissor", &LocalDataManager::scissorCount},
-};
-
-bool IsStock(std::string_view key) {
-    return std::ranges::find(kStocks, key, &Stock::key) != std::end(kStocks);
-}
-
 // The saved preferences, but for the stocks, whose numbers are written and deleted here alone.
 class StockAside final : public Preferences {
 public:
@@ -48,11 +30,13 @@ public:
     }
 
     void SetInt(std::string_view key, int value) override {
-        IsStock(key) ? void(aside.insert_or_assign(std::string(key), value)) : saved->SetInt(key, value);
+        LocalDataManager::IsCountKey(key) ? void(aside.insert_or_assign(std::string(key), value))
+                                          : saved->SetInt(key, value);
     }
     void SetString(std::string_view key, std::string_view value) override { saved->SetString(key, value); }
     void DeleteKey(std::string_view key) override {
-        IsStock(key) ? void(aside.insert_or_assign(std::string(key), std::nullopt)) : saved->DeleteKey(key);
+        LocalDataManager::IsCountKey(key) ? void(aside.insert_or_assign(std::string(key), std::nullopt))
+                                          : saved->DeleteKey(key);
     }
 
     void Commit() override { saved->Commit(); }
@@ -66,15 +50,14 @@ private:
 
 }  // namespace
 
-TestPlayStock::TestPlayStock() : saved(ThePlatform().preferences), store(LocalDataManager::Instance()) {
-    for (std::size_t i = 0; i < std::size(kStocks); ++i) before[i] = (*store).*kStocks[i].cached;
+TestPlayStock::TestPlayStock()
+    : saved(ThePlatform().preferences), store(LocalDataManager::Instance()), before(store->CachedCounts()) {
     ThePlatform().preferences = std::make_shared<StockAside>(saved);
 }
 
 TestPlayStock::~TestPlayStock() {
     ThePlatform().preferences = saved;
-    if (!store) return;
-    for (std::size_t i = 0; i < std::size(kStocks); ++i) (*store).*kStocks[i].cached = before[i];
+    if (store) store->PutBackCachedCounts(before);
 }
 
 }  // namespace frelbix

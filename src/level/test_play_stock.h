@@ -3,14 +3,13 @@
 // rest as usual. Two editors may share a data folder, and their test plays would otherwise mix their stocks.
 #pragma once
 
-#include <array>
 #include <memory>
 
 #include "engine/ref.h"
+#include "services/local_data_manager.h"
 
 namespace frelbix {
 
-class LocalDataManager;
 class Preferences;
 
 class TestPlayStock {
@@ -22,8 +21,8 @@ public:
 
 private:
     std::shared_ptr<Preferences> saved;
-    Ref<LocalDataManager> store;  // none once the game has quit
-    std::array<int, 6> before{};  // its cached coins and stocks
+    Ref<LocalDataManager> store;      // none once the game has quit
+    LocalDataManager::Counts before;  // its cached coins and stocks
 };
 
 }  // namespace frelbix

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_global_data.h"
+#include "core/saturating.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "services/log_mask.h"
@@ -10,11 +11,6 @@
 
 namespace frelbix {
 namespace {
-
-int CappedSum(int value, int change) {
-    constexpr std::int64_t kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(std::int64_t{value} + change, kLeast, kMost));
-}
 
 struct SavedNumber {
     std::string_view key;
@@ -46,6 +42,21 @@ constexpr SavedNumber kReviewChosen{"reviewp", 0};
 constexpr SavedNumber kSessions{"allSession", 1};
 constexpr char kUserIdKey[] = "VS_UID";
 
+struct CachedCount {
+    const SavedNumber& saved;
+    int LocalDataManager::*cached;
+};
+
+constexpr CachedCount kCachedCounts[] = {
+    {kCoins, &LocalDataManager::myCoin},
+    {kPunchGuns, &LocalDataManager::punchGunCount},
+    {kSandShovels, &LocalDataManager::sandShovelCount},
+    {kDarts, &LocalDataManager::dartCount},
+    {kNetGuns, &LocalDataManager::netGunCount},
+    {kScissors, &LocalDataManager::scissorCount},
+};
+static_assert(std::size(kCachedCounts) == std::tuple_size_v<LocalDataManager::Counts>);
+
 std::string TrophyKey(int level) {
     return fmt::format("TrophyLevel_{}", level);
 }
@@ -65,6 +76,20 @@ int ThisMonth() {
 }
 
 }  // namespace
+
+LocalDataManager::Counts LocalDataManager::CachedCounts() const {
+    Counts counts{};
+    for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = this->*kCachedCounts[i].cached;
+    return counts;
+}
+
+void LocalDataManager::PutBackCachedCounts(const Counts& counts) {
+    for (std::size_t i = 0; i < counts.size(); ++i) this->*kCachedCounts[i].cached = counts[i];
+}
+
+bool LocalDataManager::IsCountKey(std::string_view key) {
+    return std::ranges::any_of(kCachedCounts, [key](const CachedCount& count) { return count.saved.key == key; });
+}
 
 void LocalDataManager::OnCreate() {
     myLevel = GetMyLevelNum();
@@ -95,21 +120,21 @@ int LocalDataManager::GetAllSession() const     { return kSessions.Get(); }
 
 void LocalDataManager::SetMyLevelNum(int level)    { kLevel.Set(level); }
 void LocalDataManager::SetMyMyCoin()               { kCoins.Set(myCoin); }
-void LocalDataManager::SetMyPunchGun(int change)   { kPunchGuns.Set(punchGunCount = CappedSum(punchGunCount, change)); }
-void LocalDataManager::SetMySandShovel(int change) { kSandShovels.Set(sandShovelCount = CappedSum(sandShovelCount, change)); }
-void LocalDataManager::SetMyDart(int change)       { kDarts.Set(dartCount = CappedSum(dartCount, change)); }
-void LocalDataManager::SetMyNetgun(int change)     { kNetGuns.Set(netGunCount = CappedSum(netGunCount, change)); }
-void LocalDataManager::SetMyScissor(int change)    { kScissors.Set(scissorCount = CappedSum(scissorCount, change)); }
+void LocalDataManager::SetMyPunchGun(int change)   { kPunchGuns.Set(punchGunCount = SaturatingSum(punchGunCount, change)); }
+void LocalDataManager::SetMySandShovel(int change) { kSandShovels.Set(sandShovelCount = SaturatingSum(sandShovelCount, change)); }
+void LocalDataManager::SetMyDart(int change)       { kDarts.Set(dartCount = SaturatingSum(dartCount, change)); }
+void LocalDataManager::SetMyNetgun(int change)     { kNetGuns.Set(netGunCount = SaturatingSum(netGunCount, change)); }
+void LocalDataManager::SetMyScissor(int change)    { kScissors.Set(scissorCount = SaturatingSum(scissorCount, change)); }
 void LocalDataManager::SetBGM(int value)           { kMusic.Set(value); }
 void LocalDataManager::SetEffect(int value)        { kEffects.Set(value); }
 void LocalDataManager::SetPP()                     { kPrivacyConsent.Set(1); }
 void LocalDataManager::SetStarterPackBuy()         { kStarterPackBought.Set(1); }
 void LocalDataManager::SetReviewpopup()            { kReviewChosen.Set(1); }
-void LocalDataManager::SetAllSession()             { kSessions.Set(CappedSum(kSessions.Get(), 1)); }
+void LocalDataManager::SetAllSession()             { kSessions.Set(SaturatingSum(kSessions.Get(), 1)); }
 // clang-format on
 
 void LocalDataManager::AddCoins(int change) {
-    myCoin = CappedSum(myCoin, change);
+    myCoin = SaturatingSum(myCoin, change);
     SetMyMyCoin();
 }
 
@@ -136,7 +161,7 @@ int LocalDataManager::GetDailySession() const {
 }
 
 void LocalDataManager::SetDailySession() {
-    Saved().SetInt(KeyOfToday("dailysession"), CappedSum(GetDailySession(), 1));
+    Saved().SetInt(KeyOfToday("dailysession"), SaturatingSum(GetDailySession(), 1));
 }
 
 std::string LocalDataManager::GetVSUID() const {

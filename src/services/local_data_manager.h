@@ -3,8 +3,10 @@
 // ceiling of an int rather than wrap round to a debt, and saved coins or stocks below 0 are read as none.
 #pragma once
 
+#include <array>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "core/singleton.h"
 #include "services/game_variables.h"
@@ -42,6 +44,13 @@ public:
     void SetMyDart(int change);
     void SetMyNetgun(int change);
     void SetMyScissor(int change);
+
+    // The coins and the five stocks, as cached: what a test play keeps aside and puts back.
+    using Counts = std::array<int, 6>;
+    Counts CachedCounts() const;
+    void PutBackCachedCounts(const Counts& counts);
+    // Whether a preference key holds the coins or a stock.
+    static bool IsCountKey(std::string_view key);
 
     // 1 is on. The setters only store; the caller switches the sound itself.
     int GetBGM() const;
