@@ -173,10 +173,8 @@ BreakKind KindOfBreak(Glyphs paragraph, std::size_t at) {
 
 bool SplitsAWord(Glyphs paragraph, std::size_t at) {
     for (const std::u32string_view word : kChineseWords) {
-        for (std::size_t before = 1; before < word.size(); ++before) {
-            if (at < before || at - before + word.size() > paragraph.size()) continue;
-            const Glyphs around = paragraph.subspan(at - before, word.size());
-            if (std::ranges::equal(around, word, {}, &Glyph::character)) return true;
+        for (std::size_t before = 1; before < word.size() && before <= at; ++before) {
+            if (HasAt(paragraph, at - before, word)) return true;
         }
     }
     return false;
