@@ -134,8 +134,8 @@ std::string FontBook::OpenNow(Font font) {
     const FontFile& file = InstalledFaces()[index];
     face.file = MappedFile(file.path);
     if (!face.file) return fmt::format("Cannot read \"{}\" from {}: {}", kFaces[index], file.path, face.file.Error());
-    for (FontPtr* opened : {&face.measuring, &face.drawing, &face.outlining}) *opened = OpenFont(index);
-    return face.drawing ? "" : fmt::format("Cannot open \"{}\": {}", kFaces[index], TTF_GetError());
+    for (FontPtr* opened : {&face.measuring, &face.drawing.font, &face.outlining.font}) *opened = OpenFont(index);
+    return face.drawing.font ? "" : fmt::format("Cannot open \"{}\": {}", kFaces[index], TTF_GetError());
 }
 
 FontBook::FontPtr FontBook::OpenFont(std::size_t index) {
@@ -186,25 +186,16 @@ std::vector<FontBook::Run> FontBook::SplitByFace(std::string_view text, Font pre
     return runs;
 }
 
-TTF_Font* FontBook::Drawing(Face& face, int emSteps) {
-    if (std::exchange(face.drawingEm, emSteps) != emSteps) SetEm(face.drawing.get(), emSteps);
-    return face.drawing.get();
-}
-
-TTF_Font* FontBook::Outlining(Face& face, int emSteps, int outlinePixels) {
-    if (std::exchange(face.outliningEm, emSteps) != emSteps) SetEm(face.outlining.get(), emSteps);
-    if (std::exchange(face.outline, outlinePixels) != outlinePixels)
-        TTF_SetFontOutline(face.outlining.get(), outlinePixels);
-    return face.outlining.get();
+TTF_Font* FontBook::SizedFont::At(int emSteps, int outlinePixels) {
+    if (std::exchange(em, emSteps) != emSteps) SetEm(font.get(), emSteps);
+    if (std::exchange(outline, outlinePixels) != outlinePixels) TTF_SetFontOutline(font.get(), outlinePixels);
+    return font.get();
 }
 
 // Opened with the first text that is large enough, as a font of a CJK face takes 2 to 3 MB, and most windows draw none.
 TTF_Font* FontBook::Thickening(Face& face, int emSteps, int ringPixels) {
-    if (!face.thickening) face.thickening = OpenFont(static_cast<std::size_t>(&face - faces.data()));
-    if (!face.thickening) return nullptr;
-    if (std::exchange(face.thickeningEm, emSteps) != emSteps) SetEm(face.thickening.get(), emSteps);
-    if (std::exchange(face.ring, ringPixels) != ringPixels) TTF_SetFontOutline(face.thickening.get(), ringPixels);
-    return face.thickening.get();
+    if (!face.thickening.font) face.thickening.font = OpenFont(static_cast<std::size_t>(&face - faces.data()));
+    return face.thickening.font ? face.thickening.At(emSteps, ringPixels) : nullptr;
 }
 
 int FontBook::RingPixels(const Face& face, float em) const {
@@ -217,12 +208,12 @@ void FontBook::StampRun(Face& face, const std::string& text, int emSteps, int ou
                         SDL_Surface& target) {
     const int ring = RingPixels(face, float(emSteps) / kStepsPerPixel);
     if (outlinePixels > 0) {
-        Stamp(Outlining(face, emSteps, outlinePixels + ring), text, outlinePixels + ring, corner, target);
+        Stamp(face.outlining.At(emSteps, outlinePixels + ring), text, outlinePixels + ring, corner, target);
         return;
     }
     TTF_Font* const thickening = ring > 0 ? Thickening(face, emSteps, ring) : nullptr;
     if (thickening) Stamp(thickening, text, ring, corner, target);
-    Stamp(Drawing(face, emSteps), text, 0, corner, target);
+    Stamp(face.drawing.At(emSteps), text, 0, corner, target);
 }
 
 float FontBook::Width(std::string_view text, Font font, float size) {
@@ -235,7 +226,7 @@ FontBook::Line FontBook::Render(std::string_view text, Font font, int emSteps, i
     const float em = float(emSteps) / kStepsPerPixel;
     const std::vector<Run> runs = SplitByFace(text, font, em);
     std::vector<int> widths;
-    for (const Run& run : runs) widths.push_back(WidthIn(Drawing(*run.face, emSteps), run.text));
+    for (const Run& run : runs) widths.push_back(WidthIn(run.face->drawing.At(emSteps), run.text));
     const int width = std::accumulate(widths.begin(), widths.end(), 0);
     if (width == 0) return {};
 
@@ -252,7 +243,7 @@ FontBook::Line FontBook::Render(std::string_view text, Font font, int emSteps, i
     int x = margin;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         Face& face = *runs[i].face;
-        const int ascent = TTF_FontAscent(Drawing(face, emSteps));
+        const int ascent = TTF_FontAscent(face.drawing.At(emSteps));
         StampRun(face, runs[i].text, emSteps, outlinePixels, {x, baseline - ascent}, *line.surface);
         x += widths[i];
     }

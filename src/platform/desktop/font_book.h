@@ -50,17 +50,23 @@ private:
 
     // Every change of a font's size or outline empties its glyph cache, so each kind of drawing has a font of its own
     // that keeps its last size: the numbers of a list of levels then share their glyphs.
+    struct SizedFont {
+        FontPtr font;
+        int em = 0, outline = 0;
+
+        // Changes the size and the outline only where they differ from the last.
+        TTF_Font* At(int emSteps, int outlinePixels = 0);
+    };
     struct Face {
         bool searched = false;
         MappedFile file;    // what all of them read, so it is closed after them
         FontPtr measuring;  // stays at one size
-        FontPtr drawing;    // without an outline
-        FontPtr outlining;
+        SizedFont drawing;  // without an outline
+        SizedFont outlining;
         // For a face drawn heavier than it is cut, once a text asks: only the ring around its glyphs, as an outline.
-        FontPtr thickening;
-        int drawingEm = 0, outliningEm = 0, outline = 0, thickeningEm = 0, ring = 0;
+        SizedFont thickening;
 
-        bool IsOpen() const { return measuring && drawing && outlining; }
+        bool IsOpen() const { return measuring && drawing.font && outlining.font; }
     };
     struct Run {
         Face* face;
@@ -71,8 +77,6 @@ private:
     // Unless that was tried already. Gives what went wrong, for the caller to log: the log is the main thread's.
     std::string OpenNow(Font font);
     FontPtr OpenFont(std::size_t index);
-    static TTF_Font* Drawing(Face& face, int emSteps);
-    static TTF_Font* Outlining(Face& face, int emSteps, int outlinePixels);
     TTF_Font* Thickening(Face& face, int emSteps, int ringPixels);
     // How far the face's strokes are grown on each side at that em, in whole pixels.
     int RingPixels(const Face& face, float em) const;
