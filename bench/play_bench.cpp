@@ -184,12 +184,12 @@ private:
 class ProcessCpu {
 public:
     double Since() {
-        const std::clock_t now = std::clock();
-        return 1000.0 * double(now - std::exchange(last, now)) / CLOCKS_PER_SEC;
+        const double now = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        return now - std::exchange(last, now);
     }
 
 private:
-    std::clock_t last = std::clock();
+    double last = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
 };
 
 // The frames' work and their CPU on all threads.
