@@ -22,10 +22,15 @@ struct Layer {
     int outlinePixels;
 };
 
-std::vector<Layer> LobbyLayers() {
+// Latin, and the two scripts whose faces are thickened.
+constexpr const char* kLanguages[] = {"en", "ko", "zh"};
+
+std::vector<Layer> LobbyLayers(const char* language) {
     Log::SetPrintLevel(Log::Level::Warning);
     const auto resources = std::make_shared<Resources>(Resources::DefaultRoot());
-    Driver driver({.seed = 1}, {.resources = resources, .display = std::make_shared<OffscreenDisplay>(resources)});
+    Options options{.seed = 1};
+    options.settings.Set("device.language", language);
+    Driver driver(options, {.resources = resources, .display = std::make_shared<OffscreenDisplay>(resources)});
     driver.Settle();
     std::vector<Layer> layers;
     for (const DrawCommand& command : driver.TheRuntime().BuildDrawList()) {
@@ -41,7 +46,8 @@ std::vector<Layer> LobbyLayers() {
 }
 
 void LobbyTexts(benchmark::State& state) {
-    const std::vector<Layer> layers = LobbyLayers();
+    const char* const language = kLanguages[state.range(0)];
+    const std::vector<Layer> layers = LobbyLayers(language);
     std::optional<FontBook> fonts;
     for (auto _ : state) {
         state.PauseTiming();
@@ -54,9 +60,10 @@ void LobbyTexts(benchmark::State& state) {
         }
     }
     state.counters["layers"] = double(layers.size());
+    state.SetLabel(language);
 }
 
-BENCHMARK(LobbyTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(LobbyTexts)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace frelbix

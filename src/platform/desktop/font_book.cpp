@@ -27,12 +27,20 @@ constexpr const char* kFaces[] = {
 static_assert(std::size(kFaces) == kFontCount);
 
 // How much heavier each face's strokes are drawn, as a share of the em. No heavier cut of the Korean and Chinese faces
-// exists, so they are thickened by a ring around each glyph. The ring is whole pixels wide, since a fraction of one
-// only blurs the edges, and it takes a pixel from each side of every gap: one pixel for each 100 of the em is what the
-// narrowest gaps, such as those between the bars of 를 and inside 数, keep open through. Below an em of 100 pixels they
-// are drawn as they are.
+// exists, so they are thickened by a ring around each glyph, a hundredth of the em on each side.
 constexpr float kRoomToThicken[] = {0, 0, 0, 0.02f, 0.02f};
 static_assert(std::size(kRoomToThicken) == kFontCount);
+
+// The ring takes its width from each side of every gap. The narrowest, between the bars of 를, are a thirtieth of the
+// em, and the ring leaves them at least half a pixel: from an em of 100 pixels that is the whole ring, below it less.
+// Below an em of 30 pixels it would be under a quarter of a pixel, which still greys the bars of 를 and fills the
+// counters of 점 and 器 at the HUD's sizes, so none is drawn there.
+constexpr float kNarrowestGap = 1 / 30.0f;  // of the em
+constexpr float kGapKeptOpen = 0.5f;        // pixels
+
+// A ring narrower than a pixel is drawn whole at a few times the em, with its glyphs, and the run is reduced back: it
+// comes in whole pixels, halves, thirds or quarters, the nearest to a hundredth of the em that the gaps leave room for.
+constexpr int kLargestScale = 4;
 
 // From this em up, Japanese characters are drawn in the Latin face, the Black cut of the Japanese face's family: below
 // it, Black fills in the dense characters. Both cuts give every Japanese character the same advance, so a line
@@ -94,6 +102,28 @@ void FillTransparentWhite(SDL_Surface& surface) {
     auto* const first = static_cast<std::uint8_t*>(surface.pixels);
     std::fill_n(reinterpret_cast<std::uint32_t*>(first), surface.w, 0x00ffffffu);
     for (int y = 1; y < surface.h; ++y) std::memcpy(first + y * surface.pitch, first, std::size_t(surface.w) * 4);
+}
+
+// Each pixel the mean of the block of scale x scale pixels under it, rounded: a box filter, exact at every whole scale,
+// so that a text's strokes keep their weight and their place. The ink is white throughout: only its cover is averaged.
+SurfacePtr Reduced(SDL_Surface& large, int scale) {
+    SurfacePtr small = NewSurface({large.w / scale, large.h / scale});
+    if (!small) return small;
+    const int block = scale * scale;
+    std::vector<int> covers(std::size_t(small->w));
+    for (int y = 0; y < small->h; ++y) {
+        std::ranges::fill(covers, 0);
+        for (int row = y * scale; row < (y + 1) * scale; ++row) {
+            const auto* pixel = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(large.pixels) +
+                                                                       row * large.pitch);
+            for (int& cover : covers) {
+                for (int i = 0; i < scale; ++i) cover += int(*pixel++ >> 24);
+            }
+        }
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(small->pixels) + y * small->pitch);
+        for (const int cover : covers) *out++ = std::uint32_t((cover + block / 2) / block) << 24 | 0xffffffu;
+    }
+    return small;
 }
 
 void Stamp(TTF_Font* font, const std::string& text, int outline, SDL_Point corner, SDL_Surface& target) {
@@ -198,22 +228,52 @@ TTF_Font* FontBook::Thickening(Face& face, int emSteps, int ringPixels) {
     return face.thickening.font ? face.thickening.At(emSteps, ringPixels) : nullptr;
 }
 
-int FontBook::RingPixels(const Face& face, float em) const {
-    return static_cast<int>(kRoomToThicken[static_cast<std::size_t>(&face - faces.data())] * em / 2);
+FontBook::Growth FontBook::GrowthAt(const Face& face, float em) const {
+    const float wanted = kRoomToThicken[static_cast<std::size_t>(&face - faces.data())] * em / 2;
+    const float room = (kNarrowestGap * em - kGapKeptOpen) / 2;
+    if (std::min(wanted, room) >= 1) return {1, static_cast<int>(std::min(wanted, room))};
+    const auto miss = [&](Growth growth) { return std::abs(float(growth.ring) / float(growth.scale) - wanted); };
+    Growth nearest;  // no ring
+    for (int scale = 1; scale <= kLargestScale; ++scale) {
+        const float most = std::floor(room * float(scale));
+        const Growth growth{scale, static_cast<int>(std::min(std::round(wanted * float(scale)), most))};
+        if (growth.ring > 0 && miss(growth) < miss(nearest)) nearest = growth;
+    }
+    return nearest;
+}
+
+// An enlarged run is as wide as it is drawn, to the nearest pixel: a little nearer its measured width than the run
+// drawn at its own em, whose glyphs stand on whole pixels.
+int FontBook::RunWidth(Face& face, const std::string& text, int emSteps, Growth growth) {
+    const int width = WidthIn(face.drawing.At(emSteps * growth.scale), text);
+    return (width + growth.scale / 2) / growth.scale;
 }
 
 // The ring grows every stroke outwards, over the glyph's own side bearings, and leaves the advances alone: the line is
-// as wide as it was measured.
-void FontBook::StampRun(Face& face, const std::string& text, int emSteps, int outlinePixels, SDL_Point corner,
-                        SDL_Surface& target) {
-    const int ring = RingPixels(face, float(emSteps) / kStepsPerPixel);
+// as wide as it was measured. Ring and glyphs are drawn at one scale, so that they stay registered.
+void FontBook::StampRun(Face& face, const std::string& text, int emSteps, int outlinePixels, Growth growth,
+                        SDL_Point pen, SDL_Rect area, SDL_Surface& target) {
+    const int scale = growth.scale, ring = growth.ring;
+    SurfacePtr enlarged = scale > 1 ? NewSurface({area.w * scale, area.h * scale}) : nullptr;
+    if (scale > 1 && !enlarged) return;
+    SDL_Surface& canvas = enlarged ? *enlarged : target;
+    if (enlarged) FillTransparentWhite(canvas);
+
+    const int em = emSteps * scale;
+    const SDL_Point origin = enlarged ? SDL_Point{area.x, area.y} : SDL_Point{0, 0};
+    const SDL_Point corner{(pen.x - origin.x) * scale,
+                           (pen.y - origin.y) * scale - TTF_FontAscent(face.drawing.At(em))};
     if (outlinePixels > 0) {
-        Stamp(face.outlining.At(emSteps, outlinePixels + ring), text, outlinePixels + ring, corner, target);
-        return;
+        const int outline = outlinePixels * scale + ring;
+        Stamp(face.outlining.At(em, outline), text, outline, corner, canvas);
+    } else {
+        TTF_Font* const thickening = ring > 0 ? Thickening(face, em, ring) : nullptr;
+        if (thickening) Stamp(thickening, text, ring, corner, canvas);
+        Stamp(face.drawing.At(em), text, 0, corner, canvas);
     }
-    TTF_Font* const thickening = ring > 0 ? Thickening(face, emSteps, ring) : nullptr;
-    if (thickening) Stamp(thickening, text, ring, corner, target);
-    Stamp(face.drawing.At(emSteps), text, 0, corner, target);
+    if (!enlarged) return;
+    const SurfacePtr reduced = Reduced(canvas, scale);
+    if (reduced) SDL_BlitSurface(reduced.get(), nullptr, &target, &area);
 }
 
 float FontBook::Width(std::string_view text, Font font, float size) {
@@ -225,13 +285,17 @@ float FontBook::Width(std::string_view text, Font font, float size) {
 FontBook::Line FontBook::Render(std::string_view text, Font font, int emSteps, int outlinePixels) {
     const float em = float(emSteps) / kStepsPerPixel;
     const std::vector<Run> runs = SplitByFace(text, font, em);
+    std::vector<Growth> growths;
     std::vector<int> widths;
-    for (const Run& run : runs) widths.push_back(WidthIn(run.face->drawing.At(emSteps), run.text));
+    for (const Run& run : runs) {
+        growths.push_back(GrowthAt(*run.face, em));
+        widths.push_back(RunWidth(*run.face, run.text, emSteps, growths.back()));
+    }
     const int width = std::accumulate(widths.begin(), widths.end(), 0);
     if (width == 0) return {};
 
     int ring = 0;
-    for (const Run& run : runs) ring = std::max(ring, RingPixels(*run.face, em));
+    for (const Growth growth : growths) ring = std::max(ring, (growth.ring + growth.scale - 1) / growth.scale);
     // Room for accents above and descenders below, whichever face they come from.
     const int margin = outlinePixels + ring + static_cast<int>(std::ceil(kAccentRoom * em)) + 1;
     const int baseline = margin + static_cast<int>(std::ceil(em * 1.1f));
@@ -242,9 +306,8 @@ FontBook::Line FontBook::Render(std::string_view text, Font font, int emSteps, i
 
     int x = margin;
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        Face& face = *runs[i].face;
-        const int ascent = TTF_FontAscent(face.drawing.At(emSteps));
-        StampRun(face, runs[i].text, emSteps, outlinePixels, {x, baseline - ascent}, *line.surface);
+        const SDL_Rect area{x - margin, 0, widths[i] + 2 * margin, line.surface->h};
+        StampRun(*runs[i].face, runs[i].text, emSteps, outlinePixels, growths[i], {x, baseline}, area, *line.surface);
         x += widths[i];
     }
     return line;

@@ -78,10 +78,17 @@ private:
     std::string OpenNow(Font font);
     FontPtr OpenFont(std::size_t index);
     TTF_Font* Thickening(Face& face, int emSteps, int ringPixels);
-    // How far the face's strokes are grown on each side at that em, in whole pixels.
-    int RingPixels(const Face& face, float em) const;
-    void StampRun(Face& face, const std::string& text, int emSteps, int outlinePixels, SDL_Point corner,
-                  SDL_Surface& target);
+    // How a face's strokes are grown on each side at an em: by a ring of whole pixels around each glyph, drawn at a
+    // whole multiple of the em and reduced back with the glyphs, so that the ring is a fraction of a pixel wide.
+    struct Growth {
+        int scale = 1;
+        int ring = 0;  // in pixels at that scale
+    };
+    Growth GrowthAt(const Face& face, float em) const;
+    int RunWidth(Face& face, const std::string& text, int emSteps, Growth growth);
+    // At the pen's place on the baseline; an enlarged run inks no more than the area around it.
+    void StampRun(Face& face, const std::string& text, int emSteps, int outlinePixels, Growth growth, SDL_Point pen,
+                  SDL_Rect area, SDL_Surface& target);
     bool Provides(Font font, char32_t character);
     Face* FaceFor(char32_t character, Font preferred);
     // With the em that it is drawn at, where a face gives way to a heavier one from a size.
