@@ -1,5 +1,7 @@
 #include "engine/draw/text.h"
 
+#include "engine/draw/line_breaks.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/node.h"
@@ -95,6 +97,56 @@ TEST_F(TextTest, EvensOutTheLinesOfChineseAndJapanese) {
         {"ブロックを組み合わせると大爆発。", 70, {"ブロックを", "組み合わせると", "大爆発。"}},
     };
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(Lines(text, {width, 500}), lines) << text;
+}
+
+// A line more where the box has room for it reads better than a word parted from its ending or its particle.
+TEST_F(TextTest, KeepsChineseAndJapaneseWordsWhole) {
+    const std::tuple<const char*, Vec2, std::vector<std::string>> cases[] = {
+        {"ダーツで真ん中のブロックを選ぶと消えます。",
+         {120, 500},
+         {"ダーツで真ん中の", "ブロックを選ぶと", "消えます。"}},
+        {"ななめのブロックをけします。", {80, 500}, {"ななめの", "ブロックを", "けします。"}},
+        {"ななめのブロックをけします。", {80, 50}, {"ななめのブロック", "をけします。"}},
+        // An ending never opens a line, and what looks like a particle is none after a mark, nor where it ends the
+        // stem of a verb in Han.
+        {"ウサギは急がないとにげます。", {90, 500}, {"ウサギは急がないと", "にげます。"}},
+        {"急がないと、にげてしまいます。", {80, 500}, {"急がないと、", "にげて", "しまいます。"}},
+        {"ブロックを当ててこわします。", {80, 500}, {"ブロックを当てて", "こわします。"}},
+        {"遠くまで飛ばしてあげます。", {80, 500}, {"遠くまで飛ばして", "あげます。"}},
+        // A particle after a word in kana ends a phrase too.
+        {"色のついたものをそろえて集めましょう。", {110, 500}, {"色のついたものを", "そろえて集めましょう。"}},
+    };
+    for (const auto& [text, box, lines] : cases) EXPECT_EQ(Lines(text, box), lines) << text;
+}
+
+// Of breaks inside a run of kana or Han, "|" marks the break.
+TEST(LineBreaks, TellsABreakInsideAWordFromOneBetweenPhrases) {
+    const std::pair<std::string_view, bool> cases[] = {
+        // After a particle or a word that ends a phrase, and between two Chinese words.
+        {"そろえると|できます", false},
+        {"価値は|ありません", false},
+        {"12個ごと|つかまえます", false},
+        {"炸掉|周围", false},
+        {"显示的|卡片", false},
+        {"保存在|这台", false},
+        // Inside a word, between a word and its ending or particle, and inside a listed Chinese word.
+        {"す|べて", true},
+        {"送信し|ません", true},
+        {"急が|ない", true},
+        {"飛ば|しましょう", true},
+        {"飛|んで", true},
+        {"全|部かって", true},
+        {"ブロック|を", true},
+        {"できること|が", true},
+        {"服务|器", true},
+        {"数|据", true},
+        {"显示|的", true},
+    };
+    for (const auto& [marked, parts] : cases) {
+        const std::size_t bar = marked.find('|');
+        const std::string text = std::string(marked.substr(0, bar)) + std::string(marked.substr(bar + 1));
+        EXPECT_EQ(PartsAWord(ReadGlyphs(text), ReadGlyphs(marked.substr(0, bar)).size()), parts) << marked;
+    }
 }
 
 TEST_F(TextTest, EvensOutASpacedTextThatAsksForIt) {

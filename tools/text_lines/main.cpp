@@ -1,9 +1,9 @@
-// frelbix-text-lines [--list|--inside|--all] [LANGUAGE...]: walks the screens that carry the most text, in each
-// language (all ten without one), writes every tutorial, help page and save notice into the label that shows it, and
-// counts the texts that wrap, those among them that leave fewer than three characters, punctuation aside, on a
-// paragraph's last line, and those broken inside a run of Han or kana where the same number of lines could break only
-// at seams between scripts, after clauses and after sentences, with three characters or more on the last. With --list
-// it prints the short ones as they are broken, with --inside those broken inside a run, with --all every text that
+// frelbix-text-lines [--list|--inside|--phrases|--all] [LANGUAGE...]: walks the screens that carry the most text, in
+// each language (all ten without one), writes every tutorial, help page and save notice into the label that shows it,
+// and counts the texts that wrap, those among them that leave fewer than three characters, punctuation aside, on a
+// paragraph's last line, those with a line that starts inside a word, and those whose lines start inside a run of Han
+// or kana only where a phrase or a word ends. With --list it prints the short ones as they are broken, with --inside
+// those broken inside a word, with --phrases those broken inside a run between phrases, with --all every text that
 // wraps.
 #include <fmt/core.h>
 
@@ -33,37 +33,43 @@ namespace {
 constexpr std::size_t kFewestOnLastLine = 3;
 const std::vector<std::string> kLanguages = {"en", "de", "it", "fr", "pt", "ru", "es", "ja", "ko", "zh"};
 
+// Where a text's lines start inside a run of one script: inside a word, or between two phrases or words.
+struct Splits {
+    bool word = false;
+    bool phrase = false;
+};
+
 // Each text as it was broken, one string for each line, and the label's request that broke it.
 struct Setting {
     TextRequest request;
     TextLayout layout;
     std::vector<std::string> lines;
-    bool splitsARun = false;
+    Splits splits;
 };
 using Broken = std::map<std::string, Setting>;
 
-// Whether a paragraph is broken inside a run of one script, although it could break only at seams in as many lines.
-bool SplitsARunNeedlessly(const Setting& setting, Glyphs paragraph) {
+void AddSplits(const Setting& setting, Glyphs paragraph, Splits& splits) {
     const TextRequest& request = setting.request;
-    if (!request.wrap || request.box.x <= 0 || request.fontSize <= 0) return false;
+    if (!request.wrap || request.box.x <= 0 || request.fontSize <= 0) return;
     const float scale = setting.layout.fontSize / request.fontSize;
-    const LineRoom room = RoomFor(request, *ThePlatform().display, paragraph, scale);
-    const std::vector<Glyphs> lines = BrokenLines(paragraph, room, request.evenLines);
-    const bool splits = std::ranges::any_of(lines | std::views::drop(1), [&](Glyphs line) {
+    const LineRoom room = RoomFor(request, *ThePlatform().display, paragraph, scale, setting.layout.spareLines);
+    for (const Glyphs line : BrokenLines(paragraph, room, request.evenLines) | std::views::drop(1)) {
         const std::size_t at = std::size_t(line.data() - paragraph.data());
-        return IsInsideARun(paragraph, at);
-    });
-    return splits && LinesBrokenAtSeams(paragraph, room, lines.size());
+        const bool partsAWord = PartsAWord(paragraph, at);
+        splits.word |= partsAWord;
+        splits.phrase |= !partsAWord && IsInsideARun(paragraph, at);
+    }
 }
 
-bool SplitsARunNeedlessly(const Setting& setting) {
+Splits SplitsOf(const Setting& setting) {
+    Splits splits;
     const std::vector<Glyph> glyphs = ReadGlyphs(setting.request.text);
     for (Glyphs rest = glyphs; !rest.empty();) {
         const auto lineBreak = std::ranges::find(rest, U'\n', &Glyph::character);
-        if (SplitsARunNeedlessly(setting, Glyphs(rest.begin(), lineBreak))) return true;
+        AddSplits(setting, Glyphs(rest.begin(), lineBreak), splits);
         rest = rest.subspan(std::min(std::size_t(lineBreak - rest.begin()) + 1, rest.size()));
     }
-    return false;
+    return splits;
 }
 
 // Measured while the screen is up, as the display goes with the game.
@@ -75,7 +81,7 @@ Setting SettingOf(const Text& label) {
         setting.lines.emplace_back();
         for (const TextLayout::Run& run : line.runs) setting.lines.back() += run.text;
     }
-    setting.splitsARun = SplitsARunNeedlessly(setting);
+    setting.splits = SplitsOf(setting);
     return setting;
 }
 
@@ -204,13 +210,15 @@ std::size_t LettersIn(std::string_view text) {
 struct Verdict {
     bool wraps = false;
     bool leavesFew = false;
-    bool splitsARun = false;
+    bool splitsAWord = false;
+    bool splitsBetweenPhrases = false;
 };
 
 // Lines are matched to the paragraphs that they were broken from by what they hold.
 Verdict Judge(const std::string& text, const Setting& setting) {
     const std::vector<std::string>& lines = setting.lines;
-    Verdict verdict{.splitsARun = setting.splitsARun};
+    Verdict verdict{.splitsAWord = setting.splits.word,
+                    .splitsBetweenPhrases = setting.splits.phrase && !setting.splits.word};
     auto line = lines.begin();
     for (const std::string& paragraph : Paragraphs(text)) {
         std::string held;
@@ -225,32 +233,41 @@ Verdict Judge(const std::string& text, const Setting& setting) {
     return verdict;
 }
 
-enum class Listing { None, Short, Inside, Wrapped };
+enum class Listing { None, Short, Inside, Phrases, Wrapped };
+
+bool IsListed(const Verdict& verdict, Listing listing) {
+    switch (listing) {
+        case Listing::None: return false;
+        case Listing::Short: return verdict.leavesFew;
+        case Listing::Inside: return verdict.splitsAWord;
+        case Listing::Phrases: return verdict.splitsBetweenPhrases;
+        case Listing::Wrapped: return verdict.wraps;
+    }
+    return false;
+}
 
 void Report(const std::string& language, Listing listing) {
     Broken broken;
     TakeFirstRunAndShop(language, broken);
     TakeLevels(language, broken);
     TakeSaveNotices(language, broken);
-    int wrapped = 0, short_ = 0, inside = 0;
+    int wrapped = 0, short_ = 0, inside = 0, phrases = 0;
     for (const auto& [text, setting] : broken) {
         const Verdict verdict = Judge(text, setting);
         wrapped += verdict.wraps;
         short_ += verdict.leavesFew;
-        inside += verdict.splitsARun;
-        const bool listed = (listing == Listing::Short && verdict.leavesFew) ||
-                            (listing == Listing::Inside && verdict.splitsARun) ||
-                            (listing == Listing::Wrapped && verdict.wraps);
-        if (listed) {
+        inside += verdict.splitsAWord;
+        phrases += verdict.splitsBetweenPhrases;
+        if (IsListed(verdict, listing)) {
             fmt::print("  ");
             for (const std::string& each : setting.lines) fmt::print("{} / ", each);
             fmt::print("\n");
         }
     }
     fmt::print(
-        "{}: {} wrapped texts, {} with a last line under {} characters, {} broken inside a run where seams "
-        "would do\n",
-        language, wrapped, short_, kFewestOnLastLine, inside);
+        "{}: {} wrapped texts, {} with a last line under {} characters, {} broken inside a word, {} others broken "
+        "inside a run only between phrases\n",
+        language, wrapped, short_, kFewestOnLastLine, inside, phrases);
 }
 
 }  // namespace
@@ -259,10 +276,11 @@ void Report(const std::string& language, Listing listing) {
 int main(int argc, char** argv) {
     std::vector<std::string> languages(argv + 1, argv + argc);
     using frelbix::Listing;
-    const Listing listing = std::erase(languages, "--all") > 0      ? Listing::Wrapped
-                            : std::erase(languages, "--inside") > 0 ? Listing::Inside
-                            : std::erase(languages, "--list") > 0   ? Listing::Short
-                                                                    : Listing::None;
+    const Listing listing = std::erase(languages, "--all") > 0       ? Listing::Wrapped
+                            : std::erase(languages, "--inside") > 0  ? Listing::Inside
+                            : std::erase(languages, "--phrases") > 0 ? Listing::Phrases
+                            : std::erase(languages, "--list") > 0    ? Listing::Short
+                                                                     : Listing::None;
     if (languages.empty()) languages = frelbix::kLanguages;
     try {
         for (const std::string& language : languages) frelbix::Report(language, listing);

@@ -27,6 +27,12 @@ constexpr std::u32string_view kParticles = U"でをにはがともへばての";
 // Words in kana that start or end as a particle would; a break after one of them comes before its particle, as after a
 // word in Han or katakana.
 constexpr std::u32string_view kKanaWords[] = {U"もの", U"とき", U"ところ", U"でき", U"こと", U"ごと"};
+// The endings that make a verb polite or negative, which only ever follow its stem, as in 急が|ない, and never open a
+// line.
+constexpr std::u32string_view kEndings[] = {U"ない", U"ます", U"ませ", U"まし"};
+// Kana that end a verb's stem after its Han character, as in 飛ばす and 当てる, where they would be taken for the
+// particles ば and て.
+constexpr std::u32string_view kStemEndings = U"ばて";
 constexpr std::u32string_view kParticlePairs[] = {U"では", U"には", U"とは", U"へは", U"ては", U"ても", U"でも",
                                                   U"にも", U"への", U"との", U"での", U"ので", U"のに"};
 // Numbers in words, and the counters that follow a number, in Chinese and Japanese.
@@ -133,24 +139,34 @@ bool HasAt(Glyphs paragraph, std::size_t at, std::u32string_view word) {
            std::ranges::equal(paragraph.subspan(at, word.size()), word, {}, &Glyph::character);
 }
 
-bool StartsKanaWord(Glyphs paragraph, std::size_t at) {
-    return std::ranges::any_of(kKanaWords, [&](std::u32string_view word) { return HasAt(paragraph, at, word); });
+bool StartsWord(Glyphs paragraph, std::size_t at, std::span<const std::u32string_view> words) {
+    return std::ranges::any_of(words, [&](std::u32string_view word) { return HasAt(paragraph, at, word); });
 }
 
-bool EndsKanaWord(Glyphs paragraph, std::size_t end) {
-    return std::ranges::any_of(kKanaWords, [&](std::u32string_view word) {
+bool EndsWord(Glyphs paragraph, std::size_t end, std::span<const std::u32string_view> words) {
+    return std::ranges::any_of(words, [&](std::u32string_view word) {
         return end >= word.size() && HasAt(paragraph, end - word.size(), word);
     });
+}
+
+char32_t CharacterAt(Glyphs paragraph, std::size_t at) {
+    return at < paragraph.size() ? paragraph[at].character : U' ';
+}
+
+// Whether the kana at `at` could be a particle. One follows a word, so kana after a mark start one (、|にげる), and
+// some end the stem of the verb whose Han character comes before them.
+bool MayBeParticle(Glyphs paragraph, std::size_t at) {
+    const char32_t c = paragraph[at].character, before = at > 0 ? paragraph[at - 1].character : U' ';
+    if (!Has(kParticles, c) || StartsWord(paragraph, at, kKanaWords) || IsMark(before)) return false;
+    return !Has(kStemEndings, c) || ScriptOf(before) != Script::Han;
 }
 
 // Whether a phrase ends with the particle at `at`.
 bool EndsWithParticle(Glyphs paragraph, std::size_t at) {
     const char32_t c = paragraph[at].character;
-    if (StartsKanaWord(paragraph, at)) return false;
-    const char32_t before = at > 0 ? paragraph[at - 1].character : U' ';
-    const char32_t after = at + 1 < paragraph.size() ? paragraph[at + 1].character : U' ';
-    if (!Has(kParticles, c) || IsParticlePair(c, after)) return false;
-    return !Has(kParticles, before) || IsParticlePair(before, c);
+    if (!MayBeParticle(paragraph, at) || IsParticlePair(c, CharacterAt(paragraph, at + 1))) return false;
+    if (at == 0 || EndsWord(paragraph, at, kKanaWords)) return true;
+    return !MayBeParticle(paragraph, at - 1) || IsParticlePair(paragraph[at - 1].character, c);
 }
 
 // Of the break before the glyph at `at`, which is not the first.
@@ -166,7 +182,9 @@ BreakKind KindOfBreak(Glyphs paragraph, std::size_t at) {
     if (from == Script::Hiragana && to == Script::Han && afterHan && !Has(kParticles, a))
         return BreakKind::InsideCompound;
     if (from != to || from == Script::Other) return BreakKind::AtSeam;
-    if (from == Script::Hiragana && EndsKanaWord(paragraph, at)) return BreakKind::BeforeEnding;
+    if (from == Script::Hiragana && StartsWord(paragraph, at, kEndings)) return BreakKind::InsideKana;
+    if (from == Script::Hiragana && EndsWord(paragraph, at, kKanaWords))
+        return MayBeParticle(paragraph, at) ? BreakKind::BeforeEnding : BreakKind::AtSeam;
     if (from == Script::Hiragana && EndsWithParticle(paragraph, at - 1)) return BreakKind::AfterParticle;
     return from == Script::Han ? BreakKind::InsideHan : BreakKind::InsideKana;
 }
@@ -180,22 +198,33 @@ bool SplitsAWord(Glyphs paragraph, std::size_t at) {
     return false;
 }
 
-// Of the breaks inside a word, one that splits a word that the list names, or parts a particle from its word, costs
-// twice as much.
-float CostOfBreakAt(Glyphs paragraph, std::size_t at) {
-    const float cost = kBreakCosts[std::size_t(KindOfBreak(paragraph, at))];
-    const bool splits = SplitsAWord(paragraph, at) || Has(kBoundToTheWordBefore, paragraph[at].character) ||
-                        Has(kBoundToTheWordAfter, paragraph[at - 1].character);
-    return splits ? 2 * cost : cost;
+// Chinese shows no seam, so only the lists tell of a word: a break parts one where it splits a listed word or parts a
+// particle, a demonstrative or a preposition from the word that it belongs to.
+bool PartsAListedWord(Glyphs paragraph, std::size_t at) {
+    return SplitsAWord(paragraph, at) || Has(kBoundToTheWordBefore, paragraph[at].character) ||
+           Has(kBoundToTheWordAfter, paragraph[at - 1].character);
 }
 
-enum class Places { All, AtSeams };
+// Of the breaks inside a word, one that parts a listed word costs twice as much.
+float CostOfBreakAt(Glyphs paragraph, std::size_t at) {
+    const float cost = kBreakCosts[std::size_t(KindOfBreak(paragraph, at))];
+    return PartsAListedWord(paragraph, at) ? 2 * cost : cost;
+}
+
+bool HasKana(Glyphs paragraph) {
+    return std::ranges::any_of(paragraph, [](const Glyph& glyph) {
+        const Script script = ScriptOf(glyph.character);
+        return script == Script::Hiragana || script == Script::Katakana;
+    });
+}
+
+enum class Places { All, KeepingWordsWhole };
 
 std::vector<std::size_t> BreakPlaces(Glyphs paragraph, Places which = Places::All) {
     std::vector<std::size_t> places;
     for (std::size_t end = 1; end < paragraph.size(); ++end) {
         if (!MayBreakBetween(paragraph[end - 1], paragraph[end])) continue;
-        if (which == Places::All || !IsInsideARun(paragraph, end)) places.push_back(end);
+        if (which == Places::All || !PartsAWord(paragraph, end)) places.push_back(end);
     }
     places.push_back(paragraph.size());
     return places;
@@ -207,7 +236,7 @@ float RoomOf(const LineRoom& room, std::size_t line) {
 
 // Chooses the breaks of a paragraph in a given number of lines, each line's cost being the square of its slack in
 // ems and the cost of the break that ends it. A line that does not fit is taken only where no break came before, and
-// never where only the breaks at seams are weighed, as a line that holds a break inside a run may be too wide.
+// never where the breaks inside words are left out, as a line that spans one of them may be too wide.
 class EvenSetter {
 public:
     EvenSetter(Glyphs paragraph, const LineRoom& room, Places which = Places::All)
@@ -320,6 +349,27 @@ bool IsInsideARun(Glyphs paragraph, std::size_t at) {
     return before != Script::Other && before == ScriptOf(paragraph[at].character);
 }
 
+bool PartsAWord(Glyphs paragraph, std::size_t at) {
+    switch (KindOfBreak(paragraph, at)) {
+        case BreakKind::AfterSentence:
+        case BreakKind::AfterClause:
+        case BreakKind::AtSeam:
+        case BreakKind::AfterParticle: return false;
+        case BreakKind::BeforeEnding:
+        case BreakKind::AfterLoneHan:
+        case BreakKind::InsideCompound:
+        case BreakKind::InsideKana: return true;
+        case BreakKind::InsideHan: return HasKana(paragraph) || PartsAListedWord(paragraph, at);
+    }
+    return true;
+}
+
+bool PartsAWord(Glyphs paragraph, const std::vector<Glyphs>& lines) {
+    return std::ranges::any_of(lines | std::views::drop(1), [&](Glyphs line) {
+        return PartsAWord(paragraph, std::size_t(line.data() - paragraph.data()));
+    });
+}
+
 std::vector<Glyph> ReadGlyphs(std::string_view text) {
     std::vector<Glyph> glyphs;
     std::vector<std::optional<Color>> colors{std::nullopt};
@@ -383,13 +433,15 @@ std::vector<Glyphs> EvenLines(Glyphs paragraph, const LineRoom& room, std::vecto
 
 std::vector<Glyphs> BrokenLines(Glyphs paragraph, const LineRoom& room, bool evenLines) {
     std::vector<Glyphs> lines = FilledLines(paragraph, room);
-    if (evenLines || IsUnspaced(paragraph)) return EvenLines(paragraph, room, std::move(lines));
-    return WithoutShortLastLine(paragraph, room, std::move(lines));
-}
-
-std::optional<std::vector<Glyphs>> LinesBrokenAtSeams(Glyphs paragraph, const LineRoom& room, std::size_t lineCount) {
-    auto lines = EvenSetter(paragraph, room, Places::AtSeams).Set(lineCount, kFewestOnLastLine);
-    if (lines && !EachFits(*lines, room)) return std::nullopt;
+    if (!evenLines && !IsUnspaced(paragraph)) return WithoutShortLastLine(paragraph, room, std::move(lines));
+    lines = EvenLines(paragraph, room, std::move(lines));
+    if (!PartsAWord(paragraph, lines)) return lines;
+    // Less even lines, and a line more where the room allows one, read better than a word split.
+    const EvenSetter setter(paragraph, room, Places::KeepingWordsWhole);
+    for (std::size_t count = lines.size(); count <= lines.size() + room.spareLines; ++count) {
+        const auto whole = setter.Set(count, kFewestOnLastLine);
+        if (whole && EachFits(*whole, room)) return *whole;
+    }
     return lines;
 }
 

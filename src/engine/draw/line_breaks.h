@@ -1,7 +1,8 @@
 // Where a paragraph may break, and two ways of choosing among those places. Spaced scripts fill each line in turn.
 // Chinese and Japanese, where a greedy fill leaves a word's last syllable or two alone on the last line, keep the
 // number of lines that filling gives and even out their lengths, preferring a break after a sentence or a clause and
-// at the seam between a word and the next.
+// at the seam between a word and the next; where every set of that many lines parts a word, one more line may keep it
+// whole.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,8 @@ struct LineRoom {
     float first = 0;
     float rest = 0;
     float em = 1;  // what an uneven line is weighed in
+    // Lines that Chinese or Japanese may take beyond those that filling gives, to keep its words whole.
+    std::size_t spareLines = 0;
 };
 
 // Colour tags give the glyphs after them their colour; one that is not well formed shows as it stands.
@@ -37,17 +40,20 @@ std::size_t LettersIn(Glyphs line);
 // Chinese or Japanese, which is written without spaces.
 bool IsUnspaced(Glyphs paragraph);
 
-// Whether the break before the glyph at `at` falls between two characters of one script, Han or kana, which is mostly
-// inside a word. A particle ends a phrase, but is kana before kana all the same.
+// Whether the break before the glyph at `at` falls between two characters of one script, Han or kana.
 bool IsInsideARun(Glyphs paragraph, std::size_t at);
+// Whether the break before the glyph at `at` parts a word, as a reader stumbles on: a word from its ending or its
+// particle, a compound, or a listed Chinese word. One after a particle that ends a phrase parts none, though it falls
+// inside a run of kana; nor does a Chinese one that the lists tell nothing of.
+bool PartsAWord(Glyphs paragraph, std::size_t at);
+// Whether any of the breaks between the lines parts a word.
+bool PartsAWord(Glyphs paragraph, const std::vector<Glyphs>& lines);
 
 std::vector<Glyphs> FilledLines(Glyphs paragraph, const LineRoom& room);
 // In as many lines as `filled`, which it keeps where no even set fits.
 std::vector<Glyphs> EvenLines(Glyphs paragraph, const LineRoom& room, std::vector<Glyphs> filled);
-// Lines filled in turn, and evened out where the script or `evenLines` asks.
+// Lines filled in turn, and evened out where the script or `evenLines` asks; the fewest more of the spare lines that
+// keep every word whole, where the even ones part one.
 std::vector<Glyphs> BrokenLines(Glyphs paragraph, const LineRoom& room, bool evenLines);
-// In `lineCount` lines that each fit, none of them broken inside a run and the last of three letters or more; none
-// where no such set exists.
-std::optional<std::vector<Glyphs>> LinesBrokenAtSeams(Glyphs paragraph, const LineRoom& room, std::size_t lineCount);
 
 }  // namespace frelbix

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kShrinkStep = 0.94f;
 constexpr float kSmallestShare = 0.2f;
+// A paragraph may take a line more to keep a word whole, where the box has room for it at the full size.
+constexpr std::size_t kSpareLines = 1;
 
 bool OpensWithBullet(Glyphs paragraph) {
     return paragraph.size() > 2 && paragraph[0].character == U'\u2022' && paragraph[1].character == U' ';
@@ -30,8 +32,9 @@ public:
     Typesetter(const TextRequest& request, Display& display)
         : request(request), display(display), glyphs(ReadGlyphs(request.text)) {}
 
-    TextLayout Set(float scale) const {
+    TextLayout Set(float scale, std::size_t spareLines) const {
         TextLayout layout{{}, request.fontSize * scale};
+        layout.spareLines = spareLines;
         layout.lineHeight = layout.fontSize * kLineHeightPerEm * request.lineSpacing;
         for (Glyphs rest = glyphs; !rest.empty();) {
             const auto lineBreak = std::ranges::find(rest, U'\n', &Glyph::character);
@@ -48,7 +51,7 @@ private:
             layout.lines.push_back(SetLine(WithoutTrailingSpaces(paragraph), 0, scale));
             return;
         }
-        const LineRoom room = RoomFor(request, display, paragraph, scale);
+        const LineRoom room = RoomFor(request, display, paragraph, scale, layout.spareLines);
         const float hang = room.first - room.rest;
         const std::vector<Glyphs> lines = BrokenLines(paragraph, room, request.evenLines);
         for (std::size_t line = 0; line < lines.size(); ++line) {
@@ -88,16 +91,17 @@ Vec2 TextLayout::Size() const {
     return {std::ranges::max(lines, {}, &Line::width).width, fontSize + lineHeight * float(lines.size() - 1)};
 }
 
-LineRoom RoomFor(const TextRequest& request, Display& display, Glyphs paragraph, float scale) {
+LineRoom RoomFor(const TextRequest& request, Display& display, Glyphs paragraph, float scale, std::size_t spareLines) {
     const float hang = OpensWithBullet(paragraph) ? Width(request, display, paragraph.first(2), scale) : 0;
     return {[&request, &display, scale](Glyphs stretch) { return Width(request, display, stretch, scale); },
-            request.box.x, request.box.x - hang, request.fontSize * scale};
+            request.box.x, request.box.x - hang, request.fontSize * scale, spareLines};
 }
 
 TextLayout LayOutText(const TextRequest& request, Display& display) {
     const Typesetter typesetter(request, display);
+    if (TextLayout whole = typesetter.Set(1, kSpareLines); Fits(whole, request.box)) return whole;
     for (float scale = 1;; scale *= kShrinkStep) {
-        TextLayout layout = typesetter.Set(scale);
+        TextLayout layout = typesetter.Set(scale, 0);
         if (Fits(layout, request.box) || scale < kSmallestShare) return layout;
     }
 }

@@ -1,8 +1,9 @@
 // Breaks a text into lines that fit a box. Lines break at spaces, and between the characters of the scripts that are
 // written without them, where their custom allows: no closing mark opens a line, no opening mark ends one, a number
-// stays with its counter, a word in katakana and a coloured phrase stay whole. Lines of those scripts are evened out
-// and never end on a last line of a character or two; other lines are filled in turn. A paragraph that opens with a
-// bullet hangs its later lines under the bullet's text. A word is never split; the text shrinks instead.
+// stays with its counter, a word in katakana and a coloured phrase stay whole. Lines of those scripts are evened out,
+// never end on a last line of a character or two, and take a line more rather than part a word where the box has room
+// for it at the full size; other lines are filled in turn. A paragraph that opens with a bullet hangs its later lines
+// under the bullet's text. A word is never split; the text shrinks instead.
 #pragma once
 
 #include <optional>
@@ -44,6 +45,7 @@ struct TextLayout {
     std::vector<Line> lines;
     float fontSize = 0;
     float lineHeight = 0;
+    std::size_t spareLines = 0;  // that each paragraph had to keep its words whole
 
     Vec2 Size() const;
 };
@@ -51,6 +53,6 @@ struct TextLayout {
 TextLayout LayOutText(const TextRequest& request, Display& display);
 // The room that a paragraph of the request has, set at `scale` of its font size. It measures through both references,
 // which must outlive it.
-LineRoom RoomFor(const TextRequest& request, Display& display, Glyphs paragraph, float scale);
+LineRoom RoomFor(const TextRequest& request, Display& display, Glyphs paragraph, float scale, std::size_t spareLines);
 
 }  // namespace frelbix
