@@ -33,7 +33,7 @@ namespace {
 constexpr std::size_t kFewestOnLastLine = 3;
 const std::vector<std::string> kLanguages = {"en", "de", "it", "fr", "pt", "ru", "es", "ja", "ko", "zh"};
 
-// Where a text's lines start inside a run of one script: inside a word, or between two phrases or words.
+// Where a text's lines start: inside a word, or inside a run of one script where a phrase or a word ends.
 struct Splits {
     bool word = false;
     bool phrase = false;
