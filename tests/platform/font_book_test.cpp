@@ -66,6 +66,16 @@ TEST_F(FontBookTest, EveryScriptIsNearlyAsHeavyAsTheLatin) {
     }
 }
 
+// Below an em of 30 pixels, where the HUD's labels and the popups' and pages' running texts are, Korean is drawn as it
+// is cut: even a quarter of a pixel of ring there closes gaps between the bars of 를 and 달, which then measure as one
+// stroke far heavier than the Latin face's.
+TEST_F(FontBookTest, SmallKoreanKeepsTheBarsOfItsLettersApart) {
+    for (int em = 20; em < 30; ++em) {
+        EXPECT_LE(StrokeOf("목표를 달성하세요", Font::Korean, em), StrokeOf("Level Goals Score", Font::Latin, em))
+            << "at " << em;
+    }
+}
+
 // A line is drawn as wide as it was measured, at the sizes where a face is swapped for a heavier cut or thickened and
 // at those where it is not, with figures and Latin letters among the characters.
 TEST_F(FontBookTest, LinesAreDrawnAsWideAsTheyMeasure) {

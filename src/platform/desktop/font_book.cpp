@@ -33,8 +33,11 @@ static_assert(std::size(kRoomToThicken) == kFontCount);
 
 // The ring takes its width from each side of every gap. The narrowest, between the bars of 를, are a thirtieth of the
 // em, and the ring leaves them at least half a pixel: from an em of 100 pixels that is the whole ring, below it less.
-// Below an em of 30 pixels it would be under a quarter of a pixel, which still greys the bars of 를 and fills the
-// counters of 점 and 器 at the HUD's sizes, so none is drawn there.
+// Below an em of 30 pixels it would be under a quarter of a pixel, so none is drawn there, although the HUD's labels,
+// the privacy pages and the tutorial's texts are set at 20 to 29 pixels in a 720 x 1280 window and stay about a fifth
+// lighter than the Latin face. A quarter of a pixel is already too much there: at 27 to 29 pixels it leaves the most
+// filled counter of 器 four times as inked as it is from 30 up, and below 27 it closes a gap between the bars of 를 at
+// most sizes; a third of a pixel closes one at every size of that range.
 constexpr float kNarrowestGap = 1 / 30.0f;  // of the em
 constexpr float kGapKeptOpen = 0.5f;        // pixels
 
