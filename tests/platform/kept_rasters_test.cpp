@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/ranges.h>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -152,6 +153,50 @@ TEST_F(KeptRastersTest, GivesDrawingsTheSamePixelsAsRasterisingAnew) {
         EXPECT_EQ(Rows(*read), Rows(*drawn));
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path() / "rasters"), {}), std::ssize(pictures));
+}
+
+// Each size of window and canvas has a list of its own, and an area reads back as the very float that was kept.
+TEST_F(KeptRastersTest, KeepsWhatTheFirstScreensShowedForEachSizeOfWindow) {
+    const std::vector<KeptRasters::Shown> shown{
+        {"background/lobby", {720, 1280}, {708, 1259}},
+        {"ui/logo", {440, 169.23077f}, {433, 166}},
+        {"ui/level_button@green", {140, 132}, {138, 130}},
+    };
+    kept.KeepShown({708, 1260}, {720, 1280}, shown);
+    EXPECT_EQ(KeptRasters(folder.Path() / "rasters").ShownBefore({708, 1260}, {720, 1280}), shown);
+    EXPECT_TRUE(kept.ShownBefore({720, 1280}, {720, 1280}).empty());
+    EXPECT_TRUE(kept.ShownBefore({708, 1260}, {1280, 720}).empty());
+    EXPECT_TRUE(KeptRasters("").ShownBefore({708, 1260}, {720, 1280}).empty());
+}
+
+// A list is read from the user's own folder, but anything in it may be damaged or planted: only sound lines of sound
+// names count, and a file far longer than any list is not read at all.
+TEST_F(KeptRastersTest, ReadsOnlyTheSoundLinesOfAList) {
+    kept.KeepShown({10, 10}, {20, 20}, {{"ui/panel", {1, 1}, {1, 1}}});
+    const fs::path list = folder.Path() / "rasters" / "shown-10x10-20x20.list";
+    ASSERT_TRUE(fs::exists(list));
+    const char* const lines[] = {
+        "680 960 669 944 ui/panel",
+        "0.5 2 3 4 icon/coin@gold_2",
+        "680 960 669 ui/panel",
+        "680 960 669 944 ui/panel x",
+        "680 960 0 944 ui/panel",
+        "680 960 9000 944 ui/panel",
+        "-5 960 669 944 ui/panel",
+        "nan 960 669 944 ui/panel",
+        "680 960 669 944 ../../secret",
+        "680 960 669 944 /etc/passwd",
+        "680 960 669 944 ui\\panel",
+        "68O 960 669 944 ui/panel",
+        "",
+    };
+    std::ofstream(list) << fmt::format("{}\n", fmt::join(lines, "\n"));
+    const std::vector<KeptRasters::Shown> sound{{"ui/panel", {680, 960}, {669, 944}},
+                                                {"icon/coin@gold_2", {0.5f, 2}, {3, 4}}};
+    EXPECT_EQ(kept.ShownBefore({10, 10}, {20, 20}), sound);
+
+    std::ofstream(list) << std::string(100'000, '1') + " 1 1 1 ui/panel\n";
+    EXPECT_TRUE(kept.ShownBefore({10, 10}, {20, 20}).empty());
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <thread>
 
+#include "drive/temporary_folder.h"
 #include "platform/desktop/drawings.h"
 #include "platform/desktop/font_book.h"
 #include "platform/desktop/painter.h"
+#include "platform/log.h"
 #include "platform/resources.h"
 
 namespace frelbix {
@@ -48,6 +50,54 @@ TEST(PainterTest, WhatAFrameDrewLiesInTheWindow) {
             }
         }
     }
+}
+
+std::vector<std::uint8_t> PixelsOf(const SDL_Surface& surface) {
+    const auto* const bytes = static_cast<const std::uint8_t*>(surface.pixels);
+    return {bytes, bytes + std::size_t(surface.pitch) * surface.h};
+}
+
+// A picture larger than a block is made aside, and shows a frame or two after it is first asked for. One that the last
+// launch's first screens showed is read back while the screen before stands still, and shows in the very frame that
+// asks for it, with the same pixels. A name that names no drawing, as a list from another version may hold, is passed
+// over without a word.
+TEST(PainterTest, ShowsAPictureThatTheLastLaunchShowedInTheFirstFrameThatAsksForIt) {
+    TemporaryFolder folder;
+    const auto resources = std::make_shared<Resources>(Resources::DefaultRoot());
+    const auto kept = std::make_shared<KeptRasters>(folder.Path() / "rasters");
+    constexpr Vec2 kArea{150, 200};
+    constexpr PixelSize kWindow{400, 400}, kPixels{300, 400};
+    ASSERT_TRUE(Drawings(resources, kept).Rasterise("ui/panel", kArea, kPixels));
+    const DrawList still{}, panel{{PictureShape{"ui/panel", Rect::Centered(Vec2(0), kArea)}, {}, kWhite}};
+
+    std::vector<std::uint8_t> drawn[2];
+    for (const bool isForeseen : {false, true}) {
+        SCOPED_TRACE(isForeseen ? "foreseen" : "not foreseen");
+        if (isForeseen) {
+            kept->KeepShown(kWindow, {200, 200}, {{"no/such/picture", kArea, kPixels}, {"ui/panel", kArea, kPixels}});
+        }
+        Drawings drawings(resources, kept);
+        FontBook fonts;
+        const SurfacePtr surface(
+            SDL_CreateRGBSurfaceWithFormat(0, kWindow.width, kWindow.height, 32, SDL_PIXELFORMAT_RGB888));
+        const RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+        Painter painter({renderer.get(), surface.get()}, drawings, fonts);
+        painter.Paint(still, kCanvas);
+        for (int drawing = 0; drawing < kMostDrawings && !painter.IsAllMade(); ++drawing) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(drawing));
+            painter.Paint(still, kCanvas);
+        }
+        ASSERT_TRUE(painter.IsAllMade());
+        painter.Paint(panel, kCanvas);
+        EXPECT_EQ(painter.IsComplete(), isForeseen);
+        for (int drawing = 0; drawing < kMostDrawings && !(painter.IsComplete() && painter.IsAllMade()); ++drawing) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(drawing));
+            painter.Paint(panel, kCanvas);
+        }
+        drawn[isForeseen] = PixelsOf(*surface);
+    }
+    EXPECT_EQ(drawn[true], drawn[false]);
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 }  // namespace

@@ -103,6 +103,25 @@ const Drawings::Drawing& Drawings::Find(Picture picture) {
     return entry->second;
 }
 
+std::future<ScannedSurface> Drawings::ForeseeAside(const std::string& name, Vec2 area, PixelSize pixels,
+                                                   std::shared_ptr<const std::atomic<bool>> dropped) {
+    if (!kept || !kept->IsOn()) return {};
+    const Picture picture(name);
+    auto found = drawings.find(picture.Index());
+    if (found == drawings.end()) {
+        try {
+            found = drawings.emplace(picture.Index(), Load(name)).first;
+        } catch (const std::runtime_error&) {
+            return {};
+        }
+    }
+    const Drawing& drawing = found->second;
+    if (drawing.svg.empty() || !kept->Has(KeptRasters::KeyOf(drawing.svg, area, pixels), pixels)) return {};
+    return workers.Start([drawing, area, pixels, kept = kept, dropped = std::move(dropped)] {
+        return *dropped ? ScannedSurface{} : Scan(Render(drawing, area, pixels, kept.get()));
+    });
+}
+
 Drawings::Drawing Drawings::Load(const std::string& name) const {
     const std::size_t at = name.find('@');
     const std::optional<std::string> file = resources->Read("art/" + name.substr(0, at) + ".svg");

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/desktop/kept_rasters.h"
 #include "platform/desktop/raster_workers.h"
@@ -44,6 +46,18 @@ public:
         return workers.Start([drawing = Find(picture), area, pixels, kept = kept] {
             return Scan(Render(drawing, area, pixels, kept.get()));
         });
+    }
+    // The same for a picture that a screen may ask for soon, read back from the kept rasters: none unless it is kept
+    // there, since rasterising it anew could be for nothing. It makes nothing once `dropped` is set, and a name that
+    // names no drawing is not logged, as an earlier launch may have shown one that this one lacks.
+    std::future<ScannedSurface> ForeseeAside(const std::string& name, Vec2 area, PixelSize pixels,
+                                             std::shared_ptr<const std::atomic<bool>> dropped);
+    // What an earlier launch's first screens showed in a window of this size, and what this one's did.
+    std::vector<KeptRasters::Shown> ShownBefore(PixelSize window, PixelSize canvas) const {
+        return kept ? kept->ShownBefore(window, canvas) : std::vector<KeptRasters::Shown>{};
+    }
+    void KeepShown(PixelSize window, PixelSize canvas, const std::vector<KeptRasters::Shown>& shown) const {
+        if (kept) kept->KeepShown(window, canvas, shown);
     }
 
 private:

@@ -5,9 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <optional>
 #include <random>
+#include <ranges>
+#include <sstream>
 #include <vector>
 
 namespace frelbix {
@@ -76,6 +81,43 @@ std::uintmax_t FileBytes(PixelSize pixels) {
     return sizeof(Header) + std::uintmax_t(pixels.width) * pixels.height * 4;
 }
 
+// A list is a few dozen short lines; one far longer than that is not one that this program wrote.
+constexpr std::uintmax_t kMostListBytes = 64 << 10;
+constexpr std::size_t kMostShown = 512;
+constexpr int kLargestSide = 8192;
+
+// A drawing's name, as below "art/": nothing that could climb out of that folder or break a line.
+bool IsPictureName(std::string_view name) {
+    const auto allowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == '/' || c == '@';
+    };
+    return !name.empty() && name.size() <= 200 && name.front() != '/' && name.find("..") == name.npos &&
+           std::ranges::all_of(name, allowed);
+}
+
+template <typename Number>
+bool ReadNumber(std::string_view word, Number& number) {
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    return error == std::errc() && end == word.data() + word.size();
+}
+
+// "AREA_X AREA_Y WIDTH HEIGHT NAME", the area as the shortest text that reads back as the same float.
+std::optional<KeptRasters::Shown> ReadShown(const std::string& line) {
+    std::istringstream words(line);
+    std::string x, y, width, height, name, more;
+    if (!(words >> x >> y >> width >> height >> name) || (words >> more)) return std::nullopt;
+    KeptRasters::Shown shown{.picture = name};
+    const auto isSide = [](int side) { return side >= 1 && side <= kLargestSide; };
+    const auto isArea = [](float side) { return side > 0 && side <= 100 * kLargestSide; };
+    if (!ReadNumber(x, shown.area.x) || !ReadNumber(y, shown.area.y) || !ReadNumber(width, shown.pixels.width) ||
+        !ReadNumber(height, shown.pixels.height) || !isArea(shown.area.x) || !isArea(shown.area.y) ||
+        !isSide(shown.pixels.width) || !isSide(shown.pixels.height) || !IsPictureName(name)) {
+        return std::nullopt;
+    }
+    return shown;
+}
+
 // A name of its own for each writer, which no other thread or process picks.
 fs::path AsideOf(const fs::path& file) {
     thread_local std::mt19937_64 random{std::random_device{}()};
@@ -99,6 +141,49 @@ std::uint64_t KeptRasters::KeyOf(std::string_view picture, Vec2 area, PixelSize 
 
 fs::path KeptRasters::FileOf(std::uint64_t key) const {
     return folder / fmt::format("{:016x}.raster", key);
+}
+
+fs::path KeptRasters::ListOf(PixelSize window, PixelSize canvas) const {
+    return folder / fmt::format("shown-{}x{}-{}x{}.list", window.width, window.height, canvas.width, canvas.height);
+}
+
+bool KeptRasters::Has(std::uint64_t key, PixelSize pixels) const {
+    std::error_code error;
+    return IsOn() && fs::file_size(FileOf(key), error) == FileBytes(pixels) && !error;
+}
+
+std::vector<KeptRasters::Shown> KeptRasters::ShownBefore(PixelSize window, PixelSize canvas) const {
+    if (!IsOn()) return {};
+    const fs::path path = ListOf(window, canvas);
+    std::error_code error;
+    const std::uintmax_t bytes = fs::file_size(path, error);
+    if (error || bytes > kMostListBytes) return {};
+    std::ifstream file(path);
+    std::vector<Shown> shown;
+    for (std::string line; shown.size() < kMostShown && std::getline(file, line);) {
+        if (std::optional<Shown> one = ReadShown(line)) shown.push_back(std::move(*one));
+    }
+    return shown;
+}
+
+void KeptRasters::KeepShown(PixelSize window, PixelSize canvas, const std::vector<Shown>& shown) const {
+    if (!IsOn()) return;
+    std::string text;
+    for (const Shown& one : shown | std::views::take(kMostShown)) {
+        if (!IsPictureName(one.picture)) continue;
+        text +=
+            fmt::format("{} {} {} {} {}\n", one.area.x, one.area.y, one.pixels.width, one.pixels.height, one.picture);
+    }
+    std::error_code error;
+    if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+    const fs::path path = ListOf(window, canvas), aside = AsideOf(path);
+    bool written = false;
+    if (const File file(std::fopen(aside.c_str(), "wb")); file) {
+        written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
+        written = std::fflush(file.get()) == 0 && written;
+    }
+    if (written) fs::rename(aside, path, error);
+    if (!written || error) fs::remove(aside, error);
 }
 
 SurfacePtr KeptRasters::Find(std::uint64_t key, PixelSize pixels) const {

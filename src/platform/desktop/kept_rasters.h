@@ -4,13 +4,18 @@
 // misses rather than shows what it was; one whose file is short, of another shape or damaged is ignored, and made and
 // written again. Files are written aside and renamed into place, so that two threads or two copies of the game never
 // see half of one, and the oldest leave once the folder holds more than its budget.
+//
+// Beside the rasters, it keeps for each size of window the pictures that a launch's first screens asked for, in the
+// order asked, so that the next launch at that size can read them back while its first screen still stands.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/desktop/sdl.h"
 #include "platform/geometry.h"
@@ -34,9 +39,26 @@ public:
     void Keep(std::uint64_t key, const SDL_Surface& raster) const;
 
     bool IsOn() const { return !folder.empty(); }
+    // Whether a raster of that size seems to be kept under the key, without reading it.
+    bool Has(std::uint64_t key, PixelSize pixels) const;
+
+    // A picture that a screen showed, at the area and the size that it was rasterised for.
+    struct Shown {
+        std::string picture;
+        Vec2 area{0};
+        PixelSize pixels;
+
+        bool operator==(const Shown&) const = default;
+    };
+    // What the first screens of the last launch in a window of that size and canvas showed; nothing where no launch
+    // kept a list, and none of a list's lines that is damaged. Safe on any thread.
+    std::vector<Shown> ShownBefore(PixelSize window, PixelSize canvas) const;
+    // Does nothing if the list cannot be written.
+    void KeepShown(PixelSize window, PixelSize canvas, const std::vector<Shown>& shown) const;
 
 private:
     std::filesystem::path FileOf(std::uint64_t key) const;
+    std::filesystem::path ListOf(PixelSize window, PixelSize canvas) const;
     // Adds a file's bytes to what the folder holds, and lets the oldest go once that is over the budget.
     void Count(std::uintmax_t bytes) const;
     std::uintmax_t LetOldestGo() const;

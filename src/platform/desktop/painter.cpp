@@ -62,6 +62,20 @@ bool Hides(const Blit& blit, const SDL_Rect& area) {
            SDL_RectEquals(&covered, &area);
 }
 
+std::size_t BytesOf(PixelSize pixels) {
+    return std::size_t(pixels.width) * std::size_t(pixels.height) * 4;
+}
+
+// Each raster once, however many blits show it.
+std::size_t BytesShown(const std::vector<Blit>& blits) {
+    std::set<std::uint64_t> serials;
+    std::size_t bytes = 0;
+    for (const Blit& blit : blits) {
+        if (serials.insert(blit.textureSerial).second) bytes += BytesOf({blit.source.w, blit.source.h});
+    }
+    return bytes;
+}
+
 bool IsVisible(const Blit& blit) {
     const SDL_Rect bounds = blit.Bounds();
     return blit.color.a > 0 && !SDL_RectEmpty(&bounds);
@@ -70,18 +84,31 @@ bool IsVisible(const Blit& blit) {
 }  // namespace
 
 Painter::Painter(Target target, Drawings& drawings, FontBook& fonts)
-    : target(target), drawings(drawings), fonts(fonts), cache(target.renderer) {
+    : target(target), drawings(drawings), fonts(fonts), cache(target.renderer), foreseen(drawings) {
     SDL_GetRendererOutputSize(target.renderer, &size.width, &size.height);
     if (target.surface && StillLayers::Suits(*target.surface)) stillLayers.emplace(*target.surface);
 }
 
+// What the last launch showed is read after what the first frame asked for itself, which it needs first.
 std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
+    std::vector<SDL_Rect> drawn = PaintFrame(frame, canvasSize);
+    if (!foreseen.HasBegun()) {
+        foreseen.Begin(size, Rounded(canvasSize), [&](const KeptRasters::Shown& shown) {
+            return RasterKey{Picture(shown.picture).Index(), Rounded(shown.area), shown.pixels};
+        });
+    }
+    foreseen.Tick();
+    return drawn;
+}
+
+std::vector<SDL_Rect> Painter::PaintFrame(const DrawList& frame, Vec2 canvasSize) {
     const bool isSameCanvas = std::exchange(shownCanvas, canvasSize) == canvasSize;
     const bool isFinal = !std::exchange(ranOutOfTime, false) && askedNow.empty() && inTheMaking.empty();
     longestStep.reset();
     if (isSameCanvas && isFinal && frame == shownFrame) {
         cache.StandStill();
         if (stillLayers) stillLayers->StandStill();
+        TakeForeseenWhileStill();
         return {};
     }
     frameStart = std::chrono::steady_clock::now();
@@ -101,6 +128,7 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
         std::visit([&](const auto& shape) { Resolve(command, shape); }, command.shape);
     }
     if (WaitsForRough(isSameCanvas)) return {};
+    shownBytes = BytesShown(blits);
 
     std::vector<SDL_Rect> damage = damageTracker.Compare(blits);
     ClipDamage(damage, size);
@@ -219,7 +247,10 @@ Blit Painter::Place(const DrawCommand& command, const Rect& area, Color color) c
 // can take a frame's time: it shows a frame or two later instead. A frame that will draw nothing, since it waits for a
 // rough one, leaves even the small ones to the threads, which make them side by side while this one writes the texts.
 const Raster* Painter::RasterOf(Picture picture, Vec2 area, RasterKey key, const RasterKey& resting) {
+    // Found or not, as one that the next launch will want again.
+    foreseen.Note(picture, area, key);
     if (const Raster* raster = cache.Find(key)) return raster;
+    if (const Raster* raster = TakeForeseen(key)) return raster;
     const int pixels = key.pixels.width * key.pixels.height;
     const bool isQuick = target.sharpAtOnce || pixels <= kMostPixelsAtOnce;
     if (isQuick && !inTheMaking.contains(key) && !WillWaitForRough() && HasTimeToRasterise()) {
@@ -251,11 +282,36 @@ const Raster* Painter::RoughOf(Picture picture, Vec2 area, RasterKey key) {
     return nullptr;
 }
 
+// Within the frame's raster time, as one made at once: it costs only its texture.
+const Raster* Painter::TakeForeseen(const RasterKey& key) {
+    if (inTheMaking.contains(key) || !foreseen.IsReady(key) || !HasTimeToRasterise()) return nullptr;
+    hasRasterised = true;
+    return cache.Add(key, foreseen.Take(key).get());
+}
+
+// Each within the raster time of a frame; none that would push what is shown out of the cache.
+void Painter::TakeForeseenWhileStill() {
+    frameStart = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - frameStart < kRasterTimePerFrame) {
+        auto next = foreseen.NextReady(RoomForForeseen());
+        if (!next) return;
+        foreseenBytes += BytesOf(next->first.pixels);
+        cache.Add(std::move(next->first), std::move(next->second));
+    }
+}
+
+std::size_t Painter::RoomForForeseen() const {
+    const std::size_t held = shownBytes + foreseenBytes;
+    return held < TextureCache::kBudgetBytes ? TextureCache::kBudgetBytes - held : 0;
+}
+
+// One that is foreseen is being read already.
 void Painter::StartAside(Picture picture, Vec2 area, const RasterKey& key) {
     askedAside.insert(key);
     if (inTheMaking.contains(key)) return;
     cache.Reserve(key);
-    inTheMaking[key] = drawings.RasteriseAside(picture, area, key.pixels);
+    std::future<ScannedSurface> read = foreseen.Take(key);
+    inTheMaking[key] = read.valid() ? std::move(read) : drawings.RasteriseAside(picture, area, key.pixels);
 }
 
 // When a whole screen is new, the rest of it appears a frame later rather than holding this one up. The time that the

@@ -9,6 +9,7 @@
 
 #include "platform/desktop/band_threads.h"
 #include "platform/desktop/blit.h"
+#include "platform/desktop/foreseen_rasters.h"
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/painted_area.h"
 #include "platform/desktop/resampled_looks.h"
@@ -42,12 +43,13 @@ public:
     // exact size is being made, may still be stretched.
     bool IsComplete() const { return !ranOutOfTime && !isLeftOut; }
     // Whether nothing is being made for a later frame either, so that the same frame again would draw nothing.
-    bool IsAllMade() const { return !ranOutOfTime && inTheMaking.empty(); }
+    bool IsAllMade() const { return !ranOutOfTime && inTheMaking.empty() && !foreseen.HasAny(RoomForForeseen()); }
     // If the last frame drawn differed from the one before in nothing but colours and places, how far anything moved
     // and how far a colour stepped: a pulse, a fade or a slow drift, which fewer frames a second show as well.
     std::optional<DamageTracker::Step> LongestStep() const { return longestStep; }
 
 private:
+    std::vector<SDL_Rect> PaintFrame(const DrawList& frame, Vec2 canvasSize);
     // Whether to draw nothing this frame, since a picture's rough stand-in is still being made.
     bool WaitsForRough(bool isSameCanvas);
     bool WillWaitForRough() const;
@@ -67,6 +69,12 @@ private:
     const Raster* RasterOf(Picture picture, Vec2 area, RasterKey key, const RasterKey& resting);
     // What stands in for a picture too large for one frame, once it is made.
     const Raster* RoughOf(Picture picture, Vec2 area, RasterKey key);
+    // A raster that the last launch's first screens showed, read back while the screens before stood.
+    const Raster* TakeForeseen(const RasterKey& key);
+    // While the screen stands still, as the boot screen does, the foreseen rasters that have room in the cache beside
+    // what it shows.
+    void TakeForeseenWhileStill();
+    std::size_t RoomForForeseen() const;
     // Unless it is being made already.
     void StartAside(Picture picture, Vec2 area, const RasterKey& key);
     void CollectFinishedRasters();
@@ -105,6 +113,10 @@ private:
     int framesWaitingForRough = 0;
     std::optional<DamageTracker::Step> longestStep;
     BandThreads bandThreads;
+    // Last, so that its reads are dropped before anything that they could be taken into.
+    ForeseenRasters foreseen;
+    std::size_t shownBytes = 0;     // of the rasters that the last frame drawn showed
+    std::size_t foreseenBytes = 0;  // taken in while the screen stood still
 };
 
 }  // namespace frelbix

@@ -1,0 +1,78 @@
+#include "platform/desktop/foreseen_rasters.h"
+
+#include <algorithm>
+
+#include "platform/desktop/drawings.h"
+
+namespace frelbix {
+namespace {
+
+bool Fits(const RasterKey& key, std::size_t room) {
+    return std::size_t(key.pixels.width) * std::size_t(key.pixels.height) * 4 <= room;
+}
+
+bool IsDone(const std::future<ScannedSurface>& read) {
+    return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+}  // namespace
+
+void ForeseenRasters::Begin(PixelSize windowSize, PixelSize canvasSize,
+                            const std::function<RasterKey(const KeptRasters::Shown&)>& keyOf, Clock::time_point time) {
+    started = time;
+    window = windowSize;
+    canvas = canvasSize;
+    before = drawings.ShownBefore(window, canvas);
+    // In the order that the last launch asked for them, which the raster threads keep: the boot screen's first.
+    for (const KeptRasters::Shown& shown : before) {
+        const RasterKey key = keyOf(shown);
+        if (reading.contains(key)) continue;
+        std::future<ScannedSurface> read = drawings.ForeseeAside(shown.picture, shown.area, shown.pixels, dropped);
+        if (!read.valid()) continue;
+        reading.emplace(key, std::move(read));
+        order.push_back(key);
+    }
+}
+
+void ForeseenRasters::Tick(Clock::time_point time) {
+    if (!started || isOver || time - *started < kFirstScreens) return;
+    isOver = true;
+    reading.clear();
+    order.clear();
+    if (!now.empty() && now != before) drawings.KeepShown(window, canvas, now);
+    noted.clear();
+    now.clear();
+    before.clear();
+}
+
+bool ForeseenRasters::IsReady(const RasterKey& key) const {
+    const auto found = reading.find(key);
+    return found != reading.end() && IsDone(found->second);
+}
+
+std::optional<std::pair<RasterKey, ScannedSurface>> ForeseenRasters::NextReady(std::size_t room) {
+    for (const RasterKey& key : order) {
+        const auto found = reading.find(key);
+        if (found == reading.end() || !Fits(key, room) || !IsDone(found->second)) continue;
+        ScannedSurface read = found->second.get();
+        reading.erase(found);
+        return std::pair(key, std::move(read));
+    }
+    return std::nullopt;
+}
+
+bool ForeseenRasters::HasAny(std::size_t room) const {
+    return std::ranges::any_of(reading, [&](const auto& entry) { return Fits(entry.first, room); });
+}
+
+std::future<ScannedSurface> ForeseenRasters::Take(const RasterKey& key) {
+    auto found = reading.extract(key);
+    return found ? std::move(found.mapped()) : std::future<ScannedSurface>();
+}
+
+void ForeseenRasters::Note(Picture picture, Vec2 area, const RasterKey& key) {
+    if (isOver || !noted.insert(key).second) return;
+    now.push_back({picture.Name(), area, key.pixels});
+}
+
+}  // namespace frelbix

@@ -1,0 +1,70 @@
+// A launch shows the same first screens as the last one in a window of the same size: the boot screen, then the
+// lobby. While the boot screen stands, the pictures that those screens asked for last time are read back from the kept
+// rasters on the raster threads, so that the lobby finds them made rather than asks for them and waits a frame or two.
+// The first screens' own pictures are noted for the next launch meanwhile. Nothing is rasterised anew for a guess: a
+// picture that is not kept is left for whoever asks, and one that no screen asks for by the end is let go.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "platform/desktop/kept_rasters.h"
+#include "platform/desktop/scanned_surface.h"
+#include "platform/desktop/texture_cache.h"
+#include "platform/picture.h"
+
+namespace frelbix {
+
+class Drawings;
+
+class ForeseenRasters {
+public:
+    using Clock = std::chrono::steady_clock;
+    // Long enough for the lobby to be complete at every window size, even on a first launch at 4K.
+    static constexpr std::chrono::seconds kFirstScreens{2};
+
+    explicit ForeseenRasters(Drawings& drawings) : drawings(drawings) {}
+    // Whatever is still being read is dropped.
+    ~ForeseenRasters() { *dropped = true; }
+    ForeseenRasters(const ForeseenRasters&) = delete;
+
+    // At the first frame in a window: starts reading what the last launch's first screens showed there. `keyOf` gives
+    // the raster's key in the texture cache.
+    void Begin(PixelSize window, PixelSize canvas, const std::function<RasterKey(const KeptRasters::Shown&)>& keyOf,
+               Clock::time_point now = Clock::now());
+    bool HasBegun() const { return started.has_value(); }
+    // Once the first screens are over, keeps what they showed for the next launch, and lets go of what none asked for.
+    void Tick(Clock::time_point now = Clock::now());
+
+    // Whether the raster is foreseen and read.
+    bool IsReady(const RasterKey& key) const;
+    // While a screen stands still: the next raster, in the order asked for, that is read and fits within `room` bytes,
+    // off the list. Null when there is none yet.
+    std::optional<std::pair<RasterKey, ScannedSurface>> NextReady(std::size_t room);
+    // Whether one that fits within `room` bytes is still to be taken, read or not.
+    bool HasAny(std::size_t room) const;
+    // The foreseen raster, off the list; invalid if it is not on it.
+    std::future<ScannedSurface> Take(const RasterKey& key);
+    // A picture that a frame of the first screens asked for, from the first frame on.
+    void Note(Picture picture, Vec2 area, const RasterKey& key);
+
+private:
+    Drawings& drawings;
+    std::shared_ptr<std::atomic<bool>> dropped = std::make_shared<std::atomic<bool>>(false);
+    std::optional<Clock::time_point> started;
+    bool isOver = false;
+    PixelSize window, canvas;
+    std::vector<KeptRasters::Shown> before, now;
+    std::set<RasterKey> noted;
+    std::map<RasterKey, std::future<ScannedSurface>> reading;
+    std::vector<RasterKey> order;  // of those read, as the last launch asked for them
+};
+
+}  // namespace frelbix
