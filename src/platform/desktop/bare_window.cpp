@@ -67,10 +67,10 @@ void ShowInBareWindow(const BareWindowSetup& setup) {
     StartWindowVideo();
     const SurfacePtr file(IMG_Load(setup.picture.c_str()));
     if (!file) throw std::runtime_error("cannot read " + setup.picture.string() + ": " + IMG_GetError());
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (setup.maximised ? SDL_WINDOW_MAXIMIZED : 0);
-    const WindowPtr window(
-        SDL_CreateWindow("Frelbix floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, file->w, file->h, flags));
+    const WindowPtr window(SDL_CreateWindow("Frelbix floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, file->w,
+                                            file->h, WindowFlags(setup.maximised)));
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_ShowWindow(window.get());
     BareFrames frames(window.get(), *file);
     fmt::print("drawing onto the {}\n", DrawingPath(window.get(), frames.Renderer()));
     std::fflush(stdout);

@@ -77,13 +77,12 @@ Window::Window(std::shared_ptr<const Resources> resources, Setup setup)
     const bool keepsPlacement = !placementFile.empty();
     placement = OpeningPlacement(canvas, keepsPlacement ? LoadPlacement(placementFile, placementKind) : std::nullopt);
     const SDL_Rect& frame = placement.frame;
-    const Uint32 flags =
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (placement.maximised ? SDL_WINDOW_MAXIMIZED : 0);
-    window.reset(SDL_CreateWindow(setup.title.c_str(), frame.x, frame.y, frame.w, frame.h, flags));
+    window.reset(
+        SDL_CreateWindow(setup.title.c_str(), frame.x, frame.y, frame.w, frame.h, WindowFlags(placement.maximised)));
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window.get(), kSmallestSide, kSmallestSide);
     if (const ScannedSurface drawn = icon.get(); drawn.surface) SDL_SetWindowIcon(window.get(), drawn.surface.get());
-
+    SDL_ShowWindow(window.get());
     if (!software) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
     software = !renderer;
 }

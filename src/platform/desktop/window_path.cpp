@@ -22,6 +22,10 @@ void StartWindowVideo() {
     if (!started || invisible) throw std::runtime_error("there is no display to open a window on");
 }
 
+Uint32 WindowFlags(bool maximised) {
+    return SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (maximised ? SDL_WINDOW_MAXIMIZED : 0);
+}
+
 bool HasGpu() {
     std::error_code error;
     const auto exists = [&](const char* device) { return std::filesystem::exists(device, error); };
