@@ -7,8 +7,12 @@
 namespace frelbix {
 namespace {
 
+std::size_t BytesOf(const RasterKey& key) {
+    return std::size_t(key.pixels.width) * std::size_t(key.pixels.height) * 4;
+}
+
 bool Fits(const RasterKey& key, std::size_t room) {
-    return std::size_t(key.pixels.width) * std::size_t(key.pixels.height) * 4 <= room;
+    return BytesOf(key) <= room;
 }
 
 bool IsDone(const std::future<ScannedSurface>& read) {
@@ -18,19 +22,22 @@ bool IsDone(const std::future<ScannedSurface>& read) {
 }  // namespace
 
 void ForeseenRasters::Begin(PixelSize windowSize, PixelSize canvasSize,
-                            const std::function<RasterKey(const KeptRasters::Shown&)>& keyOf, Clock::time_point time) {
+                            const std::function<std::optional<RasterKey>(const KeptRasters::Shown&)>& keyOf,
+                            Clock::time_point time) {
     started = time;
     window = windowSize;
     canvas = canvasSize;
     before = drawings.ShownBefore(window, canvas);
-    // In the order that the last launch asked for them, which the raster threads keep: the boot screen's first.
+    // The raster threads keep this order: the boot screen's first, then the lobby's.
+    std::size_t room = TextureCache::kBudgetBytes;
     for (const KeptRasters::Shown& shown : before) {
-        const RasterKey key = keyOf(shown);
-        if (reading.contains(key)) continue;
+        const std::optional<RasterKey> key = keyOf(shown);
+        if (!key || reading.contains(*key) || !Fits(*key, room)) continue;
         std::future<ScannedSurface> read = drawings.ForeseeAside(shown.picture, shown.area, shown.pixels, dropped);
         if (!read.valid()) continue;
-        reading.emplace(key, std::move(read));
-        order.push_back(key);
+        room -= BytesOf(*key);
+        reading.emplace(*key, std::move(read));
+        order.push_back(*key);
     }
 }
 

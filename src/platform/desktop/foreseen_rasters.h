@@ -35,9 +35,12 @@ public:
     ~ForeseenRasters() { *dropped = true; }
     ForeseenRasters(const ForeseenRasters&) = delete;
 
-    // At the first frame in a window: starts reading what the last launch's first screens showed there. `keyOf` gives
-    // the raster's key in the texture cache.
-    void Begin(PixelSize window, PixelSize canvas, const std::function<RasterKey(const KeptRasters::Shown&)>& keyOf,
+    // After the first frame in a window: starts reading what the last launch's first screens showed there, in the
+    // order that they asked, as far as the texture cache's budget goes, since a window as large as 4K would otherwise
+    // hold several screens' pictures at once. `keyOf` gives the raster's key in the texture cache, or none for one
+    // that the painter has or is making already.
+    void Begin(PixelSize window, PixelSize canvas,
+               const std::function<std::optional<RasterKey>(const KeptRasters::Shown&)>& keyOf,
                Clock::time_point now = Clock::now());
     bool HasBegun() const { return started.has_value(); }
     // Once the first screens are over, keeps what they showed for the next launch, and lets go of what none asked for.

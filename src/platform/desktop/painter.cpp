@@ -93,8 +93,10 @@ Painter::Painter(Target target, Drawings& drawings, FontBook& fonts)
 std::vector<SDL_Rect> Painter::Paint(const DrawList& frame, Vec2 canvasSize) {
     std::vector<SDL_Rect> drawn = PaintFrame(frame, canvasSize);
     if (!foreseen.HasBegun()) {
-        foreseen.Begin(size, Rounded(canvasSize), [&](const KeptRasters::Shown& shown) {
-            return RasterKey{Picture(shown.picture).Index(), Rounded(shown.area), shown.pixels};
+        foreseen.Begin(size, Rounded(canvasSize), [&](const KeptRasters::Shown& shown) -> std::optional<RasterKey> {
+            RasterKey key{Picture(shown.picture).Index(), Rounded(shown.area), shown.pixels};
+            if (inTheMaking.contains(key) || cache.Find(key)) return std::nullopt;
+            return key;
         });
     }
     foreseen.Tick();
