@@ -93,8 +93,17 @@ TEST_F(PlainBlitTest, APlainPictureIsLaidToTheRenderersOwnPixels) {
     }
 }
 
+// Four pieces of the area, cut at an odd column and row, as bands and damage cut it.
+std::vector<SDL_Rect> Quarters(const SDL_Rect& area) {
+    const int left = area.w / 3 + 1, top = area.h / 2 + 1;
+    return {{area.x, area.y, left, top},
+            {area.x + left, area.y, area.w - left, top},
+            {area.x, area.y + top, left, area.h - top},
+            {area.x + left, area.y + top, area.w - left, area.h - top}};
+}
+
 // Copies and solid rectangles are drawn by our own code as well, on either kind of screen, to the renderer's pixels:
-// the byte that a screen without alpha leaves unused too.
+// the byte that a screen without alpha leaves unused too. A backdrop's mirrored copy is read backwards.
 TEST(CopyPlainTest, CopiesAndSolidRectanglesAreLaidToTheRenderersOwnPixels) {
     constexpr SDL_Color kShade{30, 200, 90, 140}, kOpaque{255, 255, 255, 255};
     struct Case {
@@ -104,6 +113,7 @@ TEST(CopyPlainTest, CopiesAndSolidRectanglesAreLaidToTheRenderersOwnPixels) {
         float angle;
         SDL_Color color;
         SDL_BlendMode blend;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
     };
     const Case cases[] = {
         {"an opaque copy", true, {20, 30, kPicture.width, kPicture.height}, 0, kOpaque, SDL_BLENDMODE_NONE},
@@ -114,6 +124,27 @@ TEST(CopyPlainTest, CopiesAndSolidRectanglesAreLaidToTheRenderersOwnPixels) {
         {"a whole shade", false, {10, 20, 70, 50}, 0, {255, 0, 40, 255}, SDL_BLENDMODE_BLEND},
         // The renderer leaves the turn out, but the blit's bounds take it in.
         {"a turned stroke", false, {30, 60, 90, 5}, 7, {229, 40, 60, 255}, SDL_BLENDMODE_BLEND},
+        {"a copy mirrored across",
+         true,
+         {20, 30, kPicture.width, kPicture.height},
+         0,
+         kOpaque,
+         SDL_BLENDMODE_NONE,
+         SDL_FLIP_HORIZONTAL},
+        {"a copy mirrored down, off the edge",
+         true,
+         {120, -15, kPicture.width, kPicture.height},
+         0,
+         kOpaque,
+         SDL_BLENDMODE_NONE,
+         SDL_FLIP_VERTICAL},
+        {"a copy mirrored both ways, off the left",
+         true,
+         {-23, 70, kPicture.width, kPicture.height},
+         0,
+         kOpaque,
+         SDL_BLENDMODE_NONE,
+         SDL_RendererFlip(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)},
     };
     for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
         SCOPED_TRACE(SDL_GetPixelFormatName(format));
@@ -126,15 +157,17 @@ TEST(CopyPlainTest, CopiesAndSolidRectanglesAreLaidToTheRenderersOwnPixels) {
             for (int i = 0; i < kScreen.width * kScreen.height; ++i) pixels[i] = std::uint32_t(i) * 2246822519u;
         };
         const auto shown = [&] { return std::vector<std::uint32_t>(pixels, pixels + kScreen.width * kScreen.height); };
-        for (const auto& [name, isCopy, target, angle, color, blend] : cases) {
+        for (const auto& [name, isCopy, target, angle, color, blend, flip] : cases) {
             SCOPED_TRACE(name);
             const Blit blit{.texture = isCopy ? raster.texture.get() : nullptr,
                             .source = {0, 0, target.w, target.h},
                             .target = target,
                             .angle = angle,
+                            .flip = flip,
                             .color = color,
                             .blend = blend,
-                            .clip = kWholeScreen};
+                            .clip = kWholeScreen,
+                            .readsMirrored = flip != SDL_FLIP_NONE};
             ASSERT_TRUE(IsCopy(blit, *screen));
             const SDL_Rect visible = blit.Bounds();
             fill();
@@ -149,6 +182,9 @@ TEST(CopyPlainTest, CopiesAndSolidRectanglesAreLaidToTheRenderersOwnPixels) {
                 CopyPlain(blit, PixelsOf(blit.texture), *screen, visible);
                 EXPECT_EQ(shown(), rendered);
                 EXPECT_NE(shown(), before);
+                fill();
+                for (const SDL_Rect& piece : Quarters(visible)) CopyPlain(blit, PixelsOf(blit.texture), *screen, piece);
+                EXPECT_EQ(shown(), rendered) << "in pieces";
             }
         }
     }

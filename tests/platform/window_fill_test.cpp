@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/desktop/plain_blit.h"
 #include "platform/desktop/resampled_looks.h"
 #include "platform/desktop/texture_cache.h"
 
@@ -24,17 +25,27 @@ SurfacePtr Gradient() {
 // A backdrop taller than the window, in its middle, with room on either side that is narrower than the backdrop.
 class WindowFillTest : public testing::Test {
 protected:
-    std::vector<Blit> Filled(int top, SDL_Color color = {255, 255, 255, 255}) {
+    std::vector<Blit> Filled(int top, SDL_Color color = {255, 255, 255, 255},
+                             SDL_BlendMode blend = SDL_BLENDMODE_BLEND) {
+        return Filled(mirrors, top, color, blend);
+    }
+    std::vector<Blit> Filled(MirrorCache& cache, int top, SDL_Color color, SDL_BlendMode blend) {
         const Blit base{.texture = raster.texture.get(),
                         .textureSerial = raster.serial,
                         .source = {0, 0, kBackdrop.width, kBackdrop.height},
                         .target = {80, top, kBackdrop.width, kBackdrop.height},
                         .color = color,
+                        .blend = blend,
                         .rows = raster.rows};
-        mirrors.BeginFrame();
+        cache.BeginFrame();
         std::vector<Blit> blits;
-        AddFillingWindow(base, kWindow, &mirrors, renderer.get(), blits);
+        AddFillingWindow(base, kWindow, &cache, renderer.get(), blits);
         return blits;
+    }
+
+    std::vector<std::uint32_t> Shown() const {
+        const auto* const pixels = static_cast<const std::uint32_t*>(screen->pixels);
+        return {pixels, pixels + kWindow.w * kWindow.h};
     }
 
     SurfacePtr screen{SDL_CreateRGBSurfaceWithFormat(0, kWindow.w, kWindow.h, 32, SDL_PIXELFORMAT_RGB888)};
@@ -62,6 +73,30 @@ TEST_F(WindowFillTest, ATintedBackdropGivesEachSideItsOwnLook) {
         ASSERT_TRUE(look);
         EXPECT_EQ(look->texels, LookOf(side, PixelsOf(side.texture)).texels) << "at " << side.target.x;
     }
+}
+
+// An opaque backdrop's copies are read mirrored from its own texture, where twins would hold as many pixels again as
+// the room beside it, and they show what the twins show.
+TEST_F(WindowFillTest, AnOpaqueBackdropsCopiesNeedNoTwins) {
+    const SDL_Color white{255, 255, 255, 255};
+    const std::vector<Blit> twinned = Filled(-10, white, SDL_BLENDMODE_NONE);
+    for (const Blit& copy : twinned) copy.Draw(renderer.get(), copy.Bounds());
+    SDL_RenderFlush(renderer.get());
+    const std::vector<std::uint32_t> expected = Shown();
+
+    MirrorCache readers(screen.get());
+    const std::vector<Blit> read = Filled(readers, -10, white, SDL_BLENDMODE_NONE);
+    ASSERT_EQ(read.size(), twinned.size());
+    SDL_FillRect(screen.get(), nullptr, 0);
+    for (const Blit& copy : read) {
+        EXPECT_EQ(copy.texture, raster.texture.get()) << "a twin at " << copy.target.x;
+        ASSERT_TRUE(IsCopy(copy, *screen));
+        CopyPlain(copy, PixelsOf(copy.texture), *screen, copy.Bounds());
+    }
+    EXPECT_EQ(Shown(), expected);
+
+    const std::vector<Blit> tinted = Filled(readers, -10, {200, 150, 255, 255}, SDL_BLENDMODE_NONE);
+    EXPECT_NE(tinted.front().texture, raster.texture.get()) << "a tinted copy is resampled from its twin";
 }
 
 // Moving the backdrop up by a pixel changes what each copy shows, not where it shows it.

@@ -58,6 +58,11 @@ bool Blit::IsChanged() const {
            (color.r & color.g & color.b & color.a) != 255;
 }
 
+bool Blit::IsMirroredCopy() const {
+    return readsMirrored && blend == SDL_BLENDMODE_NONE && angle == 0 && source.w == target.w && source.h == target.h &&
+           (color.r & color.g & color.b & color.a) == 255;
+}
+
 TexturePixels PixelsOf(SDL_Texture* texture) {
     void* pixels = nullptr;
     int pitch = 0;

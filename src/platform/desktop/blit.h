@@ -28,6 +28,8 @@ struct Blit {
     bool CanLayOn(const SDL_Surface& surface) const;
     // Turned, flipped, scaled or tinted: anything but the texture's pixels as they are.
     bool IsChanged() const;
+    // An opaque copy, neither turned, scaled nor tinted, that is copied mirrored as its texture is read.
+    bool IsMirroredCopy() const;
 
     SDL_Texture* texture = nullptr;  // null for a solid rectangle
     std::uint64_t textureSerial = 0;
@@ -40,6 +42,9 @@ struct Blit {
     SDL_Rect clip{};
     // One for each row of the texture, or none if they are not known.
     std::span<const RowExtent> rows;
+    // A copy of a backdrop beside the canvas that may be laid by reading its texture backwards, rather than from a
+    // mirrored twin of it, which at a large window's size took as much memory as the backdrop itself.
+    bool readsMirrored = false;
 };
 
 // A texture's own pixels, which the software renderer hands out and keeps in place for as long as the texture lasts.

@@ -84,7 +84,12 @@ bool IsVisible(const Blit& blit) {
 }  // namespace
 
 Painter::Painter(Target target, Drawings& drawings, FontBook& fonts)
-    : target(target), drawings(drawings), fonts(fonts), cache(target.renderer), foreseen(drawings) {
+    : target(target),
+      drawings(drawings),
+      fonts(fonts),
+      cache(target.renderer),
+      mirrors(target.surface),
+      foreseen(drawings) {
     SDL_GetRendererOutputSize(target.renderer, &size.width, &size.height);
     if (target.surface && StillLayers::Suits(*target.surface)) stillLayers.emplace(*target.surface);
 }

@@ -108,7 +108,7 @@ bool IsCopy(const Blit& blit, const SDL_Surface& target) {
     const Uint32 format = target.format->format;
     const bool isLaid = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
     if (!blit.texture) return isLaid && (blit.blend == SDL_BLENDMODE_NONE || blit.blend == SDL_BLENDMODE_BLEND);
-    return blit.CanLayOn(target) && blit.blend == SDL_BLENDMODE_NONE && !blit.IsChanged();
+    return blit.CanLayOn(target) && blit.blend == SDL_BLENDMODE_NONE && (!blit.IsChanged() || blit.IsMirroredCopy());
 }
 
 namespace {
@@ -126,6 +126,22 @@ void CopyRow(const std::uint32_t* texels, std::uint32_t* pixels, int count, std:
     }
 #endif
     for (; x < count; ++x) pixels[x] = texels[x] & kept;
+}
+
+// The same from right to left: `texels` points at the texel of the first pixel, and the rest lie before it.
+void CopyRowBackwards(const std::uint32_t* texels, std::uint32_t* pixels, int count, std::uint32_t kept,
+                      [[maybe_unused]] bool isWide) {
+    int x = 0;
+#ifdef __SSE2__
+    constexpr int kReversed = _MM_SHUFFLE(0, 1, 2, 3);
+    const __m128i mask = _mm_set1_epi32(int(kept));
+    for (; isWide && x + 4 <= count; x += 4) {
+        const __m128i texel = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels - x - 3));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x),
+                         _mm_and_si128(_mm_shuffle_epi32(texel, kReversed), mask));
+    }
+#endif
+    for (; x < count; ++x) pixels[x] = *(texels - x) & kept;
 }
 
 #ifdef __SSE2__
@@ -154,6 +170,27 @@ void ShadeRow(std::uint32_t* pixels, int count, SDL_Color color, std::uint32_t k
     for (; x < count; ++x) pixels[x] = Shaded(pixels[x], color) & kept;
 }
 
+// A pixel's texel counts from the far edge of the source along each mirrored axis.
+void CopyMirroredRows(const Blit& blit, const TexturePixels& texture, SDL_Surface& target, const SDL_Rect& area,
+                      std::uint32_t kept) {
+    const bool isAcross = blit.flip & SDL_FLIP_HORIZONTAL, isDown = blit.flip & SDL_FLIP_VERTICAL;
+    const SDL_Rect& source = blit.source;
+    const int column = area.x - blit.target.x;
+    const int firstX = isAcross ? source.x + source.w - 1 - column : source.x + column;
+    const bool isWide = UsesWideLanes();
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const int row = y - blit.target.y;
+        const int fromY = isDown ? source.y + source.h - 1 - row : source.y + row;
+        const std::uint32_t* const texels = texture.pixels + fromY * texture.stride + firstX;
+        std::uint32_t* const pixels = RowOf(target, y) + area.x;
+        if (isAcross) {
+            CopyRowBackwards(texels, pixels, area.w, kept, isWide);
+        } else {
+            CopyRow(texels, pixels, area.w, kept, isWide);
+        }
+    }
+}
+
 }  // namespace
 
 void CopyPlain(const Blit& blit, const TexturePixels& texture, SDL_Surface& target, const SDL_Rect& area) {
@@ -177,6 +214,7 @@ void CopyPlain(const Blit& blit, const TexturePixels& texture, SDL_Surface& targ
         return;
     }
     if (!texture.pixels) return;
+    if (blit.flip != SDL_FLIP_NONE) return CopyMirroredRows(blit, texture, target, area, kept);
     const SDL_Point shift{blit.source.x - blit.target.x, blit.source.y - blit.target.y};
     for (int y = area.y; y < area.y + area.h; ++y) {
         const std::uint32_t* const texels = texture.pixels + (y + shift.y) * texture.stride + area.x + shift.x;

@@ -344,7 +344,7 @@ constexpr SDL_Rect kNoClip{-(1 << 24), -(1 << 24), 1 << 25, 1 << 25};
 }  // namespace
 
 bool IsWorthResampling(const Blit& blit, const SDL_Surface& target) {
-    return blit.CanLayOn(target) && (blit.blend == SDL_BLENDMODE_ADD || blit.IsChanged());
+    return blit.CanLayOn(target) && (blit.blend == SDL_BLENDMODE_ADD || blit.IsChanged()) && !blit.IsMirroredCopy();
 }
 
 void Resample(const Blit& blit, const TexturePixels& texture, SDL_Surface& target, const SDL_Rect& area) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/desktop/plain_blit.h"
+
 namespace frelbix {
 namespace {
 
@@ -53,6 +55,9 @@ Blit MirrorCache::Unflipped(const Blit& blit, SDL_Renderer* renderer) {
         source.h != blit.target.h || !SDL_IntersectRect(&blit.target, &blit.clip, &shown)) {
         return blit;
     }
+    Blit read = blit;
+    read.readsMirrored = true;
+    if (screen && IsCopy(read, *screen)) return read;
     const SDL_Rect part{shown.x - blit.target.x, shown.y - blit.target.y, shown.w, shown.h};
     const TwinKey key{blit.textureSerial, int(blit.flip), part.x, part.y, part.w, part.h};
     auto found = twins.find(key);
