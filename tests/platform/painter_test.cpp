@@ -100,5 +100,60 @@ TEST(PainterTest, ShowsAPictureThatTheLastLaunchShowedInTheFirstFrameThatAsksFor
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+int CountDifferences(const SDL_Surface& a, const SDL_Surface& b) {
+    int count = 0;
+    for (int y = 0; y < a.h; ++y) {
+        const auto* const rowA = static_cast<const std::uint32_t*>(a.pixels) + y * a.pitch / 4;
+        const auto* const rowB = static_cast<const std::uint32_t*>(b.pixels) + y * b.pitch / 4;
+        for (int x = 0; x < a.w; ++x) count += rowA[x] != rowB[x];
+    }
+    return count;
+}
+
+// A wide window keeps the still layers over the canvas's columns alone. What moves over them, the mirrored backdrop
+// beside them, and a shade over the whole window that comes and goes, look as if each frame were drawn afresh, and
+// no pixel is left undrawn.
+TEST(PainterTest, AWideWindowsStillLayersLookAsIfDrawnAfresh) {
+    constexpr int kFrames = 40, kShiftAt = 22, kShadeFrom = 28, kShadeTo = 32;
+    constexpr PixelSize kWindow{520, 200};
+    Drawings drawings(std::make_shared<Resources>(Resources::DefaultRoot()));
+    FontBook fonts;
+    const auto frameAt = [](int frame) {
+        const float shift = frame < kShiftAt ? 0.0f : 20.0f;
+        DrawList list{
+            {PictureShape{
+                 .picture = "background/game", .area = Rect::Centered(Vec2(0), {200, 200}), .fillsWindow = true},
+             {},
+             kWhite},
+            {PictureShape{"block/plain@green", Rect::Centered(Vec2(0), Vec2(60))}, {{-50 + shift, -40}}, kWhite},
+            {PictureShape{"block/plain@blue", Rect::Centered(Vec2(0), Vec2(60))}, {{40, 50}}, kWhite},
+        };
+        if (frame >= kShadeFrom && frame < kShadeTo) {
+            list.push_back({PictureShape{.area = Rect::Centered(Vec2(0), {200, 200}), .fillsWindow = true},
+                            {},
+                            Color{0, 0, 0, 0.5f}});
+        }
+        list.push_back({PictureShape{"block/plain@red", Rect::Centered(Vec2(0), Vec2(50))},
+                        {{-95.0f + 5.0f * float(frame), 10}, Vec2(1), 9.0f * float(frame)},
+                        kWhite});
+        return list;
+    };
+    const auto newScreen = [&] {
+        return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, kWindow.width, kWindow.height, 32, SDL_PIXELFORMAT_RGB888));
+    };
+    const SurfacePtr screen = newScreen();
+    const RendererPtr renderer(SDL_CreateSoftwareRenderer(screen.get()));
+    Painter painter({renderer.get(), screen.get(), true}, drawings, fonts);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const SurfacePtr fresh = newScreen();
+        const RendererPtr freshRenderer(SDL_CreateSoftwareRenderer(fresh.get()));
+        Painter({freshRenderer.get(), fresh.get(), true}, drawings, fonts).Paint(frameAt(frame), kCanvas);
+        painter.Paint(frameAt(frame), kCanvas);
+        ASSERT_EQ(CountDifferences(*screen, *fresh), 0) << "in frame " << frame;
+        ASSERT_EQ(CountDifferences(*fresh, *newScreen()), kWindow.width * kWindow.height)
+            << "left blank, frame " << frame;
+    }
+}
+
 }  // namespace
 }  // namespace frelbix

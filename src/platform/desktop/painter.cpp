@@ -141,7 +141,7 @@ std::vector<SDL_Rect> Painter::PaintFrame(const DrawList& frame, Vec2 canvasSize
     ClipDamage(damage, size);
     if (isSameCanvas) longestStep = damageTracker.LongestStep();
     if (!isSameCanvas || (!target.surface && !damage.empty())) damage = {{0, 0, size.width, size.height}};
-    if (stillLayers) stillLayers->Prepare(blits, damage);
+    if (stillLayers) stillLayers->Prepare(blits, damage, box.pixels);
     const auto drawingStart = std::chrono::steady_clock::now();
     std::vector<PaintedArea> painted;
     for (const SDL_Rect& area : damage) {

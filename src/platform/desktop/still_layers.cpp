@@ -8,11 +8,11 @@ namespace {
 // Blits more than the picture holds; fewer are not worth drawing the bands again.
 constexpr std::size_t kWorthTakingAgain = 16;
 
-// Both are in the screen's format.
-void Copy(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& area) {
+// Both are in the screen's format. The area lies `shift` columns further right in `to` than in `from`.
+void Copy(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& area, int shift) {
     for (int y = area.y; y < area.y + area.h; ++y) {
         const auto* const source = static_cast<const std::uint8_t*>(from.pixels) + y * from.pitch + area.x * 4;
-        std::copy_n(source, area.w * 4, static_cast<std::uint8_t*>(to.pixels) + y * to.pitch + area.x * 4);
+        std::copy_n(source, area.w * 4, static_cast<std::uint8_t*>(to.pixels) + y * to.pitch + (area.x + shift) * 4);
     }
 }
 
@@ -22,15 +22,15 @@ std::size_t CommonStart(const std::vector<std::uint64_t>& a, const std::vector<s
 
 }  // namespace
 
-StillLayers::StillLayers(SDL_Surface& screen)
-    : screen(screen), picture(SDL_CreateRGBSurfaceWithFormat(0, screen.w, screen.h, 32, screen.format->format)) {}
+StillLayers::StillLayers(SDL_Surface& screen) : screen(screen) {}
 
 bool StillLayers::Suits(const SDL_Surface& screen) {
     return screen.format->BytesPerPixel == 4 && !SDL_MUSTLOCK(&screen);
 }
 
-void StillLayers::Prepare(const std::vector<Blit>& frame, std::vector<SDL_Rect>& damage) {
+void StillLayers::Prepare(const std::vector<Blit>& frame, std::vector<SDL_Rect>& damage, const SDL_Rect& canvas) {
     preparedAt = std::chrono::steady_clock::now();
+    KeepOver(canvas);
     if (isResting) Wake();
     if (!picture) return;
     std::vector<std::uint64_t> fingerprints;
@@ -52,6 +52,22 @@ void StillLayers::Prepare(const std::vector<Blit>& frame, std::vector<SDL_Rect>&
     if (next != bandHolds.end()) AddDamage(damage, Band(static_cast<int>(next - bandHolds.begin())));
 }
 
+// A picture of other columns holds nothing yet. While resting it has no pixels to let go of.
+void StillLayers::KeepOver(const SDL_Rect& columns) {
+    const SDL_Rect wanted{std::max(columns.x, 0), 0, std::min(columns.x + columns.w, screen.w) - std::max(columns.x, 0),
+                          screen.h};
+    if (SDL_RectEquals(&wanted, &kept) && (picture || isResting)) return;
+    kept = wanted;
+    Keep(0);
+    isOnScreen = false;
+    if (!isResting) picture = NewPicture();
+}
+
+SurfacePtr StillLayers::NewPicture() const {
+    if (SDL_RectEmpty(&kept)) return nullptr;
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, kept.w, kept.h, 32, screen.format->format));
+}
+
 // The bands keep what they hold, since the start of `held` stays the same.
 void StillLayers::GrowTo(std::size_t count) {
     held.assign(previous.begin(), previous.begin() + static_cast<std::ptrdiff_t>(count));
@@ -67,7 +83,7 @@ void StillLayers::Keep(std::size_t count) {
 
 SDL_Rect StillLayers::Band(int index) const {
     const int top = screen.h * index / kBands, bottom = screen.h * (index + 1) / kBands;
-    return {0, top, screen.w, bottom - top};
+    return {kept.x, top, kept.w, bottom - top};
 }
 
 std::vector<StillLayers::Piece> StillLayers::Split(const SDL_Rect& area) const {
@@ -85,11 +101,17 @@ std::vector<StillLayers::Piece> StillLayers::Split(const SDL_Rect& area) const {
             pieces.push_back(piece);
         }
     }
+    const int left = kept.x, right = kept.x + kept.w;
+    for (const SDL_Rect& beside :
+         {SDL_Rect{0, area.y, left, area.h}, SDL_Rect{right, area.y, screen.w - right, area.h}}) {
+        SDL_Rect part{};
+        if (SDL_IntersectRect(&beside, &area, &part)) pieces.push_back({.area = part});
+    }
     return pieces;
 }
 
 void StillLayers::Take(const SDL_Rect& area) {
-    Copy(screen, *picture, area);
+    Copy(screen, *picture, area, -kept.x);
 }
 
 void StillLayers::CountTaken(const SDL_Rect& area) {
@@ -103,7 +125,7 @@ void StillLayers::CountTaken(const SDL_Rect& area) {
 }
 
 void StillLayers::Give(const SDL_Rect& area) {
-    Copy(*picture, screen, area);
+    Copy(*picture, screen, {area.x - kept.x, area.y, area.w, area.h}, kept.x);
 }
 
 void StillLayers::StandStill() {
@@ -118,9 +140,9 @@ void StillLayers::StandStill() {
 // Should there be no room for it, the picture holds nothing, as when it could not be made at first.
 void StillLayers::Wake() {
     isResting = false;
-    picture.reset(SDL_CreateRGBSurfaceWithFormat(0, screen.w, screen.h, 32, screen.format->format));
+    picture = NewPicture();
     if (!picture) return Keep(0);
-    if (isOnScreen) Copy(screen, *picture, {0, 0, screen.w, screen.h});
+    if (isOnScreen) Take(kept);
 }
 
 void StillLayers::Finish() {

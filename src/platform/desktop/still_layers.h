@@ -1,7 +1,9 @@
 // The layers at the back of the screen that have stood still for a few frames (the backdrop, the board's bed and
 // cells), kept as one picture. What moves over them is then drawn on a copy of that picture rather than from the
 // backdrop up. The picture is taken from the screen itself, a band a frame, just after those layers were drawn there,
-// so that it holds exactly the pixels that drawing them again would give.
+// so that it holds exactly the pixels that drawing them again would give. It is kept over the canvas's columns alone:
+// beside the canvas of a wide window stand only a backdrop's copies or its scenery, which are copied from their own
+// pictures as quickly as from this one, and at 3840 x 2139 a picture of the whole window took three times the memory.
 #pragma once
 
 #include <array>
@@ -19,8 +21,9 @@ public:
     // Whether its pixels can be copied as they are.
     static bool Suits(const SDL_Surface& screen);
 
-    // Takes in the frame's blits and adds to the damage what must be drawn for the picture to grow.
-    void Prepare(const std::vector<Blit>& frame, std::vector<SDL_Rect>& damage);
+    // Takes in the frame's blits and adds to the damage what must be drawn for the picture to grow. `canvas` is the
+    // part of the screen that the canvas covers; a canvas in other columns than the last one's takes the picture anew.
+    void Prepare(const std::vector<Blit>& frame, std::vector<SDL_Rect>& damage, const SDL_Rect& canvas);
 
     // A part of the screen over which the picture holds the same.
     struct Piece {
@@ -30,11 +33,12 @@ public:
         // After how many blits at the back to take this part of the screen into the picture; none if it need not be.
         std::size_t take = 0;
     };
-    // The area cut where what the picture holds changes, from the top down.
+    // The area cut where what the picture holds changes, from the top down within the canvas's columns, and beside
+    // them into pieces that hold nothing.
     std::vector<Piece> Split(const SDL_Rect& area) const;
 
-    // Copies the screen's area to the picture, or the picture's to the screen. Each touches the area's rows alone, so
-    // that bands of one area may be copied on several threads at once.
+    // Copies the screen's area to the picture, or the picture's to the screen; the area lies in the canvas's columns.
+    // Each touches the area's rows alone, so that bands of one area may be copied on several threads at once.
     void Take(const SDL_Rect& area);
     void Give(const SDL_Rect& area);
     // Counts the bands that lie wholly in the area as holding what the picture holds, once all of the area was taken.
@@ -54,11 +58,14 @@ private:
     static constexpr int kBands = 8;
 
     void Wake();
+    void KeepOver(const SDL_Rect& columns);
+    SurfacePtr NewPicture() const;
     void GrowTo(std::size_t count);
     void Keep(std::size_t count);
     SDL_Rect Band(int index) const;
 
     SDL_Surface& screen;
+    SDL_Rect kept{};  // the columns of the screen that the picture holds, all of its rows
     SurfacePtr picture;
     std::vector<std::uint64_t> held;  // the fingerprints of the blits that the picture holds or is taking
     std::vector<std::uint64_t> previous;
