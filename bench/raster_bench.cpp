@@ -1,11 +1,12 @@
 // What taking in a finished raster as large as the window costs the main thread, with its pixels scanned there or
-// already scanned by the thread that made it; and what copying an opaque backdrop onto a whole window costs, as each
-// frame of a new screen does.
+// already scanned by the thread that made it; what copying an opaque backdrop onto a whole window costs, as each frame
+// of a new screen does; and what stretching one over it costs, as each frame of a level's entrance does.
 #include <benchmark/benchmark.h>
 
 #include <optional>
 
 #include "platform/desktop/plain_blit.h"
+#include "platform/desktop/resample.h"
 #include "platform/desktop/texture_cache.h"
 
 namespace frelbix {
@@ -67,8 +68,46 @@ void ShadeWindow(benchmark::State& state, PixelSize window) {
     }
 }
 
+// A frame of the level's entrance at 3840 x 2139, where the backdrop zooms out: its raster at rest, stretched to the
+// size that it passes through, in the middle and mirrored on either side of it, on one thread.
+void StretchBackdrop(benchmark::State& state) {
+    constexpr PixelSize kWindow{3840, 2139}, kRaster{1237, 1643};
+    const SurfacePtr screen(
+        SDL_CreateRGBSurfaceWithFormat(0, kWindow.width, kWindow.height, 32, SDL_PIXELFORMAT_RGB888));
+    const RendererPtr renderer(SDL_CreateSoftwareRenderer(screen.get()));
+    TextureCache cache(renderer.get(), std::size_t{1} << 30);
+    SurfacePtr backdrop(SDL_CreateRGBSurfaceWithFormat(0, kRaster.width, kRaster.height, 32, SDL_PIXELFORMAT_ABGR8888));
+    for (int y = 0; y < kRaster.height; ++y) {
+        const SDL_Rect row{0, y, kRaster.width, 1};
+        SDL_FillRect(backdrop.get(), &row, 0xff000000 | std::uint32_t(y) * 2654435761u >> 8);
+    }
+    const Raster& raster = *cache.Add({.picture = 1}, std::move(backdrop));
+    const SDL_Rect whole{0, 0, kWindow.width, kWindow.height};
+    std::vector<Blit> copies;
+    for (const int column : {-1, 0, 1}) {
+        copies.push_back({.texture = raster.texture.get(),
+                          .source = {0, 0, kRaster.width, kRaster.height},
+                          .target = {1300 + column * 1238, -35, 1238, 2208},
+                          .flip = column == 0 ? SDL_FLIP_NONE : SDL_FLIP_HORIZONTAL,
+                          .color = {255, 255, 255, 255},
+                          .blend = SDL_BLENDMODE_NONE,
+                          .clip = whole,
+                          .rows = raster.rows});
+    }
+    const TexturePixels texels = PixelsOf(raster.texture.get());
+    for (auto _ : state) {
+        for (const Blit& copy : copies) {
+            SDL_Rect shown{};
+            const SDL_Rect bounds = copy.Bounds();
+            if (SDL_IntersectRect(&bounds, &whole, &shown)) Resample(copy, texels, *screen, shown);
+        }
+        benchmark::DoNotOptimize(screen->pixels);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(StretchBackdrop)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CopyBackdrop, Window720, PixelSize{720, 1280})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CopyBackdrop, Window3840, PixelSize{3840, 2139})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ShadeWindow, Window720, PixelSize{720, 1280})->Unit(benchmark::kMillisecond);

@@ -225,6 +225,65 @@ TEST_F(ResampleCaseTest, WideLanesGiveThePixelsOfPlainLoops) {
     }
 }
 
+// A backdrop, mostly opaque, with rows that are translucent in places and a few that are wholly transparent.
+SurfacePtr Backdrop(PixelSize size) {
+    SurfacePtr surface = NewSurface(size);
+    auto* const pixels = static_cast<std::uint32_t*>(surface->pixels);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const std::uint32_t colour = std::uint32_t(x * 7 + y * 131) * 2654435761u >> 8;
+            const std::uint32_t alpha = y % 7 == 3 && x % 5 == 0 ? 0x80 : y >= 20 && y < 23 ? 0 : 0xff;
+            pixels[y * size.width + x] = alpha << 24 | colour;
+        }
+    }
+    return surface;
+}
+
+// A stretched backdrop's row that reads what the row above read is copied from it, but only where that one replaced
+// every pixel: the pixels come out as laying each texel gives, in whatever pieces they are drawn.
+TEST_F(ResampleTest, AStretchedBackdropsRepeatedRowsAreTheTexelsLaid) {
+    constexpr PixelSize kSize{60, 50};
+    const Raster& backdrop = *cache.Add({.picture = 2}, Backdrop(kSize));
+    const struct {
+        const char* name;
+        SDL_Rect target;
+        SDL_RendererFlip flip;
+    } cases[] = {
+        {"stretched far, too large to smooth", {-150, -130, 520, 410}, SDL_FLIP_HORIZONTAL},
+        {"mirrored at its own size", {20, 20, 60, 50}, SDL_FLIP_HORIZONTAL},
+        {"stretched downwards, too large to smooth", {-5, -200, 200, 900}, SDL_FLIP_NONE},
+    };
+    const std::vector<std::uint32_t> before = Pixels();
+    const TexturePixels texture = PixelsOf(backdrop.texture.get());
+    for (const auto& [name, target, flip] : cases) {
+        SCOPED_TRACE(name);
+        const Blit blit{.texture = backdrop.texture.get(),
+                        .source = {0, 0, kSize.width, kSize.height},
+                        .target = target,
+                        .flip = flip,
+                        .color = {255, 255, 255, 255},
+                        .clip = {0, 0, kScreen.width, kScreen.height},
+                        .rows = backdrop.rows};
+        SDL_Rect area{};
+        const SDL_Rect bounds = blit.Bounds();
+        ASSERT_TRUE(SDL_IntersectRect(&bounds, &blit.clip, &area));
+        Restore(before);
+        DrawLook(LookOf(blit, texture), blit, *screen, area);
+        const std::vector<std::uint32_t> laid = Pixels();
+        ASSERT_GT(Differences(laid, before), 0);
+
+        Restore(before);
+        Resample(blit, texture, *screen, area);
+        EXPECT_EQ(Differences(laid, Pixels()), 0) << "whole";
+        Restore(before);
+        for (int y = area.y, cut = 1; y < area.y + area.h; y += cut, cut = cut % 9 + 2) {
+            const SDL_Rect band{area.x, y, area.w, std::min(cut, area.y + area.h - y)};
+            Resample(blit, texture, *screen, band);
+        }
+        EXPECT_EQ(Differences(laid, Pixels()), 0) << "in bands";
+    }
+}
+
 // A strip cut from the middle of a picture and stretched, as the room beside the canvas takes the scenery's outermost
 // column, shows that strip and not the picture's corner.
 TEST_F(ResampleTest, APartOfAPictureDrawsAsThatPartAlone) {

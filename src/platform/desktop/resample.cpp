@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/trigonometric.hpp>
 #include <limits>
+#include <optional>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -121,6 +122,28 @@ struct Walker {
         }
     }
 
+    // Whether the span reads one row of texels, each as it is.
+    bool IsLevel(const Span& span) const { return !isSmooth && span.stepV == 0; }
+    int RowOf(const Span& span) const { return std::clamp(span.v >> kFixedBits, 0, texels.lastY); }
+
+    // Walks a level span of a blit that lays its texels untinted and whole: an opaque texel takes the pixel's place as
+    // it is, which is what putting it gives, and any other is put. Says whether every texel was opaque.
+    template <typename Put>
+    [[gnu::always_inline]] bool Replace(const Span& span, std::uint32_t* pixels, const Put& put) const {
+        const std::uint32_t* const row = texels.pixels + RowOf(span) * texels.stride;
+        std::uint32_t alphas = kOpaque;
+        for (int i = 0, u = span.u; i < span.length; ++i, u += span.stepU) {
+            const std::uint32_t texel = row[std::clamp(u >> kFixedBits, 0, texels.lastX)];
+            alphas &= texel;
+            if (texel >= kOpaque) {
+                pixels[i] = texel;
+            } else {
+                put(pixels[i], Spread(texel));
+            }
+        }
+        return alphas >= kOpaque;
+    }
+
     template <bool kSmooth, bool kWide, typename Put>
     [[gnu::always_inline]] void Walk(const Span& span, std::uint32_t* pixels, const Put& put) const {
         if (!kSmooth && span.stepV == 0) {
@@ -138,10 +161,17 @@ struct Walker {
         }
     }
 
+    static constexpr std::uint32_t kOpaque = 0xff000000;
+
     Texels texels;
     bool isSmooth;
     bool isWide = UsesWideLanes();
 };
+
+// Whether two spans of a row read the same columns of their texel rows onto the same columns.
+bool IsAlike(const Span& a, const Span& b) {
+    return a.column == b.column && a.length == b.length && a.u == b.u && a.stepU == b.stepU;
+}
 
 bool IsTinted(SDL_Color tint) {
     return (tint.r & tint.g & tint.b) != 255;
@@ -355,9 +385,26 @@ void Resample(const Blit& blit, const TexturePixels& texture, SDL_Surface& targe
         if (alpha == 0) return;
         Lay(pixel, isTinted ? Tinted(texel, tint) : texel, alpha, additive);
     };
+    // A stretched backdrop repeats rows of texels, each on several rows of the screen, and every frame of a level's
+    // entrance stretches one over the whole window: a row that reads what the row above read, which replaced every
+    // pixel that it reached, is copied from that one.
+    const bool replaces = !isTinted && tint.a == 255 && !additive;
+    struct Replaced {
+        const std::uint32_t* line;
+        int texelRow;
+        Span span;
+    };
+    std::optional<Replaced> above;
     ForEachSpan(blit, texture, area, [&](int row, const Span& span, const Walker& walk) {
         auto* const line = static_cast<std::uint32_t*>(target.pixels) + (area.y + row) * (target.pitch / 4) + area.x;
-        walk(span, line + span.column, put);
+        if (!replaces || !walk.IsLevel(span)) return walk(span, line + span.column, put);
+        const int texelRow = walk.RowOf(span);
+        if (above && above->texelRow == texelRow && IsAlike(above->span, span)) {
+            std::copy_n(above->line + span.column, span.length, line + span.column);
+            return;
+        }
+        const bool isWhole = walk.Replace(span, line + span.column, put);
+        above = isWhole ? std::optional<Replaced>({line, texelRow, span}) : std::nullopt;
     });
 }
 
