@@ -95,6 +95,65 @@ TEST(PaintedAreaTest, BandsOnSeveralThreadsGiveThePixelsOfTheWholeArea) {
     }
 }
 
+// What lies under a layer that replaces the whole area is left out, to the same pixels; a layer that replaces only a
+// part of it, or a kept picture that takes the area in before it, leaves everything in.
+TEST(PaintedAreaTest, LayersUnderOneThatReplacesTheAreaAreLeftOutToTheSamePixels) {
+    const SurfacePtr screen(
+        SDL_CreateRGBSurfaceWithFormat(0, kScreen.width, kScreen.height, 32, SDL_PIXELFORMAT_RGB888));
+    const RendererPtr renderer(SDL_CreateSoftwareRenderer(screen.get()));
+    TextureCache cache(renderer.get());
+    const Raster& raster = *cache.Add({.picture = 1}, Sprite());
+    const SDL_Rect area{10, 10, 100, 80};
+    const Blit sprite{.texture = raster.texture.get(),
+                      .source = {0, 0, kPicture.width, kPicture.height},
+                      .target = {30, 20, kPicture.width, kPicture.height},
+                      .color = {255, 255, 255, 255},
+                      .clip = kWholeScreen,
+                      .rows = raster.rows};
+    const Blit cover{
+        .target = {0, 0, 120, 100}, .color = {40, 90, 10, 255}, .blend = SDL_BLENDMODE_NONE, .clip = kWholeScreen};
+    Blit part = cover;
+    part.target.w = 60;
+    const Blit shade{.target = {0, 30, 150, 20}, .color = {10, 20, 200, 90}, .clip = kWholeScreen};
+
+    using Way = PaintedArea::Way;
+    const auto areaOf = [&](std::initializer_list<std::pair<const Blit*, Way>> layers) {
+        PaintedArea painted{.area = area, .ground = SDL_Color{18, 22, 54, 255}};
+        for (const auto& [blit, way] : layers) {
+            SDL_Rect visible{};
+            const SDL_Rect bounds = blit->Bounds();
+            if (!SDL_IntersectRect(&bounds, &area, &visible)) continue;
+            painted.layers.push_back({blit, visible, way, PixelsOf(blit->texture)});
+            painted.cost += std::int64_t{visible.w} * visible.h;
+        }
+        return painted;
+    };
+    auto* const pixels = static_cast<std::uint32_t*>(screen->pixels);
+    const auto drawn = [&](const PaintedArea& painted) {
+        for (int i = 0; i < kScreen.width * kScreen.height; ++i) pixels[i] = std::uint32_t(i) * 2246822519u;
+        DrawRows(painted, screen.get(), nullptr, nullptr, area.y, area.y + area.h);
+        return std::vector<std::uint32_t>(pixels, pixels + kScreen.width * kScreen.height);
+    };
+
+    const PaintedArea all = areaOf(
+        {{&sprite, Way::Plain}, {&shade, Way::Copy}, {&cover, Way::Copy}, {&sprite, Way::Plain}, {&shade, Way::Copy}});
+    PaintedArea left = all;
+    LeaveOutHidden(left);
+    EXPECT_EQ(left.layers.size(), 3u);
+    EXPECT_FALSE(left.ground);
+    EXPECT_LT(left.cost, all.cost) << "the work of the layers left out still counts";
+    EXPECT_EQ(drawn(left), drawn(all));
+
+    PaintedArea partly = areaOf({{&sprite, Way::Plain}, {&part, Way::Copy}, {&sprite, Way::Plain}});
+    LeaveOutHidden(partly);
+    EXPECT_EQ(partly.layers.size(), 3u);
+    EXPECT_TRUE(partly.ground);
+    PaintedArea taken = all;
+    taken.take = 2;
+    LeaveOutHidden(taken);
+    EXPECT_EQ(taken.layers.size(), all.layers.size()) << "the kept picture takes what lies under the cover";
+}
+
 // The bands cover every row once, from the top down, and are thinner where the layers crowd.
 TEST(PaintedAreaTest, BandsAreCutToAboutTheSameWork) {
     const Blit blit{};

@@ -31,6 +31,24 @@ int PaintedArea::CostOf(Way way) {
     return way == Way::Resample ? 6 : 1;
 }
 
+void LeaveOutHidden(PaintedArea& painted) {
+    const auto hides = [&](const PaintedArea::Layer& layer) {
+        return layer.blit->blend == SDL_BLENDMODE_NONE && SDL_RectEquals(&layer.visible, &painted.area);
+    };
+    const auto top = std::find_if(painted.layers.rbegin(), painted.layers.rend(), hides);
+    if (top == painted.layers.rend()) return;
+    const std::size_t hidden = static_cast<std::size_t>(painted.layers.rend() - top) - 1;
+    if (painted.take && *painted.take <= hidden) return;
+    painted.layers.erase(painted.layers.begin(), painted.layers.begin() + static_cast<std::ptrdiff_t>(hidden));
+    if (painted.take) *painted.take -= hidden;
+    painted.isGiven = false;
+    painted.ground.reset();
+    painted.cost = 0;
+    for (const PaintedArea::Layer& layer : painted.layers) {
+        painted.cost += std::int64_t{layer.visible.w} * layer.visible.h * PaintedArea::CostOf(layer.way);
+    }
+}
+
 std::vector<int> EvenBands(const std::vector<PaintedArea>& painted, int height, int count) {
     std::vector<std::int64_t> rowCosts(height);
     const auto add = [&](const SDL_Rect& rect, std::int64_t cost) {

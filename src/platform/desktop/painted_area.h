@@ -37,6 +37,11 @@ struct PaintedArea {
     std::int64_t cost = 0;
 };
 
+// Leaves out the ground and the layers under the topmost one that replaces the whole area, which are never seen: a
+// backdrop's copies side by side, the first of which hides nothing of the middle one, or a screen over another. Not
+// where the kept layers' picture takes the area in before that one.
+void LeaveOutHidden(PaintedArea& painted);
+
 // Where to cut the rows [0, height) into at most `count` bands of about the same cost, as the top of each and then the
 // bottom of the last: the cost of a burst lies mostly in a few rows, where its sparks and blocks crowd.
 std::vector<int> EvenBands(const std::vector<PaintedArea>& painted, int height, int count);

@@ -186,6 +186,7 @@ PaintedArea Painter::Plan(const StillLayers::Piece& piece) {
         painted.needsRenderer |= layer.way == PaintedArea::Way::Renderer;
         painted.cost += std::int64_t{visible.w} * visible.h * PaintedArea::CostOf(layer.way);
     }
+    LeaveOutHidden(painted);
     return painted;
 }
 
