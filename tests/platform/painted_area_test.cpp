@@ -112,8 +112,10 @@ TEST(PaintedAreaTest, LayersUnderOneThatReplacesTheAreaAreLeftOutToTheSamePixels
                       .rows = raster.rows};
     const Blit cover{
         .target = {0, 0, 120, 100}, .color = {40, 90, 10, 255}, .blend = SDL_BLENDMODE_NONE, .clip = kWholeScreen};
-    Blit part = cover;
+    Blit part = cover, rest = cover;
     part.target.w = 60;
+    rest.target.x = 60;
+    rest.color = {120, 10, 70, 255};
     const Blit shade{.target = {0, 30, 150, 20}, .color = {10, 20, 200, 90}, .clip = kWholeScreen};
 
     using Way = PaintedArea::Way;
@@ -148,6 +150,19 @@ TEST(PaintedAreaTest, LayersUnderOneThatReplacesTheAreaAreLeftOutToTheSamePixels
     LeaveOutHidden(partly);
     EXPECT_EQ(partly.layers.size(), 3u);
     EXPECT_TRUE(partly.ground);
+    // Side by side, as a backdrop's copies meet at a seam: the ground goes, but no layer under them does.
+    const PaintedArea seam =
+        areaOf({{&sprite, Way::Plain}, {&part, Way::Copy}, {&rest, Way::Copy}, {&shade, Way::Copy}});
+    PaintedArea seamLeft = seam;
+    LeaveOutHidden(seamLeft);
+    EXPECT_FALSE(seamLeft.ground);
+    EXPECT_EQ(seamLeft.layers.size(), seam.layers.size());
+    EXPECT_EQ(drawn(seamLeft), drawn(seam));
+    rest.target.x = 61;
+    PaintedArea gap = areaOf({{&part, Way::Copy}, {&rest, Way::Copy}});
+    LeaveOutHidden(gap);
+    EXPECT_TRUE(gap.ground) << "a column between them shows the ground";
+
     PaintedArea taken = all;
     taken.take = 2;
     LeaveOutHidden(taken);

@@ -31,9 +31,43 @@ int PaintedArea::CostOf(Way way) {
     return way == Way::Resample ? 6 : 1;
 }
 
+namespace {
+
+bool Replaces(const PaintedArea::Layer& layer) {
+    return layer.blit->blend == SDL_BLENDMODE_NONE;
+}
+
+// Whether the layers before `end` that replace what they cover over all of the area's rows, such as a backdrop's
+// copies side by side, between them reach across all of its columns.
+bool IsCoveredAcross(const PaintedArea& painted, std::size_t end) {
+    const SDL_Rect& area = painted.area;
+    std::vector<std::pair<int, int>> spans;
+    for (std::size_t i = 0; i < end; ++i) {
+        const SDL_Rect& visible = painted.layers[i].visible;
+        if (Replaces(painted.layers[i]) && visible.y == area.y && visible.h == area.h) {
+            spans.emplace_back(visible.x, visible.x + visible.w);
+        }
+    }
+    std::ranges::sort(spans);
+    int reached = area.x;
+    for (const auto& [from, to] : spans) {
+        if (from > reached) break;
+        reached = std::max(reached, to);
+    }
+    return reached >= area.x + area.w;
+}
+
+}  // namespace
+
 void LeaveOutHidden(PaintedArea& painted) {
+    // What the kept layers' picture takes in must be drawn before it is taken.
+    const std::size_t beforeTake = painted.take.value_or(painted.layers.size());
+    if ((painted.ground || painted.isGiven) && IsCoveredAcross(painted, beforeTake)) {
+        painted.ground.reset();
+        painted.isGiven = false;
+    }
     const auto hides = [&](const PaintedArea::Layer& layer) {
-        return layer.blit->blend == SDL_BLENDMODE_NONE && SDL_RectEquals(&layer.visible, &painted.area);
+        return Replaces(layer) && SDL_RectEquals(&layer.visible, &painted.area);
     };
     const auto top = std::find_if(painted.layers.rbegin(), painted.layers.rend(), hides);
     if (top == painted.layers.rend()) return;

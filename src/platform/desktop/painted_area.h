@@ -38,8 +38,9 @@ struct PaintedArea {
 };
 
 // Leaves out the ground and the layers under the topmost one that replaces the whole area, which are never seen: a
-// backdrop's copies side by side, the first of which hides nothing of the middle one, or a screen over another. Not
-// where the kept layers' picture takes the area in before that one.
+// screen over another, or a backdrop's middle copy, where the first of its copies side by side hides nothing. The
+// ground goes too where such layers cover the area between them, as a backdrop's copies do a piece that spans a
+// seam. Not where the kept layers' picture takes the area in before them.
 void LeaveOutHidden(PaintedArea& painted);
 
 // Where to cut the rows [0, height) into at most `count` bands of about the same cost, as the top of each and then the
