@@ -50,6 +50,25 @@ TEST_F(DisplayTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingAfresh) {
     }
 }
 
+// A pulse of blocks that lie corner to corner, over still layers and under one that stays, is redrawn in pieces that
+// cover no more than the blocks.
+TEST_F(DisplayTest, APulseOfBlocksCornerToCornerLooksAsIfDrawnAfresh) {
+    constexpr int kFrames = 12;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const float alpha = 0.4f + 0.05f * float(frame);
+        DrawList list = {Show("block/plain@blue", Vec2(0), Vec2(230), 7)};
+        for (const Vec2 at : {Vec2(-50, 50), Vec2(-10, 10), Vec2(30, -30)}) {
+            list.push_back(Show("block/plain@yellow", at, Vec2(60)));
+            list.back().color = kWhite.WithAlpha(alpha);
+        }
+        list.push_back(Show("block/plain@red", {-10, 10}, Vec2(30)));
+        OffscreenDisplay fresh(resources);
+        fresh.Present(list, kCanvas);
+        display.Present(list, kCanvas);
+        ASSERT_EQ(CountDifferences(display, fresh), 0) << "in frame " << frame;
+    }
+}
+
 // Lines that only reach into their clip from outside it, at its edges, turned and scaled, show there just as they do
 // unclipped.
 TEST_F(DisplayTest, ALineThatReachesIntoItsClipShowsThere) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
+#include "platform/desktop/damage_cover.h"
+
 namespace frelbix {
 namespace {
 
@@ -14,15 +16,21 @@ std::uint64_t Mix(std::uint64_t hash, int value) {
     return std::rotl((hash ^ static_cast<std::uint32_t>(value)) * 0xbf58476d1ce4e5b9, 29);
 }
 
-// Damages the marks that `other` lacks, and returns the rest.
-std::vector<Mark> Common(const std::vector<Mark>& marks, std::vector<Mark> other, std::vector<SDL_Rect>& damage) {
-    std::ranges::sort(other, {}, &Mark::fingerprint);
+// Notes the bounds of the marks that `other` lacks, and returns the rest. The fingerprints alone are sorted: a mark is
+// six times the size, and this runs in every frame that draws.
+std::vector<Mark> Common(const std::vector<Mark>& marks, const std::vector<Mark>& other,
+                         std::vector<SDL_Rect>& changed) {
+    std::vector<std::uint64_t> others;
+    others.reserve(other.size());
+    for (const Mark& mark : other) others.push_back(mark.fingerprint);
+    std::ranges::sort(others);
     std::vector<Mark> common;
+    common.reserve(marks.size());
     for (const Mark& mark : marks) {
-        if (std::ranges::binary_search(other, mark.fingerprint, {}, &Mark::fingerprint)) {
+        if (std::ranges::binary_search(others, mark.fingerprint)) {
             common.push_back(mark);
         } else {
-            AddDamage(damage, mark.bounds);
+            changed.push_back(mark.bounds);
         }
     }
     return common;
@@ -138,23 +146,24 @@ void Blit::Draw(SDL_Renderer* renderer, const SDL_Rect& visible) const {
 
 std::vector<SDL_Rect> DamageTracker::Compare(const std::vector<Blit>& frame) {
     std::vector<Mark> current;
+    current.reserve(frame.size());
     for (const Blit& blit : frame) {
         current.push_back(
             {blit.Fingerprint(), blit.LookFingerprint(), {blit.target.x, blit.target.y}, blit.color, blit.Bounds()});
     }
     longestStep = StepBetween(previous, current);
 
-    std::vector<SDL_Rect> damage;
-    const std::vector<Mark> before = Common(previous, current, damage);
-    const std::vector<Mark> after = Common(current, previous, damage);
+    std::vector<SDL_Rect> changed;
+    const std::vector<Mark> before = Common(previous, current, changed);
+    const std::vector<Mark> after = Common(current, previous, changed);
     // What both frames have may still have changed its place in the order.
     for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
         if (i < before.size() && i < after.size() && before[i].fingerprint == after[i].fingerprint) continue;
-        if (i < before.size()) AddDamage(damage, before[i].bounds);
-        if (i < after.size()) AddDamage(damage, after[i].bounds);
+        if (i < before.size()) changed.push_back(before[i].bounds);
+        if (i < after.size()) changed.push_back(after[i].bounds);
     }
     previous = std::move(current);
-    return damage;
+    return CoverOf(std::move(changed));
 }
 
 }  // namespace frelbix
