@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/desktop/key_map.h"
+#include "platform/desktop/little_step.h"
 #include "platform/desktop/window_path.h"
 #include "platform/log.h"
 
@@ -17,11 +18,9 @@ constexpr Uint32 kFilled = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP
 constexpr int kFramesBeforeDozing = 45;
 // Shorter than the longest frame that the engine counts in full, so that game time keeps pace.
 constexpr int kDozeMilliseconds = 80;
-// A pulse, a fade or a drift of up to a pixel a frame looks as smooth at about 20 frames a second, counting the frame's
-// own work; a faster motion steps further from one of those frames to the next, and wakes the window.
+// A pulse, a fade or a drift of up to a canvas unit a frame looks as smooth at about 20 frames a second, counting the
+// frame's own work; a faster motion steps further from one of those frames to the next, and wakes the window.
 constexpr int kLittleChangeDozeMilliseconds = 45;
-constexpr int kLittleStep = 1;
-constexpr int kLittleStepWhileDozing = 3;
 // Where a pulse slows down, as it turns, a longer doze steps its colours no further than its quickest part does in the
 // shortest one: the hint's light, at about 20 frames a second, steps by some 20 of 255.
 constexpr int kColourStepWorthDrawing = 16;
@@ -115,7 +114,7 @@ void Window::Present(const DrawList& frame, Vec2 canvasSize) {
     const std::vector<SDL_Rect> drawn = painter->Paint(frame, canvas);
     const std::optional<DamageTracker::Step> step = painter->LongestStep();
     const bool isDozing = stillFrames == kFramesBeforeDozing;
-    const bool isLittle = !drawn.empty() && step && step->pixels <= (isDozing ? kLittleStepWhileDozing : kLittleStep);
+    const bool isLittle = !drawn.empty() && step && IsLittleStep(step->pixels, isDozing, PixelsPerUnit());
     framesSinceLittleChange = isLittle ? 0 : std::min(framesSinceLittleChange + 1, kFramesThatALittleChangeHolds);
     if (drawn.empty()) return;
     drewLastFrame = true;
@@ -126,6 +125,12 @@ void Window::Present(const DrawList& frame, Vec2 canvasSize) {
     } else {
         SDL_RenderPresent(renderer.get());
     }
+}
+
+float Window::PixelsPerUnit() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer.get(), &size.width, &size.height);
+    return Letterbox(canvas, size).scale;
 }
 
 std::vector<InputEvent> Window::PollEvents() {

@@ -56,6 +56,7 @@ private:
     void Handle(const SDL_Event& event, std::vector<InputEvent>& events);
     void Handle(const SDL_WindowEvent& event, std::vector<InputEvent>& events);
     PointerMoved PointerAt(int x, int y) const;
+    float PixelsPerUnit() const;
     bool PreparePainter();
     bool IsFullScreenToggle(const SDL_KeyboardEvent& event) const;
     void ToggleFullScreen();
