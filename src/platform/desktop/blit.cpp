@@ -145,11 +145,15 @@ void Blit::Draw(SDL_Renderer* renderer, const SDL_Rect& visible) const {
 }
 
 std::vector<SDL_Rect> DamageTracker::Compare(const std::vector<Blit>& frame) {
+    texels.BeginFrame();
     std::vector<Mark> current;
     current.reserve(frame.size());
     for (const Blit& blit : frame) {
-        current.push_back(
-            {blit.Fingerprint(), blit.LookFingerprint(), {blit.target.x, blit.target.y}, blit.color, blit.Bounds()});
+        current.push_back({blit.Fingerprint(),
+                           blit.LookFingerprint(),
+                           {blit.target.x, blit.target.y},
+                           blit.color,
+                           texels.Shown(blit)});
     }
     longestStep = StepBetween(previous, current);
 

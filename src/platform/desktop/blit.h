@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/desktop/sdl.h"
+#include "platform/desktop/texel_bounds.h"
 
 namespace frelbix {
 
@@ -66,7 +67,8 @@ void ClipDamage(std::vector<SDL_Rect>& damage, PixelSize screen);
 // Finds the parts of the screen that differ from one frame to the next.
 class DamageTracker {
 public:
-    // Rectangles that do not overlap; none if the frame looks like the one before.
+    // Rectangles that do not overlap; none if the frame looks like the one before. A blit counts only where its
+    // picture shows: the hint's sides are thin lines along a block's edge, each in a square as large as the block.
     std::vector<SDL_Rect> Compare(const std::vector<Blit>& frame);
     // How far anything moved, in pixels, and how far any channel of a colour or alpha stepped, in 255ths.
     struct Step {
@@ -81,12 +83,13 @@ public:
         std::uint64_t look;
         SDL_Point place;
         SDL_Color color;
-        SDL_Rect bounds;
+        SDL_Rect bounds;  // where it shows
     };
 
 private:
     std::vector<Mark> previous;
     std::optional<Step> longestStep;
+    TexelBounds texels;
 };
 
 }  // namespace frelbix
