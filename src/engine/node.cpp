@@ -18,6 +18,7 @@ const std::vector<std::unique_ptr<Component>>& ComponentsOf(const Node& node) {
 Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
     Node& holder = parent ? *parent : Engine().world.SceneRoot();
     Node& node = *holder.children.emplace_back(new Node(std::move(name)));
+    holder.ForgetActiveChildren();
     node.parent = &holder;
     node.activeInTree = holder.activeInTree;
     return &node;
@@ -29,8 +30,19 @@ void Attach(Node& node, std::unique_ptr<Component> component) {
 }
 
 void Node::SetActive(bool active) {
+    if (parent && activeSelf != active) parent->ForgetActiveChildren();
     activeSelf = active;
     RefreshActivity();
+}
+
+const std::vector<Node*>& Node::ActiveChildren() const {
+    if (areActiveChildrenKnown) return activeChildren;
+    activeChildren.clear();
+    for (const auto& child : children) {
+        if (child->activeSelf) activeChildren.push_back(child.get());
+    }
+    areActiveChildrenKnown = true;
+    return activeChildren;
 }
 
 void Node::RefreshActivity() {
@@ -50,6 +62,7 @@ std::unique_ptr<Node> Node::Detach() {
     const auto slot = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
     std::unique_ptr<Node> self = std::move(*slot);
     siblings.erase(slot);
+    parent->ForgetActiveChildren();
     parent = nullptr;
     return self;
 }
@@ -64,6 +77,7 @@ void Node::SetParent(Ref<Node> newParent, Keep keep) {
     const Placement before = WorldPlacement();
     const Vec3 position = WorldPosition();
     holder.children.push_back(Detach());
+    holder.ForgetActiveChildren();
     parent = &holder;
     if (keep == Keep::World) {
         const Placement above = holder.WorldPlacement();
@@ -111,6 +125,7 @@ void Node::SetSiblingIndex(std::size_t index) {
     std::unique_ptr<Node> self = Detach();
     const auto offset = static_cast<std::ptrdiff_t>(std::min(index, holder->children.size()));
     holder->children.insert(holder->children.begin() + offset, std::move(self));
+    holder->ForgetActiveChildren();
     parent = holder;
 }
 

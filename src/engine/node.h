@@ -56,6 +56,9 @@ public:
     Ref<Node> AddChild(std::string childName) { return Create(std::move(childName), this); }
     std::vector<Ref<Node>> Children() const;
     const std::vector<std::unique_ptr<Node>>& OwnedChildren() const { return children; }
+    // Those whose own switch is on, in order. A walk over what shows takes these: a pool's idle objects, more than half
+    // of a level's nodes, are then not looked at, and looking at each cost a walk a miss of the cache.
+    const std::vector<Node*>& ActiveChildren() const;
     // The descendant at a path of names such as "Panel/Title", or none.
     Ref<Node> Find(std::string_view path) const;
     // The first descendant of that name at any depth, or none.
@@ -109,6 +112,7 @@ private:
     explicit Node(std::string name);
     std::unique_ptr<Node> Detach();
     void RefreshActivity();
+    void ForgetActiveChildren() { areActiveChildrenKnown = false; }
     Vec2 AnchorPoint() const;
 
     template <class T>
@@ -122,6 +126,9 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;
     bool activeInTree = true;
+    // Made again on the first look after a child comes, goes, moves or is switched.
+    mutable std::vector<Node*> activeChildren;
+    mutable bool areActiveChildrenKnown = false;
 };
 
 }  // namespace frelbix

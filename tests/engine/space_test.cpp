@@ -39,6 +39,36 @@ TEST_F(SpaceTest, SpritesAndWidgetsShareOneWorldAndOneOrder) {
     EXPECT_NEAR(widget->WorldPosition().y, 2, 1e-5);
 }
 
+// The walk over what shows looks only at the children that are switched on, as the parent last counted them: each way
+// in which the children change must make it count again.
+TEST_F(SpaceTest, TheDrawnOrderFollowsEveryChangeToTheChildren) {
+    const Ref<Node> pool = Node::Create("pool");
+    const Ref<Node> other = Node::Create("other");
+    for (const char* name : {"a", "b", "c", "d"}) AddSprite(pool, name, name);
+    const auto drawn = [&] {
+        std::vector<std::string> names;
+        for (const DrawCommand& command : runtime->BuildDrawList()) {
+            names.push_back(std::get<PictureShape>(command.shape).picture.Name());
+        }
+        return names;
+    };
+    const auto child = [&](std::string_view name) { return pool->Find(name); };
+    EXPECT_THAT(drawn(), ElementsAre("a", "b", "c", "d"));
+    child("b")->SetActive(false);
+    EXPECT_THAT(drawn(), ElementsAre("a", "c", "d")) << "switched off";
+    child("b")->SetActive(true);
+    child("d")->SetAsFirstSibling();
+    EXPECT_THAT(drawn(), ElementsAre("d", "a", "b", "c")) << "moved in the order";
+    child("a")->SetParent(other);
+    EXPECT_THAT(drawn(), ElementsAre("d", "b", "c", "a")) << "moved to another parent";
+    AddSprite(pool, "e", "e");
+    child("c")->Destroy();
+    Frames();
+    EXPECT_THAT(drawn(), ElementsAre("d", "b", "e", "a")) << "one came and one went";
+    pool->SetActive(false);
+    EXPECT_THAT(drawn(), ElementsAre("a")) << "the parent switched off";
+}
+
 TEST_F(SpaceTest, ReparentingKeepsLocalValuesExactlyOrTheWorldsNearly) {
     const Ref<Node> turned = Node::Create("turned");
     turned->localPosition = {1, 1, -3};

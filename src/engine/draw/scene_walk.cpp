@@ -11,11 +11,11 @@ namespace {
 
 template <class Visit>
 void Walk(const Node& parent, const Appearance& inherited, Visit& visit) {
-    for (const auto& node : parent.OwnedChildren()) {
-        if (!node->IsActive() || node->localScale.x == 0 || node->localScale.y == 0) continue;
+    for (Node* node : parent.ActiveChildren()) {
+        if (node->localScale.x == 0 || node->localScale.y == 0) continue;
         Appearance own{inherited.placement.Then(node->LocalPlacement()), inherited.depth + node->localPosition.z,
                        inherited.tint * node->tint, inherited.clip};
-        if (!node->Components().empty()) visit(ShownNode{node.get(), own});
+        if (!node->Components().empty()) visit(ShownNode{node, own});
         if (node->clipsChildren) {
             const Rect bounds = own.placement.Bounds(node->LocalRect());
             own.clip = own.clip ? own.clip->Intersection(bounds) : bounds;

@@ -129,6 +129,7 @@ void World::Clear(Node& root) {
     SayFarewell(root);
     // Moved out first, so that a destructor never sees a half-cleared tree.
     std::exchange(root.children, {});
+    root.ForgetActiveChildren();
 }
 
 // Everything is still there while these steps run, so they may look at their neighbours.
