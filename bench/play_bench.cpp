@@ -69,11 +69,13 @@ constexpr double kHintShown = 8;
 constexpr double kWaitingSeconds = 4;
 
 // Draws the way a window without a GPU does.
-Driver Boot() {
+// Draws as a window with that many pixels to a canvas unit.
+Driver Boot(float pixelsPerUnit = 1) {
     Log::SetPrintLevel(Log::Level::Warning);
     const auto resources = std::make_shared<Resources>(Resources::DefaultRoot());
-    return Driver({.seed = 1},
-                  {.resources = resources, .display = std::make_shared<OffscreenDisplay>(resources, /*sharp=*/false)});
+    const auto display = std::make_shared<OffscreenDisplay>(resources, /*sharp=*/false);
+    display->SetPixelsPerUnit(pixelsPerUnit);
+    return Driver({.seed = 1}, {.resources = resources, .display = display});
 }
 
 void WildPairAndFinale(Driver& driver) {
@@ -269,10 +271,10 @@ void MemoryOverLevels(benchmark::State& state, int levels) {
 }
 
 // Times each frame, paced as in a window: the game's step and then `finish`.
-void MeasureFrames(benchmark::State& state, Scenario scenario, void (*finish)(Driver&)) {
+void MeasureFrames(benchmark::State& state, Scenario scenario, void (*finish)(Driver&), float pixelsPerUnit = 1) {
     FrameFigures figures;
     for (auto _ : state) {
-        Driver driver = Boot();
+        Driver driver = Boot(pixelsPerUnit);
         driver.Settle();
         finish(driver);
         WallClockPacer pacer;
@@ -329,6 +331,15 @@ void SoftwareRenderer(benchmark::State& state, Scenario scenario) {
     MeasureFrames(state, scenario, [](Driver& driver) { driver.Draw(); });
 }
 
+// The canvas as a maximised window of 3840 x 2139 draws it: the board and its effects at that many pixels, without
+// the scenery that the window shows beside it.
+constexpr float kPixelsPerUnitAt4K = 2139.0f / 1280;
+
+void SoftwareRendererAt4K(benchmark::State& state, Scenario scenario) {
+    MeasureFrames(
+        state, scenario, [](Driver& driver) { driver.Draw(); }, kPixelsPerUnitAt4K);
+}
+
 void BootToDrawnLobby(benchmark::State& state) {
     for (auto _ : state) {
         Driver driver = Boot();
@@ -346,6 +357,8 @@ BENCHMARK(FirstLevelWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(1
 BENCHMARK_CAPTURE(LogicAndDrawList, WildPairAndFinale, WildPairAndFinale)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoftwareRenderer, OrdinaryPlay, OrdinaryPlay)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoftwareRenderer, WildPairAndFinale, WildPairAndFinale)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SoftwareRendererAt4K, OrdinaryPlay, OrdinaryPlay)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SoftwareRendererAt4K, WildPairAndFinale, WildPairAndFinale)->Unit(benchmark::kMillisecond);
 BENCHMARK(WaitingLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BootToDrawnLobby)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MemoryOverLevels, 10, 10)->Unit(benchmark::kMillisecond)->Iterations(1);
