@@ -124,6 +124,24 @@ fs::path AsideOf(const fs::path& file) {
     return fs::path(file).concat(fmt::format(".{:016x}.new", random()));
 }
 
+// Writes the file under a name of its own and renames it over `path` once it is whole, so that no reader finds a part
+// of one; what stands aside after a failure is removed. The folder is made, for its owner alone, where it is missing.
+template <typename Write>
+bool WriteWhole(const fs::path& folder, const fs::path& path, Write write) {
+    std::error_code error;
+    if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+    const fs::path aside = AsideOf(path);
+    bool written = false;
+    if (const File file(std::fopen(aside.c_str(), "wb")); file) {
+        written = write(file.get());
+        written = std::fflush(file.get()) == 0 && written;
+    }
+    if (written) fs::rename(aside, path, error);
+    if (written && !error) return true;
+    fs::remove(aside, error);
+    return false;
+}
+
 }  // namespace
 
 KeptRasters::KeptRasters(fs::path folder, std::uintmax_t budget) : folder(std::move(folder)), budget(budget) {}
@@ -174,16 +192,8 @@ void KeptRasters::KeepShown(PixelSize window, PixelSize canvas, const std::vecto
         text +=
             fmt::format("{} {} {} {} {}\n", one.area.x, one.area.y, one.pixels.width, one.pixels.height, one.picture);
     }
-    std::error_code error;
-    if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
-    const fs::path path = ListOf(window, canvas), aside = AsideOf(path);
-    bool written = false;
-    if (const File file(std::fopen(aside.c_str(), "wb")); file) {
-        written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
-        written = std::fflush(file.get()) == 0 && written;
-    }
-    if (written) fs::rename(aside, path, error);
-    if (!written || error) fs::remove(aside, error);
+    WriteWhole(folder, ListOf(window, canvas),
+               [&](std::FILE* file) { return std::fwrite(text.data(), 1, text.size(), file) == text.size(); });
 }
 
 SurfacePtr KeptRasters::Find(std::uint64_t key, PixelSize pixels) const {
@@ -207,29 +217,21 @@ SurfacePtr KeptRasters::Find(std::uint64_t key, PixelSize pixels) const {
 
 void KeptRasters::Keep(std::uint64_t key, const SDL_Surface& raster) const {
     if (!IsOn() || SDL_BYTESPERPIXEL(raster.format->format) != 4) return;
-    std::error_code error;
-    if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
-    const fs::path path = FileOf(key), aside = AsideOf(path);
-    Header header{.format = raster.format->format,
-                  .width = std::uint32_t(raster.w),
-                  .height = std::uint32_t(raster.h),
-                  .key = key,
-                  .checksum = Checksum(raster)};
-    bool written = false;
-    if (const File file(std::fopen(aside.c_str(), "wb")); file) {
-        written = std::fwrite(&header, sizeof(header), 1, file.get()) == 1;
+    const Header header{.format = raster.format->format,
+                        .width = std::uint32_t(raster.w),
+                        .height = std::uint32_t(raster.h),
+                        .key = key,
+                        .checksum = Checksum(raster)};
+    const auto write = [&](std::FILE* file) {
+        bool written = std::fwrite(&header, sizeof(header), 1, file) == 1;
         const auto* pixels = static_cast<const unsigned char*>(raster.pixels);
         const std::size_t row = std::size_t(raster.w) * 4;
         for (int y = 0; written && y < raster.h; ++y) {
-            written = std::fwrite(pixels + std::size_t(y) * raster.pitch, 1, row, file.get()) == row;
+            written = std::fwrite(pixels + std::size_t(y) * raster.pitch, 1, row, file) == row;
         }
-        written = std::fflush(file.get()) == 0 && written;
-    }
-    if (written) fs::rename(aside, path, error);
-    if (!written || error) {
-        fs::remove(aside, error);
-        return;
-    }
+        return written;
+    };
+    if (!WriteWhole(folder, FileOf(key), write)) return;
     Count(FileBytes({raster.w, raster.h}));
 }
 
