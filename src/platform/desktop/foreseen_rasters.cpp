@@ -7,12 +7,8 @@
 namespace frelbix {
 namespace {
 
-std::size_t BytesOf(const RasterKey& key) {
-    return std::size_t(key.pixels.width) * std::size_t(key.pixels.height) * 4;
-}
-
 bool Fits(const RasterKey& key, std::size_t room) {
-    return BytesOf(key) <= room;
+    return ForeseenRasters::BytesOf(key.pixels) <= room;
 }
 
 bool IsDone(const std::future<ScannedSurface>& read) {
@@ -35,7 +31,7 @@ void ForeseenRasters::Begin(PixelSize windowSize, PixelSize canvasSize,
         if (!key || reading.contains(*key) || !Fits(*key, room)) continue;
         std::future<ScannedSurface> read = drawings.ForeseeAside(shown.picture, shown.area, shown.pixels, dropped);
         if (!read.valid()) continue;
-        room -= BytesOf(*key);
+        room -= BytesOf(key->pixels);
         reading.emplace(*key, std::move(read));
         order.push_back(*key);
     }

@@ -30,6 +30,9 @@ public:
     // Long enough for the lobby to be complete at every window size, even on a first launch at 4K.
     static constexpr std::chrono::seconds kFirstScreens{2};
 
+    // What a raster of those pixels holds, as the room that foreseen ones may take is counted.
+    static std::size_t BytesOf(PixelSize pixels) { return std::size_t(pixels.width) * std::size_t(pixels.height) * 4; }
+
     explicit ForeseenRasters(Drawings& drawings) : drawings(drawings) {}
     // Whatever is still being read is dropped.
     ~ForeseenRasters() { *dropped = true; }

@@ -62,16 +62,13 @@ bool Hides(const Blit& blit, const SDL_Rect& area) {
            SDL_RectEquals(&covered, &area);
 }
 
-std::size_t BytesOf(PixelSize pixels) {
-    return std::size_t(pixels.width) * std::size_t(pixels.height) * 4;
-}
-
 // Each raster once, however many blits show it.
 std::size_t BytesShown(const std::vector<Blit>& blits) {
     std::set<std::uint64_t> serials;
     std::size_t bytes = 0;
     for (const Blit& blit : blits) {
-        if (serials.insert(blit.textureSerial).second) bytes += BytesOf({blit.source.w, blit.source.h});
+        if (serials.insert(blit.textureSerial).second)
+            bytes += ForeseenRasters::BytesOf({blit.source.w, blit.source.h});
     }
     return bytes;
 }
@@ -303,7 +300,7 @@ void Painter::TakeForeseenWhileStill() {
     while (std::chrono::steady_clock::now() - frameStart < kRasterTimePerFrame) {
         auto next = foreseen.NextReady(RoomForForeseen());
         if (!next) return;
-        foreseenBytes += BytesOf(next->first.pixels);
+        foreseenBytes += ForeseenRasters::BytesOf(next->first.pixels);
         cache.Add(std::move(next->first), std::move(next->second));
     }
 }
