@@ -106,7 +106,14 @@ bool IsWaitingForPlayer() {
 
 std::optional<Vec2> FindWidget(std::string_view nameOrPath) {
     const std::string ending = '/' + std::string(nameOrPath);
-    const std::vector<WidgetInfo> widgets = VisibleWidgets();
+    // Only a node whose name ends with the last part of the path can be one, so only those are described and have
+    // their paths worked out.
+    const std::string_view lastPart = std::string_view(ending).substr(ending.rfind('/') + 1);
+    const std::vector<WidgetInfo> widgets = VisibleWidgets([lastPart](const Node& node) {
+        const std::string_view name = node.name;
+        return name.ends_with(lastPart) &&
+               (name.size() == lastPart.size() || name[name.size() - lastPart.size() - 1] == '/');
+    });
     std::optional<Vec2> covered;
     for (const WidgetInfo& widget : widgets | std::views::reverse) {
         if (!('/' + widget.node->Path()).ends_with(ending)) continue;
