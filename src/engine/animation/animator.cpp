@@ -25,8 +25,15 @@ void Animator::SetTrigger(std::string trigger) {
 
 void Animator::Stop() {
     current = nullptr;
-    for (const Binding& binding : std::exchange(bindings, {})) {
+    // Emptied before the writes, since one may switch a node on whose clip starts meanwhile; the list's room is kept
+    // for the next clip, as a block's animator enters one in most of its moves.
+    std::vector<Binding> stopped = std::exchange(bindings, {});
+    for (const Binding& binding : stopped) {
         if (binding.target) binding.track->Write(*binding.target, binding.restValue);
+    }
+    if (bindings.empty()) {
+        stopped.clear();
+        bindings = std::move(stopped);
     }
 }
 
