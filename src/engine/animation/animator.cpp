@@ -65,7 +65,7 @@ void Animator::Enter(const Clip& clip) {
     for (const Track& track : clip.tracks) {
         const Ref<Node> target = track.path.empty() ? node : node->Find(track.path);
         if (target) {
-            bindings.push_back({&track, target, track.Read(*target)});
+            bindings.push_back({&track, target, track.Read(*target), track.Field(*target)});
         } else {
             Log::Error("[Animator] {} has no child \"{}\" for its clip \"{}\"", node->Path(), track.path, clip.name);
         }
@@ -113,7 +113,13 @@ void Animator::Pose() {
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         Binding& binding = bindings[i];
         Node* const target = binding.target.Get();
-        if (target) binding.track->Write(*target, binding.track->ValueAt(playhead, binding.nextKey));
+        if (!target) continue;
+        const float value = binding.track->ValueAt(playhead, binding.nextKey);
+        if (binding.field) {
+            *binding.field = value;
+        } else {
+            binding.track->Write(*target, value);
+        }
     }
 }
 

@@ -47,6 +47,8 @@ private:
         const Track* track;
         Ref<Node> target;
         float restValue;
+        // Where the track writes, found once for the many frames of a clip; null where it switches the node.
+        float* field;
         std::size_t nextKey = 0;
     };
 

@@ -43,8 +43,12 @@ float Track::Read(const Node& node) const {
     return field ? *field : float(node.IsActive());
 }
 
+float* Track::Field(Node& node) const {
+    return FieldOf(node, property);
+}
+
 void Track::Write(Node& node, float value) const {
-    if (float* field = FieldOf(node, property)) {
+    if (float* field = Field(node)) {
         *field = value;
     } else {
         node.SetActive(value != 0);

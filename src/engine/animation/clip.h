@@ -26,6 +26,8 @@ struct Track {
     float ValueAt(float time, std::size_t& hint) const;
     float Read(const Node& node) const;
     void Write(Node& node, float value) const;
+    // The number that the track writes on that node, which lives as long as the node; null for `Active`.
+    float* Field(Node& node) const;
 
     std::string path;
     Property property;
