@@ -30,14 +30,25 @@ bool IsReachable(const WidgetInfo& widget) {
     return front && front->node == widget.node;
 }
 
-// Whether a button of that name is on a switched-on branch at all, which needs no placements: in most frames of a
-// tutorial's reading step there is none.
-bool HasButtonOnActiveBranch(const Node& parent, std::string_view name) {
-    for (const auto& child : parent.OwnedChildren()) {
-        if (!child->IsActive()) continue;
-        if ((child->name == name && child->Get<Button>()) || HasButtonOnActiveBranch(*child, name)) return true;
+// Whether the node and all above it are switched on, and it is of that root's tree.
+bool IsSwitchedOnUpTo(const Node& root, const Node& node) {
+    const Node* top = &node;
+    for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+        if (!top->IsActive()) return false;
+        top = above.Get();
     }
-    return false;
+    return top->IsActive() &&
+           std::ranges::any_of(root.OwnedChildren(), [&](const auto& child) { return child.get() == top; });
+}
+
+// Whether a button of that name is on a branch of this scene that is switched on all the way, which needs no
+// placements: in most frames of a tutorial's reading step there is none. There are far fewer buttons than nodes.
+bool HasButtonOnActiveBranch(std::string_view name) {
+    return std::ranges::any_of(Button::All(), [&](const Button* button) {
+        const Node* const node = button->node.Get();
+        if (!node || node->name != name || !node->Get<Button>()) return false;
+        return IsSwitchedOnUpTo(*Scene::Root(), *node) || IsSwitchedOnUpTo(*Scene::SurvivorRoot(), *node);
+    });
 }
 
 bool IsPopupMoving() {
@@ -82,10 +93,7 @@ bool IsLevelWaiting() {
 }  // namespace
 
 bool CanPressButton(std::string_view name) {
-    if (!name.empty() && !HasButtonOnActiveBranch(*Scene::Root(), name) &&
-        !HasButtonOnActiveBranch(*Scene::SurvivorRoot(), name)) {
-        return false;
-    }
+    if (!name.empty() && !HasButtonOnActiveBranch(name)) return false;
     const std::vector<WidgetInfo> buttons =
         VisibleWidgets([name](const Node& node) { return (name.empty() || node.name == name) && node.Get<Button>(); });
     return std::ranges::any_of(buttons | std::views::reverse,

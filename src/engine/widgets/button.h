@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/widgets/widget.h"
 
 namespace frelbix {
@@ -7,6 +9,11 @@ namespace frelbix {
 class Button final : public Widget {
 public:
     Button();
+    ~Button() override;
+
+    // Every button that exists, on or off, in no order. There are a few dozen where a scene has a thousand nodes, so
+    // that a search for one by name need not walk the tree.
+    static const std::vector<const Button*>& All();
 
     // A click with the left button.
     Signal<> onClick;
