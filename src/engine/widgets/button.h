@@ -11,8 +11,8 @@ public:
     Button();
     ~Button() override;
 
-    // Every button that exists, on or off, in no order. There are a few dozen where a scene has a thousand nodes, so
-    // that a search for one by name need not walk the tree.
+    // Every button that exists, on or off, in no order. A scene has far fewer buttons than nodes, so that a search for
+    // one by name need not walk the tree.
     static const std::vector<const Button*>& All();
 
     // A click with the left button.
