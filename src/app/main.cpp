@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "app/window_loop.h"
@@ -8,10 +9,12 @@
 
 int main(int argc, char** argv) {
     using namespace frelbix;
+    // Before anything else, since game time counts from here.
+    const auto launched = std::chrono::steady_clock::now();
     const auto options = ReadOptions(argc, argv, "frelbix", "Frelbix, a match-three game on a hexagonal board");
     if (const int* exitCode = std::get_if<int>(&options)) return *exitCode;
     try {
-        PlayInWindow(std::get<Options>(options));
+        PlayInWindow(std::get<Options>(options), launched);
     } catch (const FolderInUse& refusal) {
         fmt::print(stderr, "frelbix: {}\n", refusal.what());
         // A second copy started from the desktop's menu would otherwise end without a word that anyone sees.

@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <future>
 #include <optional>
-#include <thread>
 
+#include "app/frame_pacer.h"
 #include "app/game.h"
 #include "app/install_check.h"
-#include "engine/game_time.h"
 #include "platform/desktop/end_signals.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/system_clock.h"
@@ -24,38 +23,9 @@
 namespace frelbix {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
 // The engine names everything that a still world waits for; should a wait slip by it all the same, it would be late
 // by this at most. Such a wake costs a tenth of a millisecond.
 constexpr double kLongestStill = 1;
-
-// Holds the loop to the target frame rate.
-class FramePacer {
-public:
-    // So many seconds after the frame that was stepped last began, where the engine's clock stands.
-    SteadyClock::time_point After(double seconds) const {
-        return frameStart + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
-    }
-
-    // Sleeps until the next frame is due, and not before `earliest`, and tells how long this one lasted.
-    double WaitForNextFrame(SteadyClock::time_point earliest = {}) {
-        const auto previous = frameStart;
-        // A late frame is not made up for by hurrying the next.
-        const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::TargetFrameRate();
-        frameStart = std::max({frameStart + period, SteadyClock::now(), earliest});
-        std::this_thread::sleep_until(frameStart);
-        return std::chrono::duration<double>(frameStart - previous).count();
-    }
-
-private:
-    SteadyClock::time_point frameStart = SteadyClock::now();
-};
-
-struct FrameWait {
-    double seconds;
-    bool wasStill;  // with nothing to step meanwhile
-};
 
 // While the world stands still and its picture is drawn, sleeps until the world has something to do or an event comes;
 // else as the window's dozing allows.
@@ -97,7 +67,7 @@ std::shared_ptr<Audio> OpenAudio(const std::shared_ptr<Resources>& resources) {
 
 }  // namespace
 
-void PlayInWindow(Options options) {
+void PlayInWindow(Options options, std::chrono::steady_clock::time_point launched) {
     // Before the first thread is started, which would otherwise hear the signals too.
     EndSignals endSignals;
     if (!options.dataFolder) options.dataFolder = DefaultDataFolder();
@@ -128,6 +98,7 @@ void PlayInWindow(Options options) {
     game.runtime.LetRestsUntilChangeHold();
     FrameLog frameLog(options.settings.Text("video.frame_log"));
     FramePacer pacer;
+    CountTimeSinceLaunch(game.runtime, launched, pacer.After(0));
     for (bool isFirstFrame = true; !game.runtime.IsQuitRequested() && !endSignals.IsEnding(); isFirstFrame = false) {
         game.Draw();
         frameLog.EndWork(window->DrewLastFrame(), window->IsPictureComplete());
@@ -138,11 +109,7 @@ void PlayInWindow(Options options) {
         const FrameWait wait = WaitForNextFrame(game, *window, pacer);
         frameLog.StartWork();
         for (InputEvent& event : window->PollEvents()) game.runtime.Push(std::move(event));
-        // Nothing ran meanwhile, so only the last frame's time needs a step.
-        const double frameSeconds = 1.0 / Time::TargetFrameRate();
-        const double stillSeconds = wait.wasStill ? std::max(0.0, wait.seconds - frameSeconds) : 0;
-        game.runtime.PassStillTime(stillSeconds);
-        game.runtime.Step(wait.seconds - stillSeconds);
+        StepAfter(game.runtime, wait);
     }
 }
 

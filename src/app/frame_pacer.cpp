@@ -1,0 +1,37 @@
+#include "app/frame_pacer.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/game_time.h"
+#include "engine/runtime.h"
+
+namespace frelbix {
+
+SteadyClock::time_point FramePacer::After(double seconds) const {
+    return frameStart + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
+}
+
+double FramePacer::WaitForNextFrame(SteadyClock::time_point earliest) {
+    const auto previous = frameStart;
+    // A late frame is not made up for by hurrying the next.
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::TargetFrameRate();
+    frameStart = std::max({frameStart + period, SteadyClock::now(), earliest});
+    std::this_thread::sleep_until(frameStart);
+    return std::chrono::duration<double>(frameStart - previous).count();
+}
+
+void CountTimeSinceLaunch(Runtime& runtime, SteadyClock::time_point launched, SteadyClock::time_point pacerStart) {
+    // Passed rather than stepped: a step would clamp it as a long frame, and nothing ran meanwhile to step.
+    runtime.PassStillTime(std::max(0.0, std::chrono::duration<double>(pacerStart - launched).count()));
+}
+
+void StepAfter(Runtime& runtime, FrameWait wait) {
+    // Nothing ran meanwhile, so only the last frame's time needs a step.
+    const double frameSeconds = 1.0 / Time::TargetFrameRate();
+    const double stillSeconds = wait.wasStill ? std::max(0.0, wait.seconds - frameSeconds) : 0;
+    runtime.PassStillTime(stillSeconds);
+    runtime.Step(wait.seconds - stillSeconds);
+}
+
+}  // namespace frelbix

@@ -1,0 +1,41 @@
+// How the window loop paces its frames and what it tells the engine's clock. Game time reads the seconds since the
+// launch at the start of each frame: the milliseconds before the game is made, and those of the first frame's making,
+// count towards the boot screen's wait like any others.
+#pragma once
+
+#include <chrono>
+
+namespace frelbix {
+
+class Runtime;
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Holds the loop to the target frame rate.
+class FramePacer {
+public:
+    explicit FramePacer(SteadyClock::time_point start = SteadyClock::now()) : frameStart(start) {}
+
+    // So many seconds after the frame that was stepped last began, where the engine's clock stands.
+    SteadyClock::time_point After(double seconds) const;
+
+    // Sleeps until the next frame is due, and not before `earliest`, and tells how long this one lasted.
+    double WaitForNextFrame(SteadyClock::time_point earliest = {});
+
+private:
+    SteadyClock::time_point frameStart;
+};
+
+struct FrameWait {
+    double seconds;
+    bool wasStill;  // with nothing to step meanwhile
+};
+
+// Moves a clock that has not stepped yet on to the pacer's start, as time in which nothing ran: whatever began to wait
+// before the first frame ends as long after the launch as it waits.
+void CountTimeSinceLaunch(Runtime& runtime, SteadyClock::time_point launched, SteadyClock::time_point pacerStart);
+
+// Steps the game for the time that the last frame and the wait after it took.
+void StepAfter(Runtime& runtime, FrameWait wait);
+
+}  // namespace frelbix
