@@ -88,9 +88,11 @@ void PlayInWindow(Options options, std::chrono::steady_clock::time_point launche
         LockDataFolder(platform);
     };
     const auto window = std::make_shared<Window>(platform.resources, std::move(setup));
+    // Once the window is open: loading it beside the display's opening would hold that up.
+    const std::future<void> loadingSound = MixerAudio::LoadAside();
     platform.display = window;
     const EndSignals::Waking wakingOnSignals(endSignals);
-    // Until the first frame is up: nothing sounds before it, and the sound library takes a few milliseconds to load.
+    // Until the first frame is up: nothing sounds before it.
     platform.audio = std::make_shared<SilentAudio>(*platform.resources);
     platform.clock = std::make_shared<SystemClock>();
 

@@ -33,6 +33,14 @@ std::shared_ptr<Audio> MixerAudio::Open(std::shared_ptr<const Resources> resourc
     return mix && OpenDevice(*mix) ? std::make_shared<MixerAudio>(*mix, std::move(resources)) : nullptr;
 }
 
+std::future<void> MixerAudio::LoadAside() {
+    // Whatever went wrong, Open says.
+    return std::async(std::launch::async, [] {
+        std::string error;
+        LoadMixer(error);
+    });
+}
+
 MixerAudio::MixerAudio(const MixerLibrary& mix, std::shared_ptr<const Resources> source)
     : mix(mix), resources(std::move(source)), items(*resources), music(nullptr, Free{&mix}) {
     mix.AllocateChannels(kChannelCount);

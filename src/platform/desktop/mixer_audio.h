@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <map>
 
 #include "platform/audio.h"
@@ -14,6 +15,8 @@ class MixerAudio : public Audio {
 public:
     // Null if there is no sound device, or no library to play it with.
     static std::shared_ptr<Audio> Open(std::shared_ptr<const Resources> resources);
+    // Loads the sound library on a thread of its own, where it costs the main thread nothing; `Open` waits for it.
+    static std::future<void> LoadAside();
 
     MixerAudio(const MixerLibrary& mix, std::shared_ptr<const Resources> resources);
     ~MixerAudio() override;
