@@ -100,6 +100,46 @@ TEST(PainterTest, ShowsAPictureThatTheLastLaunchShowedInTheFirstFrameThatAsksFor
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+std::uint32_t PixelAt(const SDL_Surface& surface, int x, int y) {
+    return static_cast<const std::uint32_t*>(surface.pixels)[y * surface.pitch / 4 + x];
+}
+
+// A frame whose raster time went on a crowd of small pictures takes a large one that the last launch showed all the
+// same: read back already, it costs only its texture, where a rough one would cost more and hold the screen back.
+TEST(PainterTest, ALargeForeseenPictureShowsInAFrameWhoseRasterTimeIsSpent) {
+    TemporaryFolder folder;
+    const auto resources = std::make_shared<Resources>(Resources::DefaultRoot());
+    const auto kept = std::make_shared<KeptRasters>(folder.Path() / "rasters");
+    // Too large for one frame's work, so that it would wait for a rough one.
+    constexpr Vec2 kArea{180, 200};
+    constexpr PixelSize kWindow{800, 800}, kPixels{720, 800};
+    ASSERT_TRUE(Drawings(resources, kept).Rasterise("ui/panel", kArea, kPixels));
+    kept->KeepShown(kWindow, {200, 200}, {{"ui/panel", kArea, kPixels}});
+    DrawList crowded;
+    // Each a pixel larger than the last, so that each is rasterised anew, on the main thread.
+    for (float size = 10; size <= 48; size += 0.25f) {
+        crowded.push_back({PictureShape{"block/plain@red", Rect::Centered(Vec2(0), Vec2(size))}, {}, kWhite});
+    }
+    crowded.push_back({PictureShape{"ui/panel", Rect::Centered(Vec2(0), kArea)}, {}, kWhite});
+
+    Drawings drawings(resources, kept);
+    FontBook fonts;
+    const SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, kWindow.width, kWindow.height, 32, SDL_PIXELFORMAT_RGB888));
+    const RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    Painter painter({renderer.get(), surface.get()}, drawings, fonts);
+    // A screen that never stands still, so that the panel is read but not taken in before the crowded frame.
+    painter.Paint({crowded.front()}, kCanvas);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(painter.Paint(crowded, kCanvas).empty()) << "the frame waited for a rough one";
+    const std::uint32_t shown = PixelAt(*surface, 400, 100);
+    for (int drawing = 0; drawing < kMostDrawings && !(painter.IsComplete() && painter.IsAllMade()); ++drawing) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(drawing));
+        painter.Paint(crowded, kCanvas);
+    }
+    EXPECT_EQ(shown, PixelAt(*surface, 400, 100)) << "the panel, as it is drawn once all is made";
+}
+
 int CountDifferences(const SDL_Surface& a, const SDL_Surface& b) {
     int count = 0;
     for (int y = 0; y < a.h; ++y) {

@@ -269,11 +269,14 @@ const Raster* Painter::RasterOf(Picture picture, Vec2 area, RasterKey key, const
         return standIn;
     }
     // The rough one first, so that the threads take it up before the rest of the screen.
-    const Raster* const rough =
-        target.sharpAtOnce || pixels <= kMostPixelsInAFrame ? nullptr : RoughOf(picture, area, key);
+    const Raster* const rough = NeedsRough(key.pixels) ? RoughOf(picture, area, key) : nullptr;
     StartAside(picture, area, key);
     isLeftOut = true;
     return rough;
+}
+
+bool Painter::NeedsRough(PixelSize pixels) const {
+    return !target.sharpAtOnce && pixels.width * pixels.height > kMostPixelsInAFrame;
 }
 
 // Even a rough background takes as long as the rest of a frame's work, so it too is made aside, and the screen before
@@ -287,9 +290,11 @@ const Raster* Painter::RoughOf(Picture picture, Vec2 area, RasterKey key) {
     return nullptr;
 }
 
-// Within the frame's raster time, as one made at once: it costs only its texture.
+// Within the frame's raster time, as one made at once: it costs only its texture. One so large that a rough one would
+// stand in for it is taken whatever the time: the rough would cost more, and hold the screen back a frame or two.
 const Raster* Painter::TakeForeseen(const RasterKey& key) {
-    if (inTheMaking.contains(key) || !foreseen.IsReady(key) || !HasTimeToRasterise()) return nullptr;
+    if (inTheMaking.contains(key) || !foreseen.IsReady(key)) return nullptr;
+    if (!HasTimeToRasterise() && !NeedsRough(key.pixels)) return nullptr;
     hasRasterised = true;
     return cache.Add(key, foreseen.Take(key).get());
 }

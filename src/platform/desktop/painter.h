@@ -69,6 +69,8 @@ private:
     const Raster* RasterOf(Picture picture, Vec2 area, RasterKey key, const RasterKey& resting);
     // What stands in for a picture too large for one frame, once it is made.
     const Raster* RoughOf(Picture picture, Vec2 area, RasterKey key);
+    // Whether a rough one stands in while it is made aside.
+    bool NeedsRough(PixelSize pixels) const;
     // A raster that the last launch's first screens showed, read back while the screens before stood.
     const Raster* TakeForeseen(const RasterKey& key);
     // While the screen stands still, as the boot screen does, the foreseen rasters that have room in the cache beside
