@@ -57,31 +57,54 @@ std::vector<std::uint8_t> PixelsOf(const SDL_Surface& surface) {
     return {bytes, bytes + std::size_t(surface.pitch) * surface.h};
 }
 
+// What a launch before left: the panel kept at one size, and a painter over a window's surface that finds it.
+struct KeptPanel {
+    KeptPanel(Vec2 area, PixelSize pixels) : area(area), pixels(pixels) {
+        EXPECT_TRUE(Drawings(resources, kept).Rasterise("ui/panel", area, pixels));
+    }
+
+    struct Window {
+        Window(const KeptPanel& kept, PixelSize size)
+            : drawings(kept.resources, kept.kept),
+              surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888)),
+              renderer(SDL_CreateSoftwareRenderer(surface.get())),
+              painter({renderer.get(), surface.get()}, drawings, fonts) {}
+
+        Drawings drawings;
+        FontBook fonts;
+        SurfacePtr surface;
+        RendererPtr renderer;
+        Painter painter;
+    };
+
+    DrawCommand Command() const { return {PictureShape{"ui/panel", Rect::Centered(Vec2(0), area)}, {}, kWhite}; }
+
+    TemporaryFolder folder;
+    std::shared_ptr<Resources> resources = std::make_shared<Resources>(Resources::DefaultRoot());
+    std::shared_ptr<KeptRasters> kept = std::make_shared<KeptRasters>(folder.Path() / "rasters");
+    Vec2 area;
+    PixelSize pixels;
+};
+
 // A picture larger than a block is made aside, and shows a frame or two after it is first asked for. One that the last
 // launch's first screens showed is read back while the screen before stands still, and shows in the very frame that
 // asks for it, with the same pixels. A name that names no drawing, as a list from another version may hold, is passed
 // over without a word.
 TEST(PainterTest, ShowsAPictureThatTheLastLaunchShowedInTheFirstFrameThatAsksForIt) {
-    TemporaryFolder folder;
-    const auto resources = std::make_shared<Resources>(Resources::DefaultRoot());
-    const auto kept = std::make_shared<KeptRasters>(folder.Path() / "rasters");
     constexpr Vec2 kArea{150, 200};
     constexpr PixelSize kWindow{400, 400}, kPixels{300, 400};
-    ASSERT_TRUE(Drawings(resources, kept).Rasterise("ui/panel", kArea, kPixels));
-    const DrawList still{}, panel{{PictureShape{"ui/panel", Rect::Centered(Vec2(0), kArea)}, {}, kWhite}};
+    const KeptPanel kept(kArea, kPixels);
+    const DrawList still{}, panel{kept.Command()};
 
     std::vector<std::uint8_t> drawn[2];
     for (const bool isForeseen : {false, true}) {
         SCOPED_TRACE(isForeseen ? "foreseen" : "not foreseen");
         if (isForeseen) {
-            kept->KeepShown(kWindow, {200, 200}, {{"no/such/picture", kArea, kPixels}, {"ui/panel", kArea, kPixels}});
+            kept.kept->KeepShown(kWindow, {200, 200},
+                                 {{"no/such/picture", kArea, kPixels}, {"ui/panel", kArea, kPixels}});
         }
-        Drawings drawings(resources, kept);
-        FontBook fonts;
-        const SurfacePtr surface(
-            SDL_CreateRGBSurfaceWithFormat(0, kWindow.width, kWindow.height, 32, SDL_PIXELFORMAT_RGB888));
-        const RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-        Painter painter({renderer.get(), surface.get()}, drawings, fonts);
+        KeptPanel::Window window(kept, kWindow);
+        Painter& painter = window.painter;
         painter.Paint(still, kCanvas);
         for (int drawing = 0; drawing < kMostDrawings && !painter.IsAllMade(); ++drawing) {
             std::this_thread::sleep_for(std::chrono::milliseconds(drawing));
@@ -94,7 +117,7 @@ TEST(PainterTest, ShowsAPictureThatTheLastLaunchShowedInTheFirstFrameThatAsksFor
             std::this_thread::sleep_for(std::chrono::milliseconds(drawing));
             painter.Paint(panel, kCanvas);
         }
-        drawn[isForeseen] = PixelsOf(*surface);
+        drawn[isForeseen] = PixelsOf(*window.surface);
     }
     EXPECT_EQ(drawn[true], drawn[false]);
     EXPECT_EQ(Log::ErrorCount(), 0);
@@ -107,37 +130,30 @@ std::uint32_t PixelAt(const SDL_Surface& surface, int x, int y) {
 // A frame whose raster time went on a crowd of small pictures takes a large one that the last launch showed all the
 // same: read back already, it costs only its texture, where a rough one would cost more and hold the screen back.
 TEST(PainterTest, ALargeForeseenPictureShowsInAFrameWhoseRasterTimeIsSpent) {
-    TemporaryFolder folder;
-    const auto resources = std::make_shared<Resources>(Resources::DefaultRoot());
-    const auto kept = std::make_shared<KeptRasters>(folder.Path() / "rasters");
     // Too large for one frame's work, so that it would wait for a rough one.
-    constexpr Vec2 kArea{180, 200};
     constexpr PixelSize kWindow{800, 800}, kPixels{720, 800};
-    ASSERT_TRUE(Drawings(resources, kept).Rasterise("ui/panel", kArea, kPixels));
-    kept->KeepShown(kWindow, {200, 200}, {{"ui/panel", kArea, kPixels}});
+    const KeptPanel kept({180, 200}, kPixels);
+    kept.kept->KeepShown(kWindow, {200, 200}, {{"ui/panel", kept.area, kPixels}});
     DrawList crowded;
     // Each a pixel larger than the last, so that each is rasterised anew, on the main thread.
     for (float size = 10; size <= 48; size += 0.25f) {
         crowded.push_back({PictureShape{"block/plain@red", Rect::Centered(Vec2(0), Vec2(size))}, {}, kWhite});
     }
-    crowded.push_back({PictureShape{"ui/panel", Rect::Centered(Vec2(0), kArea)}, {}, kWhite});
+    crowded.push_back(kept.Command());
 
-    Drawings drawings(resources, kept);
-    FontBook fonts;
-    const SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, kWindow.width, kWindow.height, 32, SDL_PIXELFORMAT_RGB888));
-    const RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    Painter painter({renderer.get(), surface.get()}, drawings, fonts);
+    KeptPanel::Window window(kept, kWindow);
+    Painter& painter = window.painter;
+    const SDL_Surface& surface = *window.surface;
     // A screen that never stands still, so that the panel is read but not taken in before the crowded frame.
     painter.Paint({crowded.front()}, kCanvas);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_FALSE(painter.Paint(crowded, kCanvas).empty()) << "the frame waited for a rough one";
-    const std::uint32_t shown = PixelAt(*surface, 400, 100);
+    const std::uint32_t shown = PixelAt(surface, 400, 100);
     for (int drawing = 0; drawing < kMostDrawings && !(painter.IsComplete() && painter.IsAllMade()); ++drawing) {
         std::this_thread::sleep_for(std::chrono::milliseconds(drawing));
         painter.Paint(crowded, kCanvas);
     }
-    EXPECT_EQ(shown, PixelAt(*surface, 400, 100)) << "the panel, as it is drawn once all is made";
+    EXPECT_EQ(shown, PixelAt(surface, 400, 100)) << "the panel, as it is drawn once all is made";
 }
 
 int CountDifferences(const SDL_Surface& a, const SDL_Surface& b) {
