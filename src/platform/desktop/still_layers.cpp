@@ -60,12 +60,20 @@ void StillLayers::KeepOver(const SDL_Rect& columns) {
     kept = wanted;
     Keep(0);
     isOnScreen = false;
-    if (!isResting) picture = NewPicture();
+    if (!isResting) NewPicture();
 }
 
-SurfacePtr StillLayers::NewPicture() const {
-    if (SDL_RectEmpty(&kept)) return nullptr;
-    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, kept.w, kept.h, 32, screen.format->format));
+// SDL clears every pixel of a surface of its own, which at 3840 x 2139 is 10 MB written before anything is taken. A
+// block that large comes from calloc as fresh pages, zero already, which are made only where a band is taken.
+void StillLayers::NewPicture() {
+    picture.reset();
+    pixels.reset();
+    if (SDL_RectEmpty(&kept)) return;
+    const int pitch = kept.w * 4;
+    pixels.reset(static_cast<std::uint8_t*>(std::calloc(std::size_t(pitch) * std::size_t(kept.h), 1)));
+    if (!pixels) return;
+    picture.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), kept.w, kept.h, 32, pitch, screen.format->format));
+    if (!picture) pixels.reset();
 }
 
 // The bands keep what they hold, since the start of `held` stays the same.
@@ -134,13 +142,14 @@ void StillLayers::StandStill() {
     isOnScreen = isWhole && held.size() == previous.size();
     if (!isOnScreen) Keep(0);
     picture.reset();
+    pixels.reset();
     isResting = true;
 }
 
 // Should there be no room for it, the picture holds nothing, as when it could not be made at first.
 void StillLayers::Wake() {
     isResting = false;
-    picture = NewPicture();
+    NewPicture();
     if (!picture) return Keep(0);
     if (isOnScreen) Take(kept);
 }

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/desktop/blit.h"
@@ -59,13 +61,19 @@ private:
 
     void Wake();
     void KeepOver(const SDL_Rect& columns);
-    SurfacePtr NewPicture() const;
+    void NewPicture();
     void GrowTo(std::size_t count);
     void Keep(std::size_t count);
     SDL_Rect Band(int index) const;
 
     SDL_Surface& screen;
     SDL_Rect kept{};  // the columns of the screen that the picture holds, all of its rows
+    // Fresh pages, which the system makes as bands are taken: a picture that holds nothing yet, such as the boot
+    // screen's while the lobby's pictures come in, takes no memory for the bands that it has not taken.
+    struct Free {
+        void operator()(void* block) const { std::free(block); }
+    };
+    std::unique_ptr<std::uint8_t, Free> pixels;
     SurfacePtr picture;
     std::vector<std::uint64_t> held;  // the fingerprints of the blits that the picture holds or is taking
     std::vector<std::uint64_t> previous;

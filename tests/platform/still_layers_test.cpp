@@ -1,0 +1,70 @@
+#include "platform/desktop/still_layers.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace frelbix {
+namespace {
+
+// Large enough that the picture's memory stands well clear of what the test itself allocates.
+constexpr int kSide = 2048;
+constexpr std::size_t kPictureBytes = std::size_t(kSide) * kSide * 4;
+
+std::size_t ResidentBytes() {
+    std::size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Drives the layers as the painter does: each frame's damage is cut into pieces, each laid from the picture where it
+// holds something and drawn over with `ink`, and taken once drawn where the picture takes it.
+class StillLayersTest : public testing::Test {
+protected:
+    void Frame(std::vector<SDL_Rect> damage, std::uint32_t ink) {
+        layers.Prepare(frame, damage, whole);
+        for (const SDL_Rect& area : damage) {
+            for (const StillLayers::Piece& piece : layers.Split(area)) {
+                if (piece.given > 0) layers.Give(piece.area);
+                // What moves over the layers.
+                if (ink != 0) SDL_FillRect(screen.get(), &piece.area, ink);
+                if (piece.take > 0) {
+                    layers.Take(piece.area);
+                    layers.CountTaken(piece.area);
+                }
+            }
+        }
+        layers.Finish();
+    }
+
+    std::uint32_t PixelAt(int x, int y) const {
+        return static_cast<const std::uint32_t*>(screen->pixels)[y * (screen->pitch / 4) + x];
+    }
+
+    SurfacePtr screen{SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888)};
+    StillLayers layers{*screen};
+    const SDL_Rect whole{0, 0, kSide, kSide};
+    // One blit at the back, which the picture holds once it has stood still; nothing is drawn over it.
+    const std::vector<Blit> frame{Blit{.target = whole}};
+};
+
+// A picture that holds nothing yet takes no memory: while the first layers stand still, before any band is taken, and
+// once they are taken band by band it holds just what stood on the screen.
+TEST_F(StillLayersTest, APictureTakesMemoryOnlyForTheBandsThatItHasTaken) {
+    constexpr std::uint32_t kBack = 0xff336699, kMover = 0xffcc2200;
+    SDL_FillRect(screen.get(), nullptr, kBack);
+    const std::size_t before = ResidentBytes();
+    for (int i = 0; i < 4; ++i) Frame({}, 0);
+    EXPECT_LT(ResidentBytes() - before, kPictureBytes / 4);
+
+    for (int i = 0; i < 20; ++i) Frame({}, 0);
+    // What moves over the layers is drawn on the picture's copy of them, and leaves nothing behind.
+    Frame({{10, 10, 40, 40}}, kMover);
+    Frame({{10, 10, 40, 40}, {10, kSide - 50, 40, 40}}, 0);
+    EXPECT_EQ(PixelAt(20, 20), kBack);
+    EXPECT_EQ(PixelAt(20, kSide - 40), kBack);
+}
+
+}  // namespace
+}  // namespace frelbix
