@@ -19,7 +19,7 @@ namespace {
 // A pixel's four channels, each in 16 bits, so that one multiplication scales them all: blue, red, green, alpha.
 using Lanes = std::uint64_t;
 constexpr Lanes kLaneMask = 0x00ff00ff00ff00ff;
-constexpr int kFixedBits = 16;
+constexpr int kFixedBits = kTexelFixedBits;
 // Smoothing costs three times as much. Lights are soft anyway, and anything this large only rushes by.
 constexpr int kLargestSmoothed = 400 * 400;
 
@@ -216,23 +216,6 @@ Steps StepsWithin(std::int64_t at, std::int64_t step, std::int64_t low, std::int
             std::min(length, FloorDivide(at - low, -step) + 1)};
 }
 
-// Where the middle of the blit's top left pixel falls in the texture, and how far one pixel to the right or down moves
-// that, all in fixed point.
-struct TextureSteps {
-    std::int64_t u, v, columnU, columnV, rowU, rowV;
-};
-
-TextureSteps TextureStepsOf(const Blit& blit) {
-    const Vec2 sourceSize(blit.source.w, blit.source.h), targetSize(blit.target.w, blit.target.h);
-    const Vec2 mirror(blit.flip & SDL_FLIP_HORIZONTAL ? -1 : 1, blit.flip & SDL_FLIP_VERTICAL ? -1 : 1);
-    const Vec2 zoom = sourceSize / targetSize * mirror;
-    const float sine = std::sin(glm::radians(blit.angle)), cosine = std::cos(glm::radians(blit.angle));
-    const Vec2 perColumn = Vec2(cosine, -sine) * zoom, perRow = Vec2(sine, cosine) * zoom;
-    const Vec2 corner = 0.5f - targetSize / 2.0f;
-    const Vec2 start = sourceSize / 2.0f + perColumn * corner.x + perRow * corner.y;
-    return {Fixed(start.x), Fixed(start.y), Fixed(perColumn.x), Fixed(perColumn.y), Fixed(perRow.x), Fixed(perRow.y)};
-}
-
 // The texels [first, end) along one axis that may not be transparent, widened for smoothing, which reads the next
 // texel too; as fixed-point bounds on the coordinate.
 std::pair<std::int64_t, std::int64_t> Bounds(int first, int end, int last, bool smooth) {
@@ -336,12 +319,9 @@ void ForEachSpan(const Blit& blit, const TexturePixels& texture, const SDL_Rect&
     // An empty target or a turn that is no number would make the steps through the texture infinite.
     if (SDL_RectEmpty(&blit.source) || SDL_RectEmpty(&blit.target) || !std::isfinite(blit.angle)) return;
     if (!texture.pixels) return;
-    const bool isLarge = blit.target.w * blit.target.h > kLargestSmoothed;
-    const bool isPixelForPixel = blit.source.w == blit.target.w && blit.source.h == blit.target.h && blit.angle == 0;
     // From the source's own corner, which a strip cut out of a picture has elsewhere than at the picture's.
     const std::uint32_t* const corner = texture.pixels + blit.source.y * texture.stride + blit.source.x;
-    const Walker walker{{corner, texture.stride, blit.source.w - 1, blit.source.h - 1},
-                        blit.blend != SDL_BLENDMODE_ADD && !isLarge && !isPixelForPixel};
+    const Walker walker{{corner, texture.stride, blit.source.w - 1, blit.source.h - 1}, IsSmoothed(blit)};
 
     const TextureSteps steps = TextureStepsOf(blit);
     const SeenArea seen = SeenAreaOf(blit.rows);
@@ -372,6 +352,23 @@ void ForEachSpan(const Blit& blit, const TexturePixels& texture, const SDL_Rect&
 constexpr SDL_Rect kNoClip{-(1 << 24), -(1 << 24), 1 << 25, 1 << 25};
 
 }  // namespace
+
+TextureSteps TextureStepsOf(const Blit& blit) {
+    const Vec2 sourceSize(blit.source.w, blit.source.h), targetSize(blit.target.w, blit.target.h);
+    const Vec2 mirror(blit.flip & SDL_FLIP_HORIZONTAL ? -1 : 1, blit.flip & SDL_FLIP_VERTICAL ? -1 : 1);
+    const Vec2 zoom = sourceSize / targetSize * mirror;
+    const float sine = std::sin(glm::radians(blit.angle)), cosine = std::cos(glm::radians(blit.angle));
+    const Vec2 perColumn = Vec2(cosine, -sine) * zoom, perRow = Vec2(sine, cosine) * zoom;
+    const Vec2 corner = 0.5f - targetSize / 2.0f;
+    const Vec2 start = sourceSize / 2.0f + perColumn * corner.x + perRow * corner.y;
+    return {Fixed(start.x), Fixed(start.y), Fixed(perColumn.x), Fixed(perColumn.y), Fixed(perRow.x), Fixed(perRow.y)};
+}
+
+bool IsSmoothed(const Blit& blit) {
+    const bool isLarge = blit.target.w * blit.target.h > kLargestSmoothed;
+    const bool isPixelForPixel = blit.source.w == blit.target.w && blit.source.h == blit.target.h && blit.angle == 0;
+    return blit.blend != SDL_BLENDMODE_ADD && !isLarge && !isPixelForPixel;
+}
 
 bool IsWorthResampling(const Blit& blit, const SDL_Surface& target) {
     return blit.CanLayOn(target) && (blit.blend == SDL_BLENDMODE_ADD || blit.IsChanged()) && !blit.IsMirroredCopy();

@@ -10,6 +10,17 @@ namespace frelbix {
 
 bool IsWorthResampling(const Blit& blit, const SDL_Surface& target);
 
+// Coordinates in the texture, in fixed point with this many bits of fraction.
+constexpr int kTexelFixedBits = 16;
+// Where the middle of the blit's top left pixel falls in its source, and how far one pixel to the right or down moves
+// that.
+struct TextureSteps {
+    std::int64_t u, v, columnU, columnV, rowU, rowV;
+};
+TextureSteps TextureStepsOf(const Blit& blit);
+// Whether each pixel blends the four texels nearest to it, rather than taking the nearest alone.
+bool IsSmoothed(const Blit& blit);
+
 // Draws the part of the blit that lies in `area`, which must lie within the target, from the pixels of its texture. A
 // pixel comes out the same whatever area it is drawn in. A blit of a part away from the texture's corner comes without
 // the texture's rows.
