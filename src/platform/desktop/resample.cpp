@@ -48,9 +48,9 @@ constexpr int kLargestSmoothed = 400 * 400;
 }
 
 struct Texels {
-    // Coordinates are fixed-point; zero where there is nothing to draw.
+    // Coordinates are fixed-point, and those of a span lie within the source; zero where there is nothing to draw.
     [[gnu::always_inline]] Lanes Nearest(int u, int v) const {
-        return Spread(pixels[std::clamp(v >> kFixedBits, 0, lastY) * stride + std::clamp(u >> kFixedBits, 0, lastX)]);
+        return Spread(pixels[(v >> kFixedBits) * stride + (u >> kFixedBits)]);
     }
 
     template <bool kWide>
@@ -133,7 +133,7 @@ struct Walker {
         const std::uint32_t* const row = texels.pixels + RowOf(span) * texels.stride;
         std::uint32_t alphas = kOpaque;
         for (int i = 0, u = span.u; i < span.length; ++i, u += span.stepU) {
-            const std::uint32_t texel = row[std::clamp(u >> kFixedBits, 0, texels.lastX)];
+            const std::uint32_t texel = row[u >> kFixedBits];
             alphas &= texel;
             if (texel >= kOpaque) {
                 pixels[i] = texel;
@@ -151,7 +151,7 @@ struct Walker {
             const std::uint32_t* const row =
                 texels.pixels + std::clamp(span.v >> kFixedBits, 0, texels.lastY) * texels.stride;
             for (int i = 0, u = span.u; i < span.length; ++i, u += span.stepU) {
-                put(pixels[i], Spread(row[std::clamp(u >> kFixedBits, 0, texels.lastX)]));
+                put(pixels[i], Spread(row[u >> kFixedBits]));
             }
             return;
         }
@@ -374,18 +374,21 @@ bool IsWorthResampling(const Blit& blit, const SDL_Surface& target) {
     return blit.CanLayOn(target) && (blit.blend == SDL_BLENDMODE_ADD || blit.IsChanged()) && !blit.IsMirroredCopy();
 }
 
-void Resample(const Blit& blit, const TexturePixels& texture, SDL_Surface& target, const SDL_Rect& area) {
+namespace {
+
+// One loop for each way of laying texels, so that no pixel asks which way it is.
+template <bool kTinted, bool kAdditive>
+void ResampleAs(const Blit& blit, const TexturePixels& texture, SDL_Surface& target, const SDL_Rect& area) {
     const SDL_Color tint = blit.color;
-    const bool isTinted = IsTinted(tint), additive = blit.blend == SDL_BLENDMODE_ADD;
-    const auto put = [=](std::uint32_t& pixel, Lanes texel) {
+    const auto put = [tint](std::uint32_t& pixel, Lanes texel) {
         const std::uint32_t alpha = AlphaOf(texel, tint);
         if (alpha == 0) return;
-        Lay(pixel, isTinted ? Tinted(texel, tint) : texel, alpha, additive);
+        Lay(pixel, kTinted ? Tinted(texel, tint) : texel, alpha, kAdditive);
     };
     // A stretched backdrop repeats rows of texels, each on several rows of the screen, and every frame of a level's
     // entrance stretches one over the whole window: a row that reads what the row above read, which replaced every
     // pixel that it reached, is copied from that one.
-    const bool replaces = !isTinted && tint.a == 255 && !additive;
+    const bool replaces = !kTinted && !kAdditive && tint.a == 255;
     struct Replaced {
         const std::uint32_t* line;
         int texelRow;
@@ -403,6 +406,15 @@ void Resample(const Blit& blit, const TexturePixels& texture, SDL_Surface& targe
         const bool isWhole = walk.Replace(span, line + span.column, put);
         above = isWhole ? std::optional<Replaced>({line, texelRow, span}) : std::nullopt;
     });
+}
+
+}  // namespace
+
+void Resample(const Blit& blit, const TexturePixels& texture, SDL_Surface& target, const SDL_Rect& area) {
+    using Way = void (*)(const Blit&, const TexturePixels&, SDL_Surface&, const SDL_Rect&);
+    constexpr Way kWays[2][2] = {{ResampleAs<false, false>, ResampleAs<false, true>},
+                                 {ResampleAs<true, false>, ResampleAs<true, true>}};
+    kWays[IsTinted(blit.color)][blit.blend == SDL_BLENDMODE_ADD](blit, texture, target, area);
 }
 
 // The look's blit, unclipped, with the look's top left corner at the origin.
