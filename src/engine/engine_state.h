@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/animation/effect_catalog.h"
+#include "engine/draw/scene_walk.h"
 #include "engine/internal/frame_clock.h"
 #include "engine/internal/frame_observers.h"
 #include "engine/internal/input_state.h"
@@ -61,6 +62,7 @@ struct EngineState {
     std::optional<std::string> pendingScene;
     Vec2 canvasSize{0};
     DrawList drawList;
+    DrawnNodes drawnNodes;
 
     // Whether the last step ran anything that may change what the next one does.
     bool changedInLastStep = true;

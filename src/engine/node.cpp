@@ -26,6 +26,7 @@ Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
 
 void Attach(Node& node, std::unique_ptr<Component> component) {
     component->node = &node;
+    if (const Graphic* const graphic = component->AsGraphic()) node.graphics.push_back(graphic);
     Engine().world.NoteAttached(*node.components.emplace_back(std::move(component)));
 }
 

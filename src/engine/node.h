@@ -14,6 +14,7 @@
 namespace frelbix {
 
 class Component;
+class Graphic;
 class Node;
 
 // From component.h, which this header does not need.
@@ -104,6 +105,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    // Those of them that draw, in the same order. The draw list is built from these every frame: asking each of the
+    // others whether it draws cost the walk a miss of the cache apiece.
+    const std::vector<const Graphic*>& Graphics() const { return graphics; }
 
 private:
     friend class World;
@@ -124,6 +128,7 @@ private:
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;
+    std::vector<const Graphic*> graphics;
     bool activeSelf = true;
     bool activeInTree = true;
     // Made again on the first look after a child comes, goes, moves or is switched.

@@ -148,11 +148,9 @@ void Runtime::PassStillTime(double realSeconds) {
 
 const DrawList& Runtime::BuildDrawList() {
     state->drawList.clear();
-    for (const ShownNode& shown : ShownNodes()) {
-        if (shown.appearance.tint.a <= 0) continue;
-        for (const auto& component : shown.node->Components()) {
-            const Graphic* const graphic = component->AsGraphic();
-            if (graphic && graphic->IsEnabled()) Guarded([&] { graphic->Draw(shown.appearance, state->drawList); });
+    for (const ShownNode& shown : state->drawnNodes.Walk()) {
+        for (const Graphic* const graphic : shown.node->Graphics()) {
+            if (graphic->IsEnabled()) Guarded([&] { graphic->Draw(shown.appearance, state->drawList); });
         }
     }
     return state->drawList;

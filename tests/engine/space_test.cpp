@@ -69,6 +69,32 @@ TEST_F(SpaceTest, TheDrawnOrderFollowsEveryChangeToTheChildren) {
     EXPECT_THAT(drawn(), ElementsAre("a")) << "the parent switched off";
 }
 
+// The draw list walks only the nodes that carry a graphic, and asks only their graphics: each must still draw in the
+// order of all the nodes, however its components came.
+TEST_F(SpaceTest, TheDrawListAsksEveryGraphicInOrderAndNothingElse) {
+    const Ref<Node> picked = Node::Create("picked");
+    picked->Add<PickShape>(PickShape::Box(Vec2(1)));
+    picked->Add<Sprite>("after a component that does not draw");
+    picked->Add<Sprite>("second on its node");
+    picked->localPosition.z = 2;
+    const Ref<Node> pickOnly = Node::Create("pick only");
+    pickOnly->Add<PickShape>(PickShape::Box(Vec2(1)));
+    AddSprite(pickOnly, "", "under a node that does not draw");
+    const Ref<Sprite> switchedOff = AddSprite(nullptr, "", "switched off");
+    switchedOff->SetEnabled(false);
+    const Ref<Sprite> clear = AddSprite(nullptr, "", "clear");
+    clear->node->tint = kWhite.WithAlpha(0);
+    AddSprite(clear->node, "", "under a clear one");
+    AddSprite(nullptr, "", "in front", {0, 0, -1});
+
+    std::vector<std::string> order;
+    for (const DrawCommand& command : runtime->BuildDrawList()) {
+        order.push_back(std::get<PictureShape>(command.shape).picture.Name());
+    }
+    EXPECT_THAT(order, ElementsAre("after a component that does not draw", "second on its node",
+                                   "under a node that does not draw", "in front"));
+}
+
 TEST_F(SpaceTest, ReparentingKeepsLocalValuesExactlyOrTheWorldsNearly) {
     const Ref<Node> turned = Node::Create("turned");
     turned->localPosition = {1, 1, -3};

@@ -32,16 +32,23 @@ void WalkScene(Visit visit) {
     Walk(*Scene::SurvivorRoot(), world, visit);
 }
 
-// What the order goes by. An entry is several times the size of its key, so the keys are sorted, not the entries.
-struct OrderKey {
-    float depth;
-    std::uint32_t treeIndex;
-};
-
 // Deeper first; of equal depths, tree order.
-constexpr auto kIsBehind = [](const OrderKey& a, const OrderKey& b) {
+constexpr auto kIsBehind = [](const ShownOrder& a, const ShownOrder& b) {
     return a.depth > b.depth || (a.depth == b.depth && a.treeIndex < b.treeIndex);
 };
+
+void BackToFront(const std::vector<ShownNode>& inTreeOrder, std::vector<ShownOrder>& order,
+                 std::vector<ShownNode>& backToFront) {
+    order.clear();
+    order.reserve(inTreeOrder.size());
+    for (const ShownNode& shown : inTreeOrder) {
+        order.push_back({shown.appearance.depth, static_cast<std::uint32_t>(order.size())});
+    }
+    std::ranges::sort(order, kIsBehind);
+    backToFront.clear();
+    backToFront.reserve(order.size());
+    for (const ShownOrder& key : order) backToFront.push_back(inTreeOrder[key.treeIndex]);
+}
 
 }  // namespace
 
@@ -52,16 +59,19 @@ std::vector<ShownNode> ShownNodes(const std::function<bool(const Node&)>& among)
         if (!among || among(*shown.node)) inTreeOrder.push_back(shown);
     });
 
-    std::vector<OrderKey> order;
-    order.reserve(inTreeOrder.size());
-    for (const ShownNode& shown : inTreeOrder) {
-        order.push_back({shown.appearance.depth, static_cast<std::uint32_t>(order.size())});
-    }
-    std::ranges::sort(order, kIsBehind);
-
+    std::vector<ShownOrder> order;
     std::vector<ShownNode> backToFront;
-    backToFront.reserve(order.size());
-    for (const OrderKey& key : order) backToFront.push_back(inTreeOrder[key.treeIndex]);
+    BackToFront(inTreeOrder, order, backToFront);
+    return backToFront;
+}
+
+// A subset keeps the order that it has among all of them, since the keys order every node alike.
+const std::vector<ShownNode>& DrawnNodes::Walk() {
+    inTreeOrder.clear();
+    WalkScene([&](const ShownNode& shown) {
+        if (!shown.node->Graphics().empty() && shown.appearance.tint.a > 0) inTreeOrder.push_back(shown);
+    });
+    BackToFront(inTreeOrder, order, backToFront);
     return backToFront;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -16,6 +17,25 @@ struct ShownNode {
 // The pointers hold until the end of the frame. With `among`, only the nodes that it takes, which spares sorting the
 // others; `among`, like `wanted` below, must not change the tree.
 std::vector<ShownNode> ShownNodes(const std::function<bool(const Node&)>& among = {});
+
+// What the order goes by. An entry is several times the size of its key, so the keys are sorted, not the entries.
+struct ShownOrder {
+    float depth;
+    std::uint32_t treeIndex;
+};
+
+// The nodes that the draw list is built from in every frame: those of ShownNodes that carry a graphic and are not
+// wholly transparent, in the same order. The others add nothing to it, so they are neither kept nor sorted. It keeps
+// its room from one frame to the next, which three lists of a level's size asked for anew every frame.
+class DrawnNodes {
+public:
+    // Holds until the next walk, and its pointers until the end of the frame.
+    const std::vector<ShownNode>& Walk();
+
+private:
+    std::vector<ShownNode> inTreeOrder, backToFront;
+    std::vector<ShownOrder> order;
+};
 
 // The front-most of those that `wanted` takes, or none: the last of ShownNodes that it takes, found without sorting
 // them all.
