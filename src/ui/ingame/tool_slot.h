@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ref.h"
 #include "level/tool.h"
 
@@ -16,8 +18,13 @@ struct ToolSlot {
     Ref<Text> countText;
     Ref<Node> addObject;  // stands in for the count when the stock is empty
     Ref<Node> freeObject;
+    // The number that the count shows; none yet.
+    std::optional<int> shownStock;
 };
 
-void ShowStocks(const PerTool<ToolSlot>& slots);
+// Shows each tool's stock, or the sign to buy more where there is none.
+void ShowStocks(PerTool<ToolSlot>& slots);
+// Switches the node only where that changes it, for views that are shown again in every frame.
+void ShowIf(Node& node, bool shown);
 
 }  // namespace frelbix

@@ -49,7 +49,7 @@ bool IsFreeInTutorial(Tool tool) {
 }  // namespace
 
 void UIManager::BotUIInit() {
-    object5->SetActive(CreateManager::Instance()->isHaveTile);
+    ShowIf(*object5, CreateManager::Instance()->isHaveTile);
     ShowStocks(slots);
     if (!GameGlobalData.isTutorial) InitFreeCheck();
 }
@@ -129,7 +129,7 @@ void UIManager::InitDepth() {
 
 void UIManager::InitFreeCheck() {
     for (std::size_t index = 0; index < kTools.size(); ++index) {
-        slots[index].freeObject->SetActive(IsFreeInTutorial(kTools[index]));
+        ShowIf(*slots[index].freeObject, IsFreeInTutorial(kTools[index]));
     }
 }
 
