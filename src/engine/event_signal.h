@@ -30,26 +30,42 @@ public:
     void Connect(Handler handler) { permanent.push_back(Subscribe(std::move(handler))); }
 
     Subscription Subscribe(Handler handler) {
-        std::erase_if(handlers, [](const auto& entry) { return entry.expired(); });
+        List& list = Writable();
+        std::erase_if(list, [](const auto& entry) { return entry.expired(); });
         const auto entry = std::make_shared<Handler>(std::move(handler));
-        handlers.push_back(entry);
+        list.push_back(entry);
         return Subscription(entry);
     }
 
     void DisconnectAll() {
-        handlers.clear();
+        handlers.reset();
         permanent.clear();
     }
 
     void Emit(Args... args) const {
-        // A copy, because a handler may add or cancel others.
-        for (const auto& entry : std::vector(handlers)) {
+        // Those that were connected as it began: a handler may add or cancel others. Some signals are emitted in
+        // every frame and few change while they are, so the list is shared with each emission rather than copied,
+        // and copied only where it changes meanwhile.
+        const std::shared_ptr<const List> list = handlers;
+        if (!list) return;
+        for (const auto& entry : *list) {
             if (const auto handler = entry.lock()) Guarded([&] { (*handler)(args...); });
         }
     }
 
 private:
-    std::vector<std::weak_ptr<Handler>> handlers;
+    using List = std::vector<std::weak_ptr<Handler>>;
+
+    List& Writable() {
+        if (!handlers) {
+            handlers = std::make_shared<List>();
+        } else if (handlers.use_count() > 1) {
+            handlers = std::make_shared<List>(*handlers);
+        }
+        return *handlers;
+    }
+
+    std::shared_ptr<List> handlers;
     std::vector<Subscription> permanent;
 };
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/singleton.h"
+#include "engine/event_signal.h"
 #include "engine/game_time.h"
 #include "engine/node.h"
 #include "engine/observable.h"
@@ -218,6 +219,24 @@ TEST_F(ObjectTest, SubscribersSeeEverySetButObserversOnlyWhatDiffersEachFrame) {
     value.Set(6);
     EXPECT_THAT(heard, ElementsAre(1, 2, 3, 3, 4, 3, 5));
     EXPECT_THAT(seen, ElementsAre(3, 5));
+}
+
+TEST_F(ObjectTest, AnEmissionCallsThoseConnectedAsItBeganLessThoseCancelledMeanwhile) {
+    Signal<int> signal;
+    Steps heard;
+    Subscription cancelled, added;
+    signal.Connect([&](int round) {
+        heard.push_back("first " + std::to_string(round));
+        if (round > 1) return;
+        cancelled.Cancel();
+        added = signal.Subscribe([&](int later) { heard.push_back("added " + std::to_string(later)); });
+    });
+    cancelled = signal.Subscribe([&](int round) { heard.push_back("cancelled " + std::to_string(round)); });
+    signal.Connect([&](int round) { heard.push_back("last " + std::to_string(round)); });
+
+    signal.Emit(1);
+    signal.Emit(2);
+    EXPECT_THAT(heard, ElementsAre("first 1", "last 1", "first 2", "last 2", "added 2"));
 }
 
 TEST_F(ObjectTest, AComponentThatRunsAgainKeepsItsPlaceInTheFrameSteps) {
