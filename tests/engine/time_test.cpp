@@ -69,6 +69,15 @@ TEST_F(TimeTest, NothingFiresInTheFrameThatSetIt) {
     EXPECT_THAT(notes, ElementsAre("tween@2", "timer@2"));
 }
 
+TEST_F(TimeTest, TimersFireWhenDueWhateverTheOrderTheyWereSetIn) {
+    Timer::After(0.3f, Noting("late"));
+    Timer::After(0.1f, Noting("early"));
+    Wait(1);
+    Timer::After(0.2f, Noting("after the others"));
+    Wait(1);
+    EXPECT_THAT(notes, ElementsAre("early@6", "late@18", "after the others@72"));
+}
+
 TEST_F(TimeTest, TheScaleDrivesEverythingAndALongFrameIsClamped) {
     const auto counter = node->Add<FixedStepCounter>();
     Time::SetScale(5);

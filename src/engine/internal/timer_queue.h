@@ -13,12 +13,12 @@ class TimerQueue : public Wakeful {
 public:
     TimerQueue(Wakefuls& parts, bool onRealTime) : Wakeful(parts), onRealTime(onRealTime) {}
 
-    void Add(Deadline deadline, Callback callback) { timers.push_back({deadline, std::move(callback)}); }
+    void Add(Deadline deadline, Callback callback);
     // Tells whether any fired.
     bool FireDue(double now, std::uint64_t frame);
-    void Clear() { timers.clear(); }
+    void Clear();
     // When the first of them is due; kNever for none.
-    double Earliest() const;
+    double Earliest() const { return earliest; }
 
     bool IsAwake() const override { return false; }
     Due NextDue() const override { return onRealTime ? Due{.realTime = Earliest()} : Due{.gameTime = Earliest()}; }
@@ -29,7 +29,10 @@ private:
         Callback callback;
     };
 
+    // In the order they were set, which is the order in which those due together fire.
     std::vector<Entry> timers;
+    // Kept up as timers come and go, so that a frame in which none is due looks at none of them.
+    double earliest = kNever;
     bool onRealTime;
 };
 
