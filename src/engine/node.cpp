@@ -157,6 +157,15 @@ void Node::SetWorldXY(Vec2 xy) {
     SetLocalXY(parent->WorldPlacement().Invert(xy));
 }
 
+void Node::SetWorldAxis(int axis, float value) {
+    // A tween along one axis does this in every frame: the placement above is worked out once, for the read and the
+    // write, where asking for the world position and then setting it would work it out twice.
+    const Placement above = parent->WorldPlacement();
+    Vec2 position = above.Then(LocalPlacement()).position;
+    position[axis] = value;
+    SetLocalXY(above.Invert(position));
+}
+
 Vec2 Node::AnchorPoint() const {
     return (anchor - parent->pivot) * parent->size;
 }

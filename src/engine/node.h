@@ -81,6 +81,8 @@ public:
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 position);
     void SetWorldXY(Vec2 xy);
+    // Moves the node along one world axis (0 for x, 1 for y) and keeps it where it is on the other.
+    void SetWorldAxis(int axis, float value);
     Rect LocalRect() const { return {-pivot * size, (Vec2(1) - pivot) * size}; }
     Vec2 AnchoredPosition() const { return Vec2(localPosition) - AnchorPoint(); }
     void SetAnchoredPosition(Vec2 position) { SetLocalXY(AnchorPoint() + position); }

@@ -28,15 +28,11 @@ Tween AnimateField(Ref<Node> node, T to, float seconds, Field field) {
     return Animate(node, to, seconds, field, [field](Node& n, T value) { field(n) = value; });
 }
 
-// One axis of a position that has a getter and a setter.
-template <class Read>
-Tween AnimateAxis(Ref<Node> node, int axis, float to, float seconds, Read read, void (Node::*write)(Vec2)) {
-    const auto readAxis = [=](Node& n) { return (n.*read)()[axis]; };
-    return Animate(node, to, seconds, readAxis, [=](Node& n, float value) {
-        Vec2 position((n.*read)());
-        position[axis] = value;
-        (n.*write)(position);
-    });
+// One axis of the world position.
+Tween AnimateWorldAxis(Ref<Node> node, int axis, float to, float seconds) {
+    return Animate(
+        node, to, seconds, [axis](Node& n) { return n.WorldPosition()[axis]; },
+        [axis](Node& n, float value) { n.SetWorldAxis(axis, value); });
 }
 
 template <class Change>
@@ -81,11 +77,11 @@ Tween Tween::WorldMove(Ref<Node> node, Vec2 to, float seconds) {
 }
 
 Tween Tween::WorldX(Ref<Node> node, float to, float seconds) {
-    return AnimateAxis(node, 0, to, seconds, &Node::WorldPosition, &Node::SetWorldXY);
+    return AnimateWorldAxis(node, 0, to, seconds);
 }
 
 Tween Tween::WorldY(Ref<Node> node, float to, float seconds) {
-    return AnimateAxis(node, 1, to, seconds, &Node::WorldPosition, &Node::SetWorldXY);
+    return AnimateWorldAxis(node, 1, to, seconds);
 }
 
 Tween Tween::AnchoredMove(Ref<Node> node, Vec2 to, float seconds) {

@@ -112,6 +112,23 @@ TEST_F(SpaceTest, ReparentingKeepsLocalValuesExactlyOrTheWorldsNearly) {
     EXPECT_EQ(Normalized(Vec2(0)), Vec2(0));
 }
 
+TEST_F(SpaceTest, MovingAlongOneWorldAxisLandsWhereSettingTheWholePositionWould) {
+    const Ref<Node> parent = Node::Create("parent");
+    parent->localPosition = {3, -2, 0};
+    parent->localScale = {2, 0.5f};
+    parent->rotation = 30;
+    for (const int axis : {0, 1}) {
+        const Ref<Node> moved = parent->AddChild("moved");
+        const Ref<Node> set = parent->AddChild("set");
+        moved->localPosition = set->localPosition = {1, 4, -3};
+        Vec2 wanted(set->WorldPosition());
+        wanted[axis] = 5.5f;
+        set->SetWorldXY(wanted);
+        moved->SetWorldAxis(axis, 5.5f);
+        EXPECT_EQ(moved->localPosition, set->localPosition) << "axis " << axis;
+    }
+}
+
 TEST_F(SpaceTest, APickTakesTheFrontShapeWhateverWidgetsCoverIt) {
     const Ref<Node> front = Node::Create("front"), back = Node::Create("back");
     front->localPosition = {1, 0, -1};
