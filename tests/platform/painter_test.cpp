@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "drive/temporary_folder.h"
@@ -146,7 +147,12 @@ TEST(PainterTest, ALargeForeseenPictureShowsInAFrameWhoseRasterTimeIsSpent) {
     const SDL_Surface& surface = *window.surface;
     // A screen that never stands still, so that the panel is read but not taken in before the crowded frame.
     painter.Paint({crowded.front()}, kCanvas);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // However slow the machine: a fixed wait may end before the raster threads have read the panel.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!painter.HasReadForeseen() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(painter.HasReadForeseen());
     EXPECT_FALSE(painter.Paint(crowded, kCanvas).empty()) << "the frame waited for a rough one";
     const std::uint32_t shown = PixelAt(surface, 400, 100);
     for (int drawing = 0; drawing < kMostDrawings && !(painter.IsComplete() && painter.IsAllMade()); ++drawing) {

@@ -53,6 +53,10 @@ bool ForeseenRasters::IsReady(const RasterKey& key) const {
     return found != reading.end() && IsDone(found->second);
 }
 
+bool ForeseenRasters::IsAllRead() const {
+    return std::ranges::all_of(reading, [](const auto& entry) { return IsDone(entry.second); });
+}
+
 std::optional<std::pair<RasterKey, ScannedSurface>> ForeseenRasters::NextReady(std::size_t room) {
     for (const RasterKey& key : order) {
         const auto found = reading.find(key);

@@ -51,6 +51,8 @@ public:
 
     // Whether the raster is foreseen and read.
     bool IsReady(const RasterKey& key) const;
+    // Whether every foreseen raster not yet taken is read.
+    bool IsAllRead() const;
     // While a screen stands still: the next raster, in the order asked for, that is read and fits within `room` bytes,
     // off the list. Null when there is none yet.
     std::optional<std::pair<RasterKey, ScannedSurface>> NextReady(std::size_t room);

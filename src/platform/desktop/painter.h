@@ -47,6 +47,8 @@ public:
     // If the last frame drawn differed from the one before in nothing but colours and places, how far anything moved
     // and how far a colour stepped: a pulse, a fade or a slow drift, which fewer frames a second show as well.
     std::optional<DamageTracker::Step> LongestStep() const { return longestStep; }
+    // Whether what the last launch showed has been read back, all of it that is still to be taken.
+    bool HasReadForeseen() const { return foreseen.HasBegun() && foreseen.IsAllRead(); }
 
 private:
     std::vector<SDL_Rect> PaintFrame(const DrawList& frame, Vec2 canvasSize);
