@@ -12,11 +12,19 @@ SteadyClock::time_point FramePacer::After(double seconds) const {
     return frameStart + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
 }
 
-double FramePacer::WaitForNextFrame(SteadyClock::time_point earliest) {
+SteadyClock::time_point FramePacer::LatestFor(double dueIn) const {
+    // A step that ends a hair short of what is due, as the clock's rounding may leave it, would leave it for a frame
+    // more.
+    constexpr double kPastDue = 1e-6;
+    if (dueIn > 1) return SteadyClock::time_point::max();
+    return After(dueIn + kPastDue);
+}
+
+double FramePacer::WaitForNextFrame(SteadyClock::time_point earliest, SteadyClock::time_point latest) {
     const auto previous = frameStart;
     // A late frame is not made up for by hurrying the next.
     const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::TargetFrameRate();
-    frameStart = std::max({frameStart + period, SteadyClock::now(), earliest});
+    frameStart = std::max({std::min(frameStart + period, latest), SteadyClock::now(), earliest});
     std::this_thread::sleep_until(frameStart);
     return std::chrono::duration<double>(frameStart - previous).count();
 }

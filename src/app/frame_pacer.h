@@ -19,8 +19,14 @@ public:
     // So many seconds after the frame that was stepped last began, where the engine's clock stands.
     SteadyClock::time_point After(double seconds) const;
 
-    // Sleeps until the next frame is due, and not before `earliest`, and tells how long this one lasted.
-    double WaitForNextFrame(SteadyClock::time_point earliest = {});
+    // The latest that the next frame may come to step what is due so many seconds after the last step began, if that
+    // is before a frame's time; never for nothing due.
+    SteadyClock::time_point LatestFor(double dueIn) const;
+
+    // Sleeps until the next frame is due, and not before `earliest`, nor after `latest` unless this one ends later,
+    // and tells how long this one lasted.
+    double WaitForNextFrame(SteadyClock::time_point earliest = {},
+                            SteadyClock::time_point latest = SteadyClock::time_point::max());
 
 private:
     SteadyClock::time_point frameStart;

@@ -9,6 +9,8 @@
 #include "app/frame_pacer.h"
 #include "app/game.h"
 #include "app/install_check.h"
+#include "core/scene_names.h"
+#include "engine/scene.h"
 #include "platform/desktop/end_signals.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/system_clock.h"
@@ -30,14 +32,18 @@ constexpr double kLongestStill = 1;
 // While the world stands still and its picture is drawn, sleeps until the world has something to do or an event comes;
 // else as the window's dozing allows.
 FrameWait WaitForNextFrame(Game& game, Window& window, FramePacer& pacer) {
+    // The lobby loads in the frame that comes when the boot screen's while is over, not up to a frame later; the
+    // window's first events keep the boot's world awake, so that it would not wait for that alone.
+    const SteadyClock::time_point latest =
+        Scene::Name() == kBootScene ? pacer.LatestFor(game.runtime.DueIn()) : SteadyClock::time_point::max();
     const std::optional<double> still = window.IsSettled() ? game.runtime.StillFor() : std::nullopt;
     if (!still) {
         window.DozeIfStill();
-        return {pacer.WaitForNextFrame(), false};
+        return {pacer.WaitForNextFrame({}, latest), false};
     }
     const SteadyClock::time_point due = pacer.After(std::min(*still, kLongestStill));
     const bool isWoken = window.WaitForEvent(due);
-    return {pacer.WaitForNextFrame(isWoken ? SteadyClock::time_point() : due), true};
+    return {pacer.WaitForNextFrame(isWoken ? SteadyClock::time_point() : due, latest), true};
 }
 
 // Names the editor that is open, so that it can be told from the game among the desktop's windows.

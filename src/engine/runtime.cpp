@@ -129,6 +129,11 @@ void Runtime::LetRestsUntilChangeHold() {
 std::optional<double> Runtime::StillFor() const {
     const EngineState& engine = *state;
     if (engine.IsAwake() || std::ranges::any_of(engine.wakefuls, &Wakeful::IsAwake)) return std::nullopt;
+    return DueIn();
+}
+
+double Runtime::DueIn() const {
+    const EngineState& engine = *state;
     Wakeful::Due first;
     for (const Wakeful* part : engine.wakefuls) {
         const Wakeful::Due due = part->NextDue();

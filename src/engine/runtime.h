@@ -41,6 +41,9 @@ public:
     // nothing and nothing waits for the next, infinite when nothing is due at all. Input and answers from the platform
     // end it early; the display has to be asked for itself.
     std::optional<double> StillFor() const;
+    // How long, in real seconds from the last step, until a timer or routine is next due, whether or not the world is
+    // awake meanwhile; infinite when nothing is due at all.
+    double DueIn() const;
     // Lets time pass without a step, within what StillFor allowed: every wait ends when it would have with steps.
     void PassStillTime(double realSeconds);
 

@@ -46,5 +46,18 @@ TEST_F(FramePacerTest, AWaitEndsOnTheFirstFrameAtATenthFromTheLaunch) {
     EXPECT_NEAR(endedAt, 0.063 + 3 * kFrameSeconds, 1e-6);
 }
 
+// Though the boot's world is awake, its frames being paced, the frame that ends the wait comes when the tenth is over
+// rather than at the next frame's time after it, and its step reaches the tenth.
+TEST_F(FramePacerTest, AnAwakeWaitEndsInAFrameThatComesWhenItIsDue) {
+    FramePacer pacer;
+    EXPECT_LT(pacer.WaitForNextFrame({}, pacer.LatestFor(0)), kFrameSeconds) << "something due now waits no frame";
+    const double dueIn = runtime->DueIn();
+    EXPECT_NEAR(dueIn, 0.1 - 0.063, 1e-6);
+    const double toLatest = std::chrono::duration<double>(pacer.LatestFor(dueIn) - pacer.After(0)).count();
+    StepAfter(*runtime, {.seconds = toLatest, .wasStill = false});
+    EXPECT_NEAR(endedAt, 0.1, 1e-5);
+    EXPECT_EQ(pacer.LatestFor(runtime->DueIn()), SteadyClock::time_point::max()) << "nothing more is due";
+}
+
 }  // namespace
 }  // namespace frelbix
