@@ -58,6 +58,8 @@ public:
     std::optional<std::pair<RasterKey, ScannedSurface>> NextReady(std::size_t room);
     // Whether one that fits within `room` bytes is still to be taken, read or not.
     bool HasAny(std::size_t room) const;
+    // Whether any is still to be taken, read or not, of whatever size.
+    bool HasAnyLeft() const { return !reading.empty(); }
     // The foreseen raster, off the list; invalid if it is not on it.
     std::future<ScannedSurface> Take(const RasterKey& key);
     // A picture that a frame of the first screens asked for, from the first frame on.

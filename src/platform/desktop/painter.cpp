@@ -132,7 +132,8 @@ std::vector<SDL_Rect> Painter::PaintFrame(const DrawList& frame, Vec2 canvasSize
         std::visit([&](const auto& shape) { Resolve(command, shape); }, command.shape);
     }
     if (WaitsForRough(isSameCanvas)) return {};
-    shownBytes = BytesShown(blits);
+    // Only the room for foreseen rasters goes by it, and once they are all taken, none comes again.
+    if (!foreseen.HasBegun() || foreseen.HasAnyLeft()) shownBytes = BytesShown(blits);
 
     std::vector<SDL_Rect> damage = damageTracker.Compare(blits);
     ClipDamage(damage, size);

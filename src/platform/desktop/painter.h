@@ -119,7 +119,7 @@ private:
     BandThreads bandThreads;
     // Last, so that its reads are dropped before anything that they could be taken into.
     ForeseenRasters foreseen;
-    std::size_t shownBytes = 0;     // of the rasters that the last frame drawn showed
+    std::size_t shownBytes = 0;     // of the rasters that the last frame drawn showed, while foreseen ones are left
     std::size_t foreseenBytes = 0;  // taken in while the screen stood still
 };
 
