@@ -32,13 +32,10 @@ bool IsReachable(const WidgetInfo& widget) {
 
 // Whether the node and all above it are switched on, and it is of that root's tree.
 bool IsSwitchedOnUpTo(const Node& root, const Node& node) {
+    if (!node.IsActiveInTree()) return false;
     const Node* top = &node;
-    for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
-        if (!top->IsActive()) return false;
-        top = above.Get();
-    }
-    return top->IsActive() &&
-           std::ranges::any_of(root.OwnedChildren(), [&](const auto& child) { return child.get() == top; });
+    while (const Ref<Node> above = top->Parent()) top = above.Get();
+    return std::ranges::any_of(root.OwnedChildren(), [&](const auto& child) { return child.get() == top; });
 }
 
 // Whether a button of that name is on a branch of this scene that is switched on all the way, which needs no
