@@ -28,20 +28,26 @@ SurfacePtr Sprite() {
     return surface;
 }
 
+// A screen with its renderer, and the sprite taken into a texture there and laid at (30, 20) unchanged.
+struct SpriteOnScreen {
+    SurfacePtr screen{SDL_CreateRGBSurfaceWithFormat(0, kScreen.width, kScreen.height, 32, SDL_PIXELFORMAT_RGB888)};
+    RendererPtr renderer{SDL_CreateSoftwareRenderer(screen.get())};
+    TextureCache cache{renderer.get()};
+    const Raster& raster = *cache.Add({.picture = 1}, Sprite());
+    Blit sprite{.texture = raster.texture.get(),
+                .source = {0, 0, kPicture.width, kPicture.height},
+                .target = {30, 20, kPicture.width, kPicture.height},
+                .color = {255, 255, 255, 255},
+                .clip = kWholeScreen,
+                .rows = raster.rows};
+};
+
 // A heavy frame's area is drawn in bands of rows, on several threads, to the pixels that drawing it whole gives, in
 // every way that a layer may be drawn.
 TEST(PaintedAreaTest, BandsOnSeveralThreadsGiveThePixelsOfTheWholeArea) {
-    const SurfacePtr screen(
-        SDL_CreateRGBSurfaceWithFormat(0, kScreen.width, kScreen.height, 32, SDL_PIXELFORMAT_RGB888));
-    const RendererPtr renderer(SDL_CreateSoftwareRenderer(screen.get()));
-    TextureCache cache(renderer.get());
-    const Raster& raster = *cache.Add({.picture = 1}, Sprite());
-    const Blit sprite{.texture = raster.texture.get(),
-                      .source = {0, 0, kPicture.width, kPicture.height},
-                      .target = {30, 20, kPicture.width, kPicture.height},
-                      .color = {255, 255, 255, 255},
-                      .clip = kWholeScreen,
-                      .rows = raster.rows};
+    SpriteOnScreen on;
+    const Blit& sprite = on.sprite;
+    SDL_Surface* const screen = on.screen.get();
     Blit opaque = sprite, turned = sprite, looked = sprite, shade{.color = {10, 20, 200, 90}, .clip = kWholeScreen};
     opaque.blend = SDL_BLENDMODE_NONE;
     opaque.target.x = 90;
@@ -76,7 +82,7 @@ TEST(PaintedAreaTest, BandsOnSeveralThreadsGiveThePixelsOfTheWholeArea) {
     const auto shown = [&] { return std::vector<std::uint32_t>(pixels, pixels + kScreen.width * kScreen.height); };
     fill();
     const std::vector<std::uint32_t> before = shown();
-    DrawRows(painted, screen.get(), nullptr, nullptr, area.y, area.y + area.h);
+    DrawRows(painted, screen, nullptr, nullptr, area.y, area.y + area.h);
     const std::vector<std::uint32_t> whole = shown();
     ASSERT_NE(whole, before);
 
@@ -90,7 +96,7 @@ TEST(PaintedAreaTest, BandsOnSeveralThreadsGiveThePixelsOfTheWholeArea) {
     for (int run = 0; run < 20; ++run) {
         fill();
         threads.Run(static_cast<int>(tops.size()) - 1,
-                    [&](int band) { DrawRows(painted, screen.get(), nullptr, nullptr, tops[band], tops[band + 1]); });
+                    [&](int band) { DrawRows(painted, screen, nullptr, nullptr, tops[band], tops[band + 1]); });
         ASSERT_EQ(shown(), whole) << "run " << run;
     }
 }
@@ -98,18 +104,10 @@ TEST(PaintedAreaTest, BandsOnSeveralThreadsGiveThePixelsOfTheWholeArea) {
 // What lies under a layer that replaces the whole area is left out, to the same pixels; a layer that replaces only a
 // part of it, or a kept picture that takes the area in before it, leaves everything in.
 TEST(PaintedAreaTest, LayersUnderOneThatReplacesTheAreaAreLeftOutToTheSamePixels) {
-    const SurfacePtr screen(
-        SDL_CreateRGBSurfaceWithFormat(0, kScreen.width, kScreen.height, 32, SDL_PIXELFORMAT_RGB888));
-    const RendererPtr renderer(SDL_CreateSoftwareRenderer(screen.get()));
-    TextureCache cache(renderer.get());
-    const Raster& raster = *cache.Add({.picture = 1}, Sprite());
+    SpriteOnScreen on;
+    const Blit& sprite = on.sprite;
+    SDL_Surface* const screen = on.screen.get();
     const SDL_Rect area{10, 10, 100, 80};
-    const Blit sprite{.texture = raster.texture.get(),
-                      .source = {0, 0, kPicture.width, kPicture.height},
-                      .target = {30, 20, kPicture.width, kPicture.height},
-                      .color = {255, 255, 255, 255},
-                      .clip = kWholeScreen,
-                      .rows = raster.rows};
     const Blit cover{
         .target = {0, 0, 120, 100}, .color = {40, 90, 10, 255}, .blend = SDL_BLENDMODE_NONE, .clip = kWholeScreen};
     Blit part = cover, rest = cover;
@@ -133,7 +131,7 @@ TEST(PaintedAreaTest, LayersUnderOneThatReplacesTheAreaAreLeftOutToTheSamePixels
     auto* const pixels = static_cast<std::uint32_t*>(screen->pixels);
     const auto drawn = [&](const PaintedArea& painted) {
         for (int i = 0; i < kScreen.width * kScreen.height; ++i) pixels[i] = std::uint32_t(i) * 2246822519u;
-        DrawRows(painted, screen.get(), nullptr, nullptr, area.y, area.y + area.h);
+        DrawRows(painted, screen, nullptr, nullptr, area.y, area.y + area.h);
         return std::vector<std::uint32_t>(pixels, pixels + kScreen.width * kScreen.height);
     };
 
