@@ -1,8 +1,10 @@
 // The board registry of the level in play. Read and change it through CreateManager.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 
 #include "board/data_pos.h"
@@ -22,6 +24,17 @@ public:
         if (cell.IsInRange()) entries[IndexOf(cell)] = entry;
     }
     void Clear() { entries = {}; }
+
+    // The entries down to half-row `depth`, in the order of CellsByRow, with CellAt giving each one's cell. A refill
+    // looks at every cell in every frame of a fall, and a handle made for each cost more than what it does there. The
+    // span reads the entries in place, so a walk sees what was filed behind it meanwhile.
+    std::span<const Ref<T>> Rows(int depth) const {
+        const int rows = std::clamp(depth + 1, 0, kBoardHalfRows);
+        return std::span(entries).first(static_cast<std::size_t>(rows * kBoardColumns));
+    }
+    static DataPos CellAt(std::size_t index) {
+        return {static_cast<int>(index) % kBoardColumns, static_cast<int>(index) / kBoardColumns};
+    }
 
     // Every entry, half-row by half-row.
     std::vector<Ref<T>> Values() const {

@@ -76,10 +76,9 @@ void ChangeBlockState(DataPos cell, const TileObject& tile) {
 // Empty cells do not keep the phase on: one that nothing can reach stays empty. Every block in motion does, also one
 // that cannot be told to fall: a brick from a drop table still comes in from above, and may go on down.
 void CheckBlockState() {
-    const bool isFalling = std::ranges::any_of(BoardCellsByRow(), [](DataPos cell) {
-        const Ref<HexaObject> block = BlockAt(cell);
-        return block && block->hexaObjectMoveController->IsInMotion();
-    });
+    const auto blocks = GlobalDataManager::Instance()->BlockDataList.Rows(CreateManager::Instance()->maxPositionY);
+    const bool isFalling = std::ranges::any_of(
+        blocks, [](const Ref<HexaObject>& block) { return block && block->hexaObjectMoveController->IsInMotion(); });
     if (isFalling) return;
     GameGlobalData.isDropStart = false;
     CreateManager::Instance()->InitCreateTileVelocity();
@@ -121,8 +120,10 @@ void DropManager::CheckTileList() {
     // This runs every frame of a fall, and most cells are full: the registries are asked directly, once a cell. The
     // manager lives at least to the end of the frame, so its handle is checked once.
     const GlobalDataManager& board = *GlobalDataManager::Instance();
-    for (const DataPos cell : BoardCellsByRow()) {
-        if (board.BlockDataList.At(cell)) continue;
+    const auto blocks = board.BlockDataList.Rows(CreateManager::Instance()->maxPositionY);
+    for (std::size_t index = 0; index < blocks.size(); ++index) {
+        if (blocks[index]) continue;
+        const DataPos cell = BlockMap::CellAt(index);
         const Ref<TileObject> tile = board.TileDataList.At(cell);
         if (!tile) continue;
         if (tile->Attr().topLayerType == TopLayerType::Warp_End) {

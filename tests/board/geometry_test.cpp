@@ -64,6 +64,31 @@ TEST(Cells, OddHalfRowsSitHalfAColumnToTheRight) {
     EXPECT_LT(Distance(ObjectUtils::GetPos({2, 9}), {0.75f, -0.791f}), 1e-5f);
 }
 
+// The refill walks the registry's rows in place of asking it cell by cell: both must see the same cells, in the same
+// order, down to the same depth, and what is filed after the walk began.
+TEST_F(BoardTest, TheRegistrysRowsAreItsCellsByRowReadInPlace) {
+    Build(FullBoard());
+    BlockMap& blocks = GlobalDataManager::Instance()->BlockDataList;
+    blocks.Set({1, 3}, nullptr);
+    blocks.Set({4, 0}, nullptr);
+    blocks.Set({3, 16}, nullptr);
+
+    for (const int depth : {0, 5, kBoardHalfRows - 1, kBoardHalfRows + 3}) {
+        const auto rows = blocks.Rows(depth);
+        std::vector<std::pair<DataPos, bool>> walked, asked;
+        for (std::size_t index = 0; index < rows.size(); ++index)
+            walked.emplace_back(BlockMap::CellAt(index), bool(rows[index]));
+        for (const DataPos cell : CellsByRow(std::min(depth, kBoardHalfRows - 1)))
+            asked.emplace_back(cell, bool(blocks.At(cell)));
+        EXPECT_EQ(walked, asked) << depth;
+    }
+    const auto rows = blocks.Rows(kBoardHalfRows - 1);
+    const Ref<HexaObject> moved = blocks.At({2, 2});
+    blocks.Set({1, 3}, moved);
+    EXPECT_EQ(rows[3 * kBoardColumns + 1], moved);
+    EXPECT_FALSE(rows[16 * kBoardColumns + 3]);
+}
+
 TEST_F(BoardTest, NeighboursAndLinesEndAtTheEdgeAndPassOverHoles) {
     Build(FullBoard());
     GlobalDataManager::Instance()->TileDataList.Set({2, 4}, nullptr);
