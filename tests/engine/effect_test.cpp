@@ -82,6 +82,22 @@ TEST_F(EffectTest, ALoopPosesEachRoundLikeTheFirst) {
     }
 }
 
+// What a clip holds it writes again in every frame, a switch as much as a number, so that code which changed either
+// meanwhile is overruled until the clip lets go.
+TEST_F(EffectTest, AClipPutsBackWhatCodeChangedWhileItHoldsIt) {
+    const Ref<Node> flash = Pool::Named("effects").SpawnFor(2, "PopR", Vec3(0))->Find("Flash");
+    Wait(0.5);
+    for (int time = 0; time < 2; ++time) {
+        flash->SetActive(false);
+        flash->localPosition.y = -5;
+        Frames(1);
+        EXPECT_TRUE(flash->IsActive()) << time;
+        EXPECT_GT(flash->localPosition.y, 0) << time;
+    }
+    Wait(0.6);
+    EXPECT_FALSE(flash->IsActive());
+}
+
 TEST_F(EffectTest, AMisspeltFieldIsRefusedByName) {
     EXPECT_THAT(
         [] { Effects::Create("Misspelt", nullptr); },

@@ -62,6 +62,7 @@ void Animator::OnLateFrame() {
 
 void Animator::Enter(const Clip& clip) {
     Stop();
+    bindings.reserve(clip.tracks.size());
     for (const Track& track : clip.tracks) {
         const Ref<Node> target = track.path.empty() ? node : node->Find(track.path);
         if (target) {
@@ -117,8 +118,9 @@ void Animator::Pose() {
         const float value = binding.track->ValueAt(playhead, binding.nextKey);
         if (binding.field) {
             *binding.field = value;
-        } else {
-            binding.track->Write(*target, value);
+        } else if (target->IsActive() != (value != 0)) {
+            // A switch holds its key for many frames, and setting it to what it is already changes nothing.
+            target->SetActive(value != 0);
         }
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,7 +23,8 @@ struct Keyframe {
 
 struct Track {
     // `hint` is the index of the key after the time of the last call, and is kept up: a playhead mostly moves on by
-    // a frame, so the search starts where the last one ended.
+    // a frame, so the search starts where the last one ended. Inline, since an animator asks it for every track in
+    // every frame, and the call cost nearly as much as the search.
     float ValueAt(float time, std::size_t& hint) const;
     float Read(const Node& node) const;
     void Write(Node& node, float value) const;
@@ -57,5 +59,19 @@ struct ClipSet {
     std::string start;
     Triggers triggers;
 };
+
+inline float Track::ValueAt(float time, std::size_t& hint) const {
+    // The first key later than `time`; all before `hint` were not, unless the playhead went back.
+    if (hint > 0 && time < keys[hint - 1].time) hint = 0;
+    while (hint < keys.size() && !(time < keys[hint].time)) ++hint;
+    const auto after = keys.begin() + static_cast<std::ptrdiff_t>(hint);
+    if (after == keys.begin()) return after->value;
+    const Keyframe& before = *std::prev(after);
+    if (after == keys.end() || property == Property::Active) return before.value;
+    // Most stretches are linear, and the share of the stretch that has passed is then already in [0, 1].
+    const float passed = (time - before.time) / (after->time - before.time);
+    const float progress = after->easing == Linear ? passed : Eased(after->easing, passed);
+    return before.value + (after->value - before.value) * progress;
+}
 
 }  // namespace frelbix
