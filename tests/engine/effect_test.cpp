@@ -33,6 +33,14 @@ constexpr char kEffects[] = R"({
     "children": [{"name": "Weight"}],
     "clips": {"Beat": {"loop": true, "tracks": {"Weight": {"x": [[0, 0], [0.5, 4], [1, 2]]}}}}
   },
+  "Squash": {
+    "start": "Still",
+    "children": [{"name": "Lid", "scale": [2, 3]}, {"name": "Box"}],
+    "clips": {
+      "Still": {"loop": true, "triggers": {"Press": "Press"}},
+      "Press": {"next": "Still", "tracks": {"Lid": {"scale": [[0, 1], [1, 0]]}, "Box": {"x": [[0, 0], [1, 4]]}}}
+    }
+  },
   "Misspelt": {"children": [{"pictrue": "x"}]}
 })";
 
@@ -96,6 +104,22 @@ TEST_F(EffectTest, AClipPutsBackWhatCodeChangedWhileItHoldsIt) {
     }
     Wait(0.6);
     EXPECT_FALSE(flash->IsActive());
+}
+
+// One scale's keys move both axes, and each goes back to its own size; every child's tracks move that child.
+TEST_F(EffectTest, AClipMovesEachChildByItsOwnTracksAndPutsEachAxisBack) {
+    const Ref<Node> squash = Effects::Create("Squash", nullptr);
+    const Ref<Node> lid = squash->Find("Lid"), box = squash->Find("Box");
+    squash->Get<Animator>()->SetTrigger("Press");
+    Wait(0.5);
+    EXPECT_NEAR(lid->localScale.x, 0.5, 0.05);
+    EXPECT_EQ(lid->localScale.y, lid->localScale.x);
+    EXPECT_NEAR(box->localPosition.x, 2, 0.2);
+    EXPECT_EQ(box->localScale, Vec2(1));
+    Wait(0.6);
+    EXPECT_EQ(squash->Get<Animator>()->State(), "Still");
+    EXPECT_EQ(lid->localScale, Vec2(2, 3));
+    EXPECT_EQ(box->localPosition.x, 0);
 }
 
 TEST_F(EffectTest, AMisspeltFieldIsRefusedByName) {

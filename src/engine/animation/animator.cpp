@@ -29,7 +29,7 @@ void Animator::Stop() {
     // for the next clip, as a block's animator enters one in most of its moves.
     std::vector<Binding> stopped = std::exchange(bindings, {});
     for (const Binding& binding : stopped) {
-        if (binding.target) binding.track->Write(*binding.target, binding.restValue);
+        if (binding.target) Write(binding, binding.rest);
     }
     if (bindings.empty()) {
         stopped.clear();
@@ -63,10 +63,15 @@ void Animator::OnLateFrame() {
 void Animator::Enter(const Clip& clip) {
     Stop();
     bindings.reserve(clip.tracks.size());
+    // A node's tracks come one after another, and nothing that binds them changes the tree: each path is looked up
+    // once.
+    const std::string* foundPath = nullptr;
+    Ref<Node> target;
     for (const Track& track : clip.tracks) {
-        const Ref<Node> target = track.path.empty() ? node : node->Find(track.path);
+        if (!foundPath || *foundPath != track.path) target = track.path.empty() ? node : node->Find(track.path);
+        foundPath = &track.path;
         if (target) {
-            bindings.push_back({&track, target, track.Read(*target), track.Field(*target)});
+            Bind(track, target);
         } else {
             Log::Error("[Animator] {} has no child \"{}\" for its clip \"{}\"", node->Path(), track.path, clip.name);
         }
@@ -76,6 +81,19 @@ void Animator::Enter(const Clip& clip) {
     finished = false;
     Wake();
     Pose();
+}
+
+void Animator::Bind(const Track& track, Ref<Node> target) {
+    Binding& binding = bindings.emplace_back(&track, target, track.Fields(*target));
+    for (std::size_t axis = 0; axis < binding.rest.size(); ++axis) {
+        binding.rest[axis] = binding.fields[axis] ? *binding.fields[axis] : float(target->IsActive());
+    }
+}
+
+void Animator::Write(const Binding& binding, std::array<float, 2> values) {
+    if (!binding.fields[0]) return binding.target->SetActive(values[0] != 0);
+    *binding.fields[0] = values[0];
+    if (binding.fields[1]) *binding.fields[1] = values[1];
 }
 
 void Animator::FollowTrigger() {
@@ -116,8 +134,9 @@ void Animator::Pose() {
         Node* const target = binding.target.Get();
         if (!target) continue;
         const float value = binding.track->ValueAt(playhead, binding.nextKey);
-        if (binding.field) {
-            *binding.field = value;
+        if (float* const field = binding.fields[0]) {
+            *field = value;
+            if (binding.fields[1]) *binding.fields[1] = value;
         } else if (target->IsActive() != (value != 0)) {
             // A switch holds its key for many frames, and setting it to what it is already changes nothing.
             target->SetActive(value != 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,11 +47,15 @@ private:
     struct Binding {
         const Track* track;
         Ref<Node> target;
-        float restValue;
-        // Where the track writes, found once for the many frames of a clip; null where it switches the node.
-        float* field;
+        // Where the track writes, found once for the many frames of a clip; none where it switches the node.
+        std::array<float*, 2> fields;
+        // What those held before the clip, or the switch.
+        std::array<float, 2> rest;
         std::size_t nextKey = 0;
     };
+
+    void Bind(const Track& track, Ref<Node> target);
+    static void Write(const Binding& binding, std::array<float, 2> values);
 
     void Enter(const Clip& clip);
     void FollowTrigger();

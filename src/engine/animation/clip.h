@@ -1,6 +1,7 @@
 // Key-frame animation as data; assets/effects/README.md describes the files that it is read from.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <map>
@@ -13,7 +14,8 @@ namespace frelbix {
 
 class Node;
 
-enum class Property { X, Y, ScaleX, ScaleY, Rotation, Alpha, Active };
+// `Scale` moves both axes with one set of keys, which posing then looks up once for the two.
+enum class Property { X, Y, ScaleX, ScaleY, Scale, Rotation, Alpha, Active };
 
 struct Keyframe {
     float time;
@@ -26,10 +28,9 @@ struct Track {
     // a frame, so the search starts where the last one ended. Inline, since an animator asks it for every track in
     // every frame, and the call cost nearly as much as the search.
     float ValueAt(float time, std::size_t& hint) const;
-    float Read(const Node& node) const;
-    void Write(Node& node, float value) const;
-    // The number that the track writes on that node, which lives as long as the node; null for `Active`.
-    float* Field(Node& node) const;
+    // The numbers that the track writes on that node, which live as long as the node: the second only for `Scale`,
+    // and neither for `Active`, which switches the node.
+    std::array<float*, 2> Fields(Node& node) const;
 
     std::string path;
     Property property;

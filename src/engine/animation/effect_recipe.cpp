@@ -77,7 +77,7 @@ std::vector<Keyframe> ParseKeys(const json& data) {
 void AddTracks(const json& data, const std::string& path, Clip& clip) {
     using enum Property;
     constexpr std::pair<std::string_view, Property> kTracks[] = {
-        {"x", X},           {"y", Y},         {"scale", ScaleX},      {"scale", ScaleY}, {"scaleX", ScaleX},
+        {"x", X},           {"y", Y},         {"scale", Scale},       {"scaleX", ScaleX},
         {"scaleY", ScaleY}, {"alpha", Alpha}, {"rotation", Rotation}, {"active", Active}};
     for (const auto& [name, keys] : data.items()) {
         const std::size_t before = clip.tracks.size();
