@@ -64,12 +64,13 @@ void ChangeBlockState(DataPos cell, const TileObject& tile) {
     if (board->CheckAddMakinBlockPosition(cell) && !tile.isFence[SideOf(PositionType::Top)]) {
         return board->MakeNormalBlock_Re(cell);
     }
-    // All three are asked, and each picks its own way down, which need not lead here.
+    // All three are asked, and each picks its own way down, which need not lead here. Most of them are on their way
+    // already, so the fences are looked at only for a block that would be asked.
     for (const PositionType direction : {PositionType::Top, PositionType::LeftTop, PositionType::RightTop}) {
         const DataPos above = cell.Step(direction);
-        if (!ObjectUtils::IsOpenBetween(cell, above)) continue;
         const Ref<HexaObjectMoveController> mover = MoverAt(above);
-        if (mover && mover->currentStateType != MoveState::Moving) mover->FindRoute();
+        if (!mover || mover->currentStateType == MoveState::Moving) continue;
+        if (ObjectUtils::IsOpenBetween(cell, above)) mover->FindRoute();
     }
 }
 
