@@ -84,7 +84,7 @@ void Animator::Enter(const Clip& clip) {
 }
 
 void Animator::Bind(const Track& track, Ref<Node> target) {
-    Binding& binding = bindings.emplace_back(&track, target, track.Fields(*target));
+    Binding& binding = bindings.emplace_back(track.keys, target, track.Fields(*target));
     for (std::size_t axis = 0; axis < binding.rest.size(); ++axis) {
         binding.rest[axis] = binding.fields[axis] ? *binding.fields[axis] : float(target->IsActive());
     }
@@ -133,8 +133,9 @@ void Animator::Pose() {
         Binding& binding = bindings[i];
         Node* const target = binding.target.Get();
         if (!target) continue;
-        const float value = binding.track->ValueAt(playhead, binding.nextKey);
-        if (float* const field = binding.fields[0]) {
+        float* const field = binding.fields[0];
+        const float value = ValueAt(binding.keys, !field, playhead, binding.nextKey);
+        if (field) {
             *field = value;
             if (binding.fields[1]) *binding.fields[1] = value;
         } else if (target->IsActive() != (value != 0)) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@ namespace frelbix {
 
 struct Clip;
 struct ClipSet;
+struct Keyframe;
 struct Track;
 
 // Plays one clip at a time on its node's tree. The clips are also the states of a small machine: a clip may name the
@@ -45,7 +47,8 @@ protected:
 
 private:
     struct Binding {
-        const Track* track;
+        // The track's keys, kept here rather than behind the track, since every frame reads them.
+        std::span<const Keyframe> keys;
         Ref<Node> target;
         // Where the track writes, found once for the many frames of a clip; none where it switches the node.
         std::array<float*, 2> fields;

@@ -3,8 +3,8 @@
 
 #include <array>
 #include <cstddef>
-#include <iterator>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,11 +23,16 @@ struct Keyframe {
     Easing easing;  // of the stretch that leads up to this key
 };
 
+// The value of a list of keys at `time`; one that switches (`stepped`) holds each key's value until the next.
+// `hint` is the index of the key after the time of the last call, and is kept up: a playhead mostly moves on by a
+// frame, so the search starts where the last one ended. Inline, since an animator asks it for every track in every
+// frame, and the call cost nearly as much as the search.
+float ValueAt(std::span<const Keyframe> keys, bool stepped, float time, std::size_t& hint);
+
 struct Track {
-    // `hint` is the index of the key after the time of the last call, and is kept up: a playhead mostly moves on by
-    // a frame, so the search starts where the last one ended. Inline, since an animator asks it for every track in
-    // every frame, and the call cost nearly as much as the search.
-    float ValueAt(float time, std::size_t& hint) const;
+    float ValueAt(float time, std::size_t& hint) const {
+        return frelbix::ValueAt(keys, property == Property::Active, time, hint);
+    }
     // The numbers that the track writes on that node, which live as long as the node: the second only for `Scale`,
     // and neither for `Active`, which switches the node.
     std::array<float*, 2> Fields(Node& node) const;
@@ -61,18 +66,18 @@ struct ClipSet {
     Triggers triggers;
 };
 
-inline float Track::ValueAt(float time, std::size_t& hint) const {
+inline float ValueAt(std::span<const Keyframe> keys, bool stepped, float time, std::size_t& hint) {
     // The first key later than `time`; all before `hint` were not, unless the playhead went back.
     if (hint > 0 && time < keys[hint - 1].time) hint = 0;
     while (hint < keys.size() && !(time < keys[hint].time)) ++hint;
-    const auto after = keys.begin() + static_cast<std::ptrdiff_t>(hint);
-    if (after == keys.begin()) return after->value;
-    const Keyframe& before = *std::prev(after);
-    if (after == keys.end() || property == Property::Active) return before.value;
+    if (hint == 0) return keys.front().value;
+    const Keyframe& before = keys[hint - 1];
+    if (hint == keys.size() || stepped) return before.value;
+    const Keyframe& after = keys[hint];
     // Most stretches are linear, and the share of the stretch that has passed is then already in [0, 1].
-    const float passed = (time - before.time) / (after->time - before.time);
-    const float progress = after->easing == Linear ? passed : Eased(after->easing, passed);
-    return before.value + (after->value - before.value) * progress;
+    const float passed = (time - before.time) / (after.time - before.time);
+    const float progress = after.easing == Linear ? passed : Eased(after.easing, passed);
+    return before.value + (after.value - before.value) * progress;
 }
 
 }  // namespace frelbix
