@@ -55,7 +55,8 @@ void Animator::OnDisable() {
 
 void Animator::OnLateFrame() {
     if (current && !finished) Advance(Time::Delta() * speed);
-    FollowTrigger();
+    // Few animators wait for a trigger, and this runs for every one in every frame.
+    if (!triggers.empty()) FollowTrigger();
     // Most animators have played their clip to its end, and wait for another or for a trigger.
     if ((!current || finished) && triggers.empty()) Rest(kLateFrame);
 }
