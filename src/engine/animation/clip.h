@@ -29,10 +29,8 @@ struct Keyframe {
 // frame, and the call cost nearly as much as the search.
 float ValueAt(std::span<const Keyframe> keys, bool stepped, float time, std::size_t& hint);
 
+// Its keys are read with ValueAt, stepped for `Active`.
 struct Track {
-    float ValueAt(float time, std::size_t& hint) const {
-        return frelbix::ValueAt(keys, property == Property::Active, time, hint);
-    }
     // The numbers that the track writes on that node, which live as long as the node: the second only for `Scale`,
     // and neither for `Active`, which switches the node.
     std::array<float*, 2> Fields(Node& node) const;
