@@ -2,7 +2,9 @@
 
 #include "drive/screen_state.h"
 #include "engine/draw/image.h"
+#include "engine/draw/text.h"
 #include "engine/node.h"
+#include "engine/runtime.h"
 #include "level/tool.h"
 #include "services/network_manager.h"
 #include "ui/lobby/dynamic_scroll_rect.h"
@@ -168,6 +170,26 @@ TEST_F(LobbyTest, OnlyACompletedPurchaseCreditsAndASecondPressMeanwhileIsIgnored
     ASSERT_EQ(Reports("buy_coin").size(), 1u);
     EXPECT_EQ(Reports("buy_coin")[0]["cid"], 3);
     EXPECT_FALSE(IsVisible("Loading"));
+}
+
+// A shop left open stands still, as the lobby under it does, and its purse still follows a purchase.
+TEST_F(LobbyTest, AnOpenCoinShopStandsStillAndItsPurseFollowsAPurchase) {
+    Launch({{"MyCoin", 0}, {"starterpack", 1}});
+    Runtime& runtime = TheDriver().TheRuntime();
+    runtime.LetRestsUntilChangeHold();
+    ClickAndSettle("coins");
+    ASSERT_EQ(Popup(), POPUP_COINSHOP);
+    const Ref<Text> purse = InGameCoinShopPopup::Instance()->node->FindDeep("Balance")->FindDeep("Count")->Get<Text>();
+    Wait(2);
+    EXPECT_TRUE(runtime.StillFor());
+    EXPECT_EQ(purse->text, "0");
+
+    ClickAndSettle("buy3");
+    ClickAndSettle("buy");
+    Wait(1);
+    EXPECT_TRUE(runtime.StillFor());
+    EXPECT_EQ(purse->text, std::to_string(Stored("MyCoin")));
+    EXPECT_GT(Stored("MyCoin"), 0);
 }
 
 TEST_F(LobbyTest, AWatchedVideoPaysFiveCoins) {

@@ -12,10 +12,16 @@ using namespace Kit;
 
 constexpr float kRowPitch = 136;
 
-// The scene's own counter is hidden or under the shade while the shop is open.
+// The scene's own counter is hidden or under the shade while the shop is open. The purse changes only when something
+// else runs, so a shop left open stands still.
 class ShowsCoins : public Component {
 protected:
-    void OnLateFrame() override { Get<Text>()->text = std::to_string(LocalDataManager::Instance()->myCoin); }
+    void OnLateFrame() override {
+        std::string coins = std::to_string(LocalDataManager::Instance()->myCoin);
+        Text& shown = *Get<Text>();
+        if (shown.text == coins) return RestUntilChange(kLateFrame);
+        shown.text = std::move(coins);
+    }
 };
 
 void BuildCoinShop(Ref<Node> root, Ref<InGameCoinShopPopup> popup) {
