@@ -1,3 +1,7 @@
+#include "engine/draw/text.h"
+#include "engine/node.h"
+#include "engine/runtime.h"
+#include "ui/popups/privacy_popup.h"
 #include "ui/ui_fixture.h"
 
 namespace frelbix {
@@ -85,6 +89,23 @@ TEST_F(FirstRunTest, TheConsentPopupShowsItsTextsAndOpensThePolicyOnlyWithAnAddr
     ClickAndSettle("agree");
     EXPECT_EQ(Stored("pp"), 1);
     EXPECT_EQ(Player().GetAllSession(), 1) << "the launch is counted at the next lobby start";
+}
+
+// Each page of the policy is as long as its text, and once laid it stands still, as the lobby under it does.
+TEST_F(FirstRunTest, ThePolicysPagesFitTheirTextsAndThenStandStill) {
+    Runtime& runtime = TheDriver().TheRuntime();
+    runtime.LetRestsUntilChangeHold();
+    Settle();
+    ClickAndSettle("privacy");
+    for (const char* page : {"Stored", "Sent"}) {
+        SCOPED_TRACE(page);
+        if (page != std::string_view("Stored")) ClickAndSettle("next");
+        Wait(2);
+        EXPECT_TRUE(runtime.StillFor());
+        const Ref<Node> content = PrivacyPopup::Instance()->node->FindDeep(page)->FindDeep("Content");
+        const Ref<Text> text = content->Find("Text")->Get<Text>();
+        EXPECT_EQ(content->size.y, text->Extent().y + text->fontSize);
+    }
 }
 
 }  // namespace

@@ -12,13 +12,18 @@ using namespace Kit;
 constexpr Vec2 kSize{620, 940};
 constexpr Box kPage{0, 16, 520, 690};
 
-// Makes a scrolled content as long as the text on it, whatever the language.
+// Makes a scrolled content as long as the text on it, whatever the language. The text is laid again only when
+// something else runs, so a page that has been read stands still.
 class FitToText : public Component {
 public:
     explicit FitToText(Ref<Text> text) : text(text) {}
 
 protected:
-    void OnLateFrame() override { node->size.y = text->Extent().y + text->fontSize; }
+    void OnLateFrame() override {
+        const float height = text->Extent().y + text->fontSize;
+        if (node->size.y == height) return RestUntilChange(kLateFrame);
+        node->size.y = height;
+    }
 
 private:
     Ref<Text> text;
