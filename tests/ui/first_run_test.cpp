@@ -96,10 +96,10 @@ TEST_F(FirstRunTest, ThePolicysPagesFitTheirTextsAndThenStandStill) {
     Runtime& runtime = TheDriver().TheRuntime();
     runtime.LetRestsUntilChangeHold();
     Settle();
-    ClickAndSettle("privacy");
-    for (const char* page : {"Stored", "Sent"}) {
+    const std::pair<const char*, const char*> pages[] = {{"Stored", "privacy"}, {"Sent", "next"}};
+    for (const auto& [page, opener] : pages) {
         SCOPED_TRACE(page);
-        if (page != std::string_view("Stored")) ClickAndSettle("next");
+        ClickAndSettle(opener);
         Wait(2);
         EXPECT_TRUE(runtime.StillFor());
         const Ref<Node> content = PrivacyPopup::Instance()->node->FindDeep(page)->FindDeep("Content");
