@@ -130,6 +130,17 @@ TEST_F(KeptRastersTest, LetsThoseUsedLongestAgoGoOnceOverItsBudget) {
     EXPECT_TRUE(small.Find(3, kSize));
 }
 
+// A launch in a maximised window at 3840 x 2139 shows these on its boot screen and lobby, with a few dozen small ones:
+// each launch must find all of them, or one of the largest is rasterised anew and the lobby waits a third of a second.
+TEST_F(KeptRastersTest, HoldsTheFirstScreensOfAWindowAtFourK) {
+    constexpr PixelSize kLargest[] = {{1203, 2139}, {1404, 2139}, {1404, 2139}, {1136, 1604},
+                                      {1036, 1571}, {869, 334},   {735, 283},   {902, 267}};
+    for (std::uint64_t key = 0; key < std::size(kLargest); ++key) kept.Keep(key, *Pattern(kLargest[key], 0));
+    for (std::uint64_t key = 0; key < std::size(kLargest); ++key) {
+        EXPECT_TRUE(kept.Has(key, kLargest[key])) << kLargest[key].width << " x " << kLargest[key].height;
+    }
+}
+
 // A picture read back is the very one that rasterising gives, sliced pictures and those cut in place among them.
 TEST_F(KeptRastersTest, GivesDrawingsTheSamePixelsAsRasterisingAnew) {
     const auto resources = std::make_shared<Resources>(Resources::DefaultRoot());

@@ -24,8 +24,9 @@ namespace frelbix {
 
 class KeptRasters {
 public:
-    // About a dozen full screens at 720 x 1280, or three at four times that.
-    static constexpr std::uintmax_t kDefaultBudget = 48 << 20;
+    // A level's pictures and the first screens' in a window of every size: those of a maximised one at 3840 x 2160
+    // alone take over 50 MB, and the first screens come back on every launch, so they must never push one another out.
+    static constexpr std::uintmax_t kDefaultBudget = 128 << 20;
 
     // Keeps nothing without a folder. The folder is made when the first raster is kept.
     explicit KeptRasters(std::filesystem::path folder, std::uintmax_t budget = kDefaultBudget);
