@@ -46,6 +46,20 @@ FrameWait WaitForNextFrame(Game& game, Window& window, FramePacer& pacer) {
     return {pacer.WaitForNextFrame(isWoken ? SteadyClock::time_point() : due, latest), true};
 }
 
+// How many screens the window showed before the one that it shows now, for the frame log.
+class ScreenCount {
+public:
+    int Before(const std::string& scene) {
+        if (shown && scene != *shown) ++before;
+        shown = scene;
+        return before;
+    }
+
+private:
+    std::optional<std::string> shown;
+    int before = 0;
+};
+
 // Names the editor that is open, so that it can be told from the game among the desktop's windows.
 Window::Setup WindowSetup(const Options& options) {
     constexpr std::pair<std::string_view, const char*> kEditorTitles[] = {
@@ -107,9 +121,10 @@ void PlayInWindow(Options options, std::chrono::steady_clock::time_point launche
     FrameLog frameLog(options.settings.Text("video.frame_log"));
     FramePacer pacer;
     CountTimeSinceLaunch(game.runtime, launched, pacer.After(0));
+    ScreenCount screens;
     for (bool isFirstFrame = true; !game.runtime.IsQuitRequested() && !endSignals.IsEnding(); isFirstFrame = false) {
         game.Draw();
-        frameLog.EndWork(window->DrewLastFrame(), window->IsPictureComplete());
+        frameLog.EndWork(window->DrewLastFrame(), window->IsPictureComplete(), screens.Before(Scene::Name()));
         if (isFirstFrame) {
             platform.audio = OpenAudio(platform.resources);
             game.CheckEffects();

@@ -19,7 +19,7 @@ FrameLog::FrameLog(const std::filesystem::path& path) {
     if (!file) throw std::runtime_error("cannot write the frame log " + path.string());
 }
 
-void FrameLog::EndWork(bool drew, bool complete) {
+void FrameLog::EndWork(bool drew, bool complete, int screensBefore) {
     if (!file) return;
     const auto now = std::chrono::steady_clock::now();
     const double wallClock = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -27,7 +27,8 @@ void FrameLog::EndWork(bool drew, bool complete) {
     const std::clock_t cpu = std::clock();
     const double cpuMs = 1000.0 * double(cpu - lastCpu) / CLOCKS_PER_SEC;
     lastCpu = cpu;
-    fmt::print(file.get(), "{:.4f} {:.3f} {} {} {:.3f}\n", wallClock, work, int(drew), int(complete), cpuMs);
+    fmt::print(file.get(), "{:.4f} {:.3f} {} {} {:.3f} {}\n", wallClock, work, int(drew), int(complete), cpuMs,
+               screensBefore);
     if (now - lastFlush < kFlushEvery) return;
     std::fflush(file.get());
     lastFlush = now;

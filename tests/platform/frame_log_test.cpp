@@ -43,15 +43,17 @@ TEST(FrameLog, CountsTheCpuOfEveryThreadSinceTheLineBefore) {
             }
         }).join();
         log.StartWork();
-        log.EndWork(true, false);
+        log.EndWork(true, false, 1);
     }
     const auto lines = Lines(file);
     ASSERT_EQ(lines.size(), 2u);
-    for (const auto& fields : lines) ASSERT_EQ(fields.size(), 5u);
+    for (const auto& fields : lines) ASSERT_EQ(fields.size(), 6u);
     EXPECT_EQ(lines[1][2], 1);  // drew
     EXPECT_EQ(lines[1][3], 0);  // incomplete
     EXPECT_GE(lines[1][4], kBusyMs - 1);
     EXPECT_LT(lines[0][4], kBusyMs);
+    EXPECT_EQ(lines[0][5], 0);  // the first screen
+    EXPECT_EQ(lines[1][5], 1);
 }
 
 TEST(FrameLog, WritesNothingWithoutAFileAndRefusesOneThatCannotBeMade) {
