@@ -39,10 +39,23 @@ void ForeseenRasters::Begin(PixelSize windowSize, PixelSize canvasSize,
 
 void ForeseenRasters::Tick(Clock::time_point time) {
     if (!started || isOver || time - *started < kFirstScreens) return;
+    Keep(std::move(now));
+}
+
+void ForeseenRasters::End() {
+    if (!started || isOver || now.empty()) return;
+    std::vector<KeptRasters::Shown> shown = std::move(now);
+    for (const KeptRasters::Shown& last : before) {
+        if (std::ranges::find(shown, last) == shown.end()) shown.push_back(last);
+    }
+    Keep(std::move(shown));
+}
+
+void ForeseenRasters::Keep(std::vector<KeptRasters::Shown> shown) {
     isOver = true;
     reading.clear();
     order.clear();
-    if (!now.empty() && now != before) drawings.KeepShown(window, canvas, now);
+    if (!shown.empty() && shown != before) drawings.KeepShown(window, canvas, shown);
     noted.clear();
     now.clear();
     before.clear();

@@ -48,6 +48,9 @@ public:
     bool HasBegun() const { return started.has_value(); }
     // Once the first screens are over, keeps what they showed for the next launch, and lets go of what none asked for.
     void Tick(Clock::time_point now = Clock::now());
+    // The window closes before the first screens are over: keeps what they showed, and after it what the last launch's
+    // showed that they did not come to, which the next launch will show again.
+    void End();
 
     // Whether the raster is foreseen and read.
     bool IsReady(const RasterKey& key) const;
@@ -66,6 +69,8 @@ public:
     void Note(Picture picture, Vec2 area, const RasterKey& key);
 
 private:
+    void Keep(std::vector<KeptRasters::Shown> shown);
+
     Drawings& drawings;
     std::shared_ptr<std::atomic<bool>> dropped = std::make_shared<std::atomic<bool>>(false);
     std::optional<Clock::time_point> started;

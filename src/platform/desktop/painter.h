@@ -47,6 +47,8 @@ public:
     // If the last frame drawn differed from the one before in nothing but colours and places, how far anything moved
     // and how far a colour stepped: a pulse, a fade or a slow drift, which fewer frames a second show as well.
     std::optional<DamageTracker::Step> LongestStep() const { return longestStep; }
+    // The window is closing: what the first screens showed so far is kept for the next launch, however soon.
+    void Close() { foreseen.End(); }
     // Whether what the last launch showed has been read back, all of it that is still to be taken.
     bool HasReadForeseen() const { return foreseen.HasBegun() && foreseen.IsAllRead(); }
 

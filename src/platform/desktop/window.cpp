@@ -88,6 +88,7 @@ Window::Window(std::shared_ptr<const Resources> resources, Setup setup)
 
 Window::~Window() {
     SavePlacement();
+    if (painter) painter->Close();
     painter.reset();
     renderer.reset();
     window.reset();
