@@ -49,11 +49,14 @@ FrameWait WaitForNextFrame(Game& game, Window& window, FramePacer& pacer) {
 // How many screens the window showed before the one that it shows now, for the frame log.
 class ScreenCount {
 public:
-    int Before(const std::string& scene) {
-        if (shown && scene != *shown) ++before;
+    // Whether the scene is another than the last frame's.
+    bool Show(const std::string& scene) {
+        const bool isNew = shown && scene != *shown;
+        before += isNew;
         shown = scene;
-        return before;
+        return isNew;
     }
+    int Before() const { return before; }
 
 private:
     std::optional<std::string> shown;
@@ -123,8 +126,11 @@ void PlayInWindow(Options options, std::chrono::steady_clock::time_point launche
     CountTimeSinceLaunch(game.runtime, launched, pacer.After(0));
     ScreenCount screens;
     for (bool isFirstFrame = true; !game.runtime.IsQuitRequested() && !endSignals.IsEnding(); isFirstFrame = false) {
+        // The player has waited for the screen after the boot's: it comes whole, while the boot's stays up a moment
+        // longer, rather than in pieces over the next few frames.
+        if (screens.Show(Scene::Name()) && screens.Before() == 1) window->TakeTimeForNextFrame();
         game.Draw();
-        frameLog.EndWork(window->DrewLastFrame(), window->IsPictureComplete(), screens.Before(Scene::Name()));
+        frameLog.EndWork(window->DrewLastFrame(), window->IsPictureComplete(), screens.Before());
         if (isFirstFrame) {
             platform.audio = OpenAudio(platform.resources);
             game.CheckEffects();

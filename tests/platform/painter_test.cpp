@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <thread>
 
@@ -160,6 +162,32 @@ TEST(PainterTest, ALargeForeseenPictureShowsInAFrameWhoseRasterTimeIsSpent) {
         painter.Paint(crowded, kCanvas);
     }
     EXPECT_EQ(shown, PixelAt(surface, 400, 100)) << "the panel, as it is drawn once all is made";
+}
+
+// A frame with more texts to write than its raster time allows leaves the rest to the next frames, unless it was given
+// the time that its whole screen needs, as the first screen after the boot's is.
+TEST(PainterTest, AFrameGivenItsTimeWritesEveryText) {
+    Drawings drawings(std::make_shared<Resources>(Resources::DefaultRoot()));
+    FontBook fonts;
+    const auto screen = [](std::string_view name) {
+        DrawList texts;
+        for (int line = 0; line < 400; ++line) {
+            texts.push_back({TextShape{.text = fmt::format("{}, line {}", name, line), .size = 12}, {}, kWhite});
+        }
+        return texts;
+    };
+    for (const bool hasTime : {false, true}) {
+        SCOPED_TRACE(hasTime ? "given its time" : "in its raster time");
+        const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGB888));
+        const RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+        Painter painter({renderer.get(), surface.get()}, drawings, fonts);
+        if (hasTime) painter.TakeTimeForNextFrame();
+        painter.Paint(screen("First"), kCanvas);
+        EXPECT_EQ(painter.IsComplete(), hasTime);
+        // That frame alone.
+        painter.Paint(screen("Second"), kCanvas);
+        EXPECT_FALSE(painter.IsComplete());
+    }
 }
 
 int CountDifferences(const SDL_Surface& a, const SDL_Surface& b) {

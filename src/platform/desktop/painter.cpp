@@ -117,6 +117,7 @@ std::vector<SDL_Rect> Painter::PaintFrame(const DrawList& frame, Vec2 canvasSize
     }
     frameStart = std::chrono::steady_clock::now();
     hasRasterised = false;
+    hasAllTheTime = std::exchange(hasTimeForNext, false);
     isLeftOut = false;
     shownFrame = frame;
 
@@ -339,6 +340,7 @@ bool Painter::IsOutOfRasterTime() const {
 
 // A frame that waits for a rough stand-in draws nothing, so its rasters may take all of the painting's time.
 bool Painter::IsRasterTimeSpent() const {
+    if (hasAllTheTime) return false;
     const auto allowance = WillWaitForRough() ? kPaintingTimePerFrame
                                               : std::min<std::chrono::steady_clock::duration>(
                                                     kRasterTimePerFrame, kPaintingTimePerFrame - lastDrawing);

@@ -47,6 +47,9 @@ public:
     // If the last frame drawn differed from the one before in nothing but colours and places, how far anything moved
     // and how far a colour stepped: a pulse, a fade or a slow drift, which fewer frames a second show as well.
     std::optional<DamageTracker::Step> LongestStep() const { return longestStep; }
+    // Its rasters are made or taken in without counting the time, all but those too large for a frame, which are still
+    // made aside: a new screen then shows whole as soon as they are there.
+    void TakeTimeForNextFrame() { hasTimeForNext = true; }
     // The window is closing: what the first screens showed so far is kept for the next launch, however soon.
     void Close() { foreseen.End(); }
     // Whether what the last launch showed has been read back, all of it that is still to be taken.
@@ -112,6 +115,8 @@ private:
     std::chrono::steady_clock::time_point frameStart;
     std::chrono::steady_clock::duration lastDrawing{};
     bool hasRasterised = false;  // this frame
+    bool hasTimeForNext = false;
+    bool hasAllTheTime = false;  // this frame
     bool ranOutOfTime = false;
     bool isLeftOut = false;  // a picture, or its sharp raster, in this frame
     // Whether this frame lacks the rough stand-in of a picture, and for how many frames in a row one was lacking.

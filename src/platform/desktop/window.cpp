@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/desktop/key_map.h"
 #include "platform/desktop/little_step.h"
@@ -112,6 +113,7 @@ void Window::Present(const DrawList& frame, Vec2 canvasSize) {
     canvas = canvasSize;
     drewLastFrame = false;
     if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED || !PreparePainter()) return;
+    if (std::exchange(takesTimeForNext, false)) painter->TakeTimeForNextFrame();
     const std::vector<SDL_Rect> drawn = painter->Paint(frame, canvas);
     const std::optional<DamageTracker::Step> step = painter->LongestStep();
     const bool isDozing = stillFrames == kFramesBeforeDozing;

@@ -41,6 +41,9 @@ public:
     void DozeIfStill();
     // Sleeps until an event comes or `until`, and tells whether one came.
     bool WaitForEvent(std::chrono::steady_clock::time_point until);
+    // The next frame makes whatever it can at once, however long that takes, rather than leave some for the frames
+    // after it.
+    void TakeTimeForNextFrame() { takesTimeForNext = true; }
     bool DrewLastFrame() const { return drewLastFrame; }
     bool IsPictureComplete() const { return painter && painter->IsComplete(); }
     // Whether the same frame again would draw nothing: the last drew nothing, and nothing of it is still being made.
@@ -77,6 +80,7 @@ private:
     int framesSinceLittleChange = 0;
     int littleChangeDoze;  // milliseconds
     bool drewLastFrame = false;
+    bool takesTimeForNext = false;
     bool hasNamedPath = false;
 };
 
