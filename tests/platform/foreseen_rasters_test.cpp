@@ -50,5 +50,25 @@ TEST_F(ForeseenRastersTest, KeepsWhatTheFirstScreensShowedHoweverSoonTheWindowCl
     EXPECT_EQ(LaunchShowing({kBackdrop, kPanel}, 3s), (std::vector{kBackdrop, kPanel}));
 }
 
+// The cache's budget holds a few screens of a window at a canvas unit a pixel; a window with nine times the pixels
+// reads ahead a screen that takes over that budget, as a maximised one at 3840 x 2139 does.
+TEST_F(ForeseenRastersTest, ReadsAheadAsMuchMoreAsTheWindowHasPixels) {
+    constexpr PixelSize kLarge{2160, 3840}, kPanelPixels{1500, 1500};
+    const std::vector<Shown> screen{{"ui/panel", {600, 600}, kPanelPixels}, {"ui/panel", {601, 601}, kPanelPixels}};
+    ASSERT_GT(2 * ForeseenRasters::BytesOf(kPanelPixels), TextureCache::kBudgetBytes);
+    Drawings drawings(resources, kept);
+    for (const Shown& one : screen) ASSERT_TRUE(drawings.Rasterise(Picture(one.picture), one.area, one.pixels));
+    for (const PixelSize window : {kWindow, kLarge}) {
+        SCOPED_TRACE(window.width);
+        kept->KeepShown(window, {720, 1280}, screen);
+        ForeseenRasters foreseen(drawings);
+        const auto keyOf = [](const Shown& one) -> std::optional<RasterKey> {
+            return RasterKey{Picture(one.picture).Index(), {int(one.area.x), int(one.area.y)}, one.pixels};
+        };
+        foreseen.Begin(window, {720, 1280}, keyOf);
+        EXPECT_EQ(foreseen.Take(*keyOf(screen[1])).valid(), window == kLarge);
+    }
+}
+
 }  // namespace
 }  // namespace frelbix

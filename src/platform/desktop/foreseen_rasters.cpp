@@ -11,6 +11,12 @@ bool Fits(const RasterKey& key, std::size_t room) {
     return ForeseenRasters::BytesOf(key.pixels) <= room;
 }
 
+std::size_t RoomIn(PixelSize window, PixelSize canvas) {
+    const double pixels = double(window.width) * window.height, units = double(canvas.width) * canvas.height;
+    const double scale = units > 0 ? std::max(1.0, pixels / units) : 1.0;
+    return static_cast<std::size_t>(double(TextureCache::kBudgetBytes) * scale);
+}
+
 bool IsDone(const std::future<ScannedSurface>& read) {
     return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -24,14 +30,15 @@ void ForeseenRasters::Begin(PixelSize windowSize, PixelSize canvasSize,
     window = windowSize;
     canvas = canvasSize;
     before = drawings.ShownBefore(window, canvas);
+    room = RoomIn(window, canvas);
     // The raster threads keep this order: the boot screen's first, then the lobby's.
-    std::size_t room = TextureCache::kBudgetBytes;
+    std::size_t left = room;
     for (const KeptRasters::Shown& shown : before) {
         const std::optional<RasterKey> key = keyOf(shown);
-        if (!key || reading.contains(*key) || !Fits(*key, room)) continue;
+        if (!key || reading.contains(*key) || !Fits(*key, left)) continue;
         std::future<ScannedSurface> read = drawings.ForeseeAside(shown.picture, shown.area, shown.pixels, dropped);
         if (!read.valid()) continue;
-        room -= BytesOf(key->pixels);
+        left -= BytesOf(key->pixels);
         reading.emplace(*key, std::move(read));
         order.push_back(*key);
     }

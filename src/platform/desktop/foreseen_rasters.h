@@ -39,13 +39,18 @@ public:
     ForeseenRasters(const ForeseenRasters&) = delete;
 
     // After the first frame in a window: starts reading what the last launch's first screens showed there, in the
-    // order that they asked, as far as the texture cache's budget goes, since a window as large as 4K would otherwise
-    // hold several screens' pictures at once. `keyOf` gives the raster's key in the texture cache, or none for one
+    // order that they asked, as far as `Room` goes, since a window would otherwise hold several screens' pictures at
+    // once. `keyOf` gives the raster's key in the texture cache, or none for one
     // that the painter has or is making already.
     void Begin(PixelSize window, PixelSize canvas,
                const std::function<std::optional<RasterKey>(const KeptRasters::Shown&)>& keyOf,
                Clock::time_point now = Clock::now());
     bool HasBegun() const { return started.has_value(); }
+    // The texture cache's budget, in a window of up to a canvas unit a pixel; a larger one as much more as it has
+    // pixels, since the same screens' pictures take that much more there: a maximised window at 3840 x 2139 shows
+    // over 50 MB of them on its boot screen and lobby, and the cache's budget alone left all but the first few to be
+    // asked for and waited on.
+    std::size_t Room() const { return room; }
     // Once the first screens are over, keeps what they showed for the next launch, and lets go of what none asked for.
     void Tick(Clock::time_point now = Clock::now());
     // The window closes before the first screens are over: keeps what they showed, and after it what the last launch's
@@ -74,6 +79,7 @@ private:
     Drawings& drawings;
     std::shared_ptr<std::atomic<bool>> dropped = std::make_shared<std::atomic<bool>>(false);
     std::optional<Clock::time_point> started;
+    std::size_t room = TextureCache::kBudgetBytes;
     bool isOver = false;
     PixelSize window, canvas;
     std::vector<KeptRasters::Shown> before, now;

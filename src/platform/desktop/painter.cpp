@@ -314,7 +314,7 @@ void Painter::TakeForeseenWhileStill() {
 
 std::size_t Painter::RoomForForeseen() const {
     const std::size_t held = shownBytes + foreseenBytes;
-    return held < TextureCache::kBudgetBytes ? TextureCache::kBudgetBytes - held : 0;
+    return held < foreseen.Room() ? foreseen.Room() - held : 0;
 }
 
 // One that is foreseen is being read already.
