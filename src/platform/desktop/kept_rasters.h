@@ -24,9 +24,10 @@ namespace frelbix {
 
 class KeptRasters {
 public:
-    // A level's pictures and the first screens' in a window of every size: those of a maximised one at 3840 x 2160
-    // alone take over 50 MB, and the first screens come back on every launch, so they must never push one another out.
-    static constexpr std::uintmax_t kDefaultBudget = 128 << 20;
+    // A level's pictures and the first screens' in a window of every size: in a maximised one at 3840 x 2160 the first
+    // screens alone take over 50 MB, and with the first level about 120 MB. They come back on every launch, so they
+    // must never push one another out: each one missed is rasterised anew, a third of a second for the largest.
+    static constexpr std::uintmax_t kDefaultBudget = 192 << 20;
 
     // Keeps nothing without a folder. The folder is made when the first raster is kept.
     explicit KeptRasters(std::filesystem::path folder, std::uintmax_t budget = kDefaultBudget);
