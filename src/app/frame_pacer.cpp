@@ -1,5 +1,7 @@
 #include "app/frame_pacer.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -27,6 +29,14 @@ double FramePacer::WaitForNextFrame(SteadyClock::time_point earliest, SteadyCloc
     frameStart = std::max({std::min(frameStart + period, latest), SteadyClock::now(), earliest});
     std::this_thread::sleep_until(frameStart);
     return std::chrono::duration<double>(frameStart - previous).count();
+}
+
+SteadyClock::time_point ProcessStart() {
+    const SteadyClock::time_point now = SteadyClock::now();
+    timespec spent{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent) != 0) return now;
+    return now - std::chrono::duration_cast<SteadyClock::duration>(std::chrono::seconds(spent.tv_sec) +
+                                                                   std::chrono::nanoseconds(spent.tv_nsec));
 }
 
 void CountTimeSinceLaunch(Runtime& runtime, SteadyClock::time_point launched, SteadyClock::time_point pacerStart) {

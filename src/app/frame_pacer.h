@@ -37,6 +37,11 @@ struct FrameWait {
     bool wasStill;  // with nothing to step meanwhile
 };
 
+// When the program was started, as near as the clock can tell: now, less the CPU time that the process has spent. Up to
+// the top of `main` that is the loader's linking of some seventy libraries and the static constructors, about 15 ms,
+// which run on one thread and wait for little else; the player's launch began before them.
+SteadyClock::time_point ProcessStart();
+
 // Moves a clock that has not stepped yet on to the pacer's start, as time in which nothing ran: whatever began to wait
 // before the first frame ends as long after the launch as it waits.
 void CountTimeSinceLaunch(Runtime& runtime, SteadyClock::time_point launched, SteadyClock::time_point pacerStart);

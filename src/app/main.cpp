@@ -1,16 +1,16 @@
 #include <fmt/core.h>
 
-#include <chrono>
 #include <cstdlib>
 
+#include "app/frame_pacer.h"
 #include "app/window_loop.h"
 #include "platform/desktop/folder_lock.h"
 #include "platform/desktop/message_box.h"
 
 int main(int argc, char** argv) {
     using namespace frelbix;
-    // Before anything else, since game time counts from here.
-    const auto launched = std::chrono::steady_clock::now();
+    // Before anything else, since game time counts from the launch.
+    const auto launched = ProcessStart();
     const auto options = ReadOptions(argc, argv, "frelbix", "Frelbix, a match-three game on a hexagonal board");
     if (const int* exitCode = std::get_if<int>(&options)) return *exitCode;
     try {

@@ -59,5 +59,15 @@ TEST_F(FramePacerTest, AnAwakeWaitEndsInAFrameThatComesWhenItIsDue) {
     EXPECT_EQ(pacer.LatestFor(runtime->DueIn()), SteadyClock::time_point::max()) << "nothing more is due";
 }
 
+// The launch began before `main`, with the loader: whatever CPU the process has spent lies between the two.
+TEST(ProcessStartTest, LiesAsFarBackAsTheProcessHasSpentTime) {
+    const auto busyUntil = SteadyClock::now() + 20ms;
+    while (SteadyClock::now() < busyUntil) {
+    }
+    const SteadyClock::time_point start = ProcessStart();
+    EXPECT_GE(SteadyClock::now() - start, 20ms);
+    EXPECT_LE(start, SteadyClock::now());
+}
+
 }  // namespace
 }  // namespace frelbix
