@@ -82,6 +82,82 @@ TEST_F(TextureCacheTest, TakesAPictureCutInPlaceByItsOwnRows) {
     EXPECT_EQ(PixelsOf(*raster.texture, kCut), expected);
 }
 
+// A screen that our own code lays pictures on reads the rasteriser's pixels where they were drawn, in the textures'
+// order, rather than a texture made beside them: at a large window's size that second copy was 10 MB held at once, and
+// the main thread's time to clear and fill it. Any other screen still gets textures, which its renderer draws.
+TEST_F(TextureCacheTest, AScreenLaidByOurOwnCodeReadsTheRasterisersPixelsWhereTheyLie) {
+    constexpr PixelSize kDrawn{301, 200}, kCut{300, 200};
+    const auto texel = [](int x, int y) { return std::uint32_t(0x80000000u | (x * 7 & 0xff) << 16 | y << 8 | x); };
+    const SurfacePtr rgb565(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 16, SDL_PIXELFORMAT_RGB565));
+    const struct {
+        const char* name;
+        const SDL_Surface* screen;
+        bool keepsOwnPixels;
+    } cases[] = {
+        {"a 32-bit screen", screen.get(), true}, {"a 16-bit one", rgb565.get(), false}, {"none", nullptr, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        SurfacePtr drawn(SDL_CreateRGBSurfaceWithFormat(0, kDrawn.width, kDrawn.height, 32, SDL_PIXELFORMAT_ABGR8888));
+        for (int y = 0; y < kDrawn.height; ++y) {
+            for (int x = 0; x < kDrawn.width; ++x) {
+                const std::uint32_t argb = texel(x, y);
+                static_cast<std::uint32_t*>(drawn->pixels)[y * kDrawn.width + x] =
+                    (argb & 0xff00ff00u) | (argb & 0xff) << 16 | (argb >> 16 & 0xff);
+            }
+        }
+        drawn->w = kCut.width;
+        const void* const where = drawn->pixels;
+
+        TextureCache own{renderer.get(), kBudget, each.screen};
+        const Raster& raster = *own.Add({.picture = 1}, std::move(drawn));
+        EXPECT_EQ(raster.pixels.pixels == where, each.keepsOwnPixels);
+        EXPECT_EQ(raster.texture == nullptr, each.keepsOwnPixels);
+        ASSERT_TRUE(raster.HasPicture());
+        std::vector<std::uint32_t> expected, read;
+        for (int y = 0; y < kCut.height; ++y) {
+            for (int x = 0; x < kCut.width; ++x) expected.push_back(texel(x, y));
+        }
+        if (each.keepsOwnPixels) {
+            for (int y = 0; y < kCut.height; ++y) {
+                const std::uint32_t* const row = raster.pixels.pixels + y * raster.pixels.stride;
+                read.insert(read.end(), row, row + kCut.width);
+            }
+        } else {
+            read = PixelsOf(*raster.texture, kCut);
+        }
+        EXPECT_EQ(read, expected);
+    }
+}
+
+// Every picture of such a screen is laid by our own code, but one given to the renderer is drawn all the same.
+TEST_F(TextureCacheTest, TheRendererDrawsARasterThatKeepsItsOwnPixelsAsItsTexture) {
+    constexpr PixelSize kSize{40, 30};
+    SurfacePtr picture = NewSurface(kSize);
+    for (int i = 0; i < kSize.width * kSize.height; ++i) {
+        static_cast<std::uint32_t*>(picture->pixels)[i] =
+            std::uint32_t(i % 5 == 0 ? 0 : 0x9f000000u | i * 2654435761u >> 8);
+    }
+    TextureCache own{renderer.get(), kBudget, screen.get()};
+    const Raster& kept = *own.Add({.picture = 1}, SurfacePtr(SDL_DuplicateSurface(picture.get())));
+    const Raster& textured = *cache.Add({.picture = 1}, std::move(picture));
+    ASSERT_FALSE(kept.texture);
+
+    std::vector<std::vector<std::uint32_t>> screens;
+    for (const Raster* raster : {&kept, &textured}) {
+        SDL_FillRect(screen.get(), nullptr, 0xff204060u);
+        const Blit blit{.texture = raster->texture.get(),
+                        .pixels = raster->pixels,
+                        .source = {3, 2, 30, 25},
+                        .target = {5, 7, 45, 31},
+                        .color = {255, 200, 255, 255},
+                        .clip = {0, 0, 64, 64}};
+        blit.Draw(renderer.get(), {8, 9, 40, 20});
+        const auto* const pixels = static_cast<const std::uint32_t*>(screen->pixels);
+        screens.emplace_back(pixels, pixels + 64 * 64);
+    }
+    EXPECT_EQ(screens[0], screens[1]);
+}
+
 TEST_F(TextureCacheTest, PicturesBeingMadePushOutThoseNoLongerShownBeforeTheyArrive) {
     const RasterKey lastScreen{.picture = 1, .pixels = kLarge}, stillShown{.picture = 2, .pixels = kLarge};
     cache.Add(lastScreen, NewSurface(kLarge));

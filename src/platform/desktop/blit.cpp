@@ -58,7 +58,7 @@ std::optional<DamageTracker::Step> StepBetween(const std::vector<Mark>& before, 
 
 bool Blit::CanLayOn(const SDL_Surface& surface) const {
     const Uint32 format = surface.format->format;
-    return texture && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888);
+    return HasPicture() && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888);
 }
 
 bool Blit::IsChanged() const {
@@ -69,6 +69,26 @@ bool Blit::IsChanged() const {
 bool Blit::IsMirroredCopy() const {
     return readsMirrored && blend == SDL_BLENDMODE_NONE && angle == 0 && source.w == target.w && source.h == target.h &&
            (color.r & color.g & color.b & color.a) == 255;
+}
+
+// A raster keeps its own pixels only where our own code lays every picture, so this is not met in a frame; were it met,
+// the picture would still be drawn, through a texture made for the once.
+void Blit::DrawOwnPixels(SDL_Renderer* renderer, const SDL_Rect& visible) const {
+    // The surface only reads the pixels: it neither changes nor frees them.
+    auto* const first = const_cast<std::uint32_t*>(pixels.pixels + source.y * pixels.stride + source.x);
+    const SurfacePtr shown(
+        SDL_CreateRGBSurfaceWithFormatFrom(first, source.w, source.h, 32, pixels.stride * 4, SDL_PIXELFORMAT_ARGB8888));
+    const TexturePtr made(shown ? SDL_CreateTextureFromSurface(renderer, shown.get()) : nullptr);
+    if (!made) return;
+    SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+    Blit once = *this;
+    once.texture = made.get();
+    once.source = {0, 0, source.w, source.h};
+    once.Draw(renderer, visible);
+}
+
+TexturePixels PixelsOf(const Blit& blit) {
+    return blit.pixels.pixels ? blit.pixels : PixelsOf(blit.texture);
 }
 
 TexturePixels PixelsOf(SDL_Texture* texture) {
@@ -132,6 +152,7 @@ std::uint64_t Blit::LookFingerprint() const {
 
 void Blit::Draw(SDL_Renderer* renderer, const SDL_Rect& visible) const {
     SDL_RenderSetClipRect(renderer, &visible);
+    if (!texture && pixels.pixels) return DrawOwnPixels(renderer, visible);
     if (!texture) {
         SDL_SetRenderDrawBlendMode(renderer, blend);
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);

@@ -15,6 +15,14 @@ struct RowExtent {
     std::int16_t first = 0, end = 0;
 };
 
+// A texture's own pixels, which the software renderer hands out and keeps in place for as long as the texture lasts,
+// or a raster's that has none. Read through this, rather than by locking the texture each time, they can be read on
+// several threads at once.
+struct TexturePixels {
+    const std::uint32_t* pixels = nullptr;
+    int stride = 0;  // in pixels
+};
+
 // One draw command, worked out down to a texture and whole pixels.
 struct Blit {
     // Every pixel that it may touch.
@@ -32,7 +40,12 @@ struct Blit {
     // An opaque copy, neither turned, scaled nor tinted, that is copied mirrored as its texture is read.
     bool IsMirroredCopy() const;
 
-    SDL_Texture* texture = nullptr;  // null for a solid rectangle
+    // Whether it lays a picture rather than a solid rectangle.
+    bool HasPicture() const { return texture || pixels.pixels; }
+
+    SDL_Texture* texture = nullptr;  // null for a solid rectangle, or for a raster that keeps its own pixels
+    // A raster's own pixels, where it has no texture: a screen that our own code lays pictures on needs none.
+    TexturePixels pixels{};
     std::uint64_t textureSerial = 0;
     SDL_Rect source{};
     SDL_Rect target{};
@@ -46,17 +59,15 @@ struct Blit {
     // A copy of a backdrop beside the canvas that may be laid by reading its texture backwards, rather than from a
     // mirrored twin of it, which at a large window's size took as much memory as the backdrop itself.
     bool readsMirrored = false;
-};
 
-// A texture's own pixels, which the software renderer hands out and keeps in place for as long as the texture lasts.
-// Read through this, rather than by locking the texture each time, they can be read on several threads at once.
-struct TexturePixels {
-    const std::uint32_t* pixels = nullptr;
-    int stride = 0;  // in pixels
+private:
+    void DrawOwnPixels(SDL_Renderer* renderer, const SDL_Rect& visible) const;
 };
 
 // None unless it is a streaming texture of the software renderer. Only on the renderer's thread.
 TexturePixels PixelsOf(SDL_Texture* texture);
+// The blit's own pixels, else its texture's.
+TexturePixels PixelsOf(const Blit& blit);
 
 // Adds the rectangle to the others, joining those that overlap, so that none is drawn twice.
 void AddDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect);

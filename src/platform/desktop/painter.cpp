@@ -47,6 +47,7 @@ SDL_Color ToBytes(Color color) {
 
 void Use(const Raster& raster, Blit& blit) {
     blit.texture = raster.texture.get();
+    blit.pixels = raster.pixels;
     blit.textureSerial = raster.serial;
     blit.source = {0, 0, raster.size.width, raster.size.height};
     blit.rows = raster.rows;
@@ -84,7 +85,7 @@ Painter::Painter(Target target, Drawings& drawings, FontBook& fonts)
     : target(target),
       drawings(drawings),
       fonts(fonts),
-      cache(target.renderer),
+      cache(target.renderer, TextureCache::kBudgetBytes, target.surface),
       mirrors(target.surface),
       foreseen(drawings) {
     SDL_GetRendererOutputSize(target.renderer, &size.width, &size.height);
@@ -194,11 +195,10 @@ PaintedArea::Layer Painter::LayerOf(const Blit& blit, const SDL_Rect& visible) {
     const SDL_Surface* const surface = target.surface;
     if (surface && IsWorthResampling(blit, *surface)) {
         const Look* const look = looks.LookFor(blit);
-        return {&blit, visible, look ? Way::Look : Way::Resample, look ? TexturePixels{} : PixelsOf(blit.texture),
-                look};
+        return {&blit, visible, look ? Way::Look : Way::Resample, look ? TexturePixels{} : PixelsOf(blit), look};
     }
-    if (surface && IsPlain(blit, *surface)) return {&blit, visible, Way::Plain, PixelsOf(blit.texture)};
-    if (surface && IsCopy(blit, *surface)) return {&blit, visible, Way::Copy, PixelsOf(blit.texture)};
+    if (surface && IsPlain(blit, *surface)) return {&blit, visible, Way::Plain, PixelsOf(blit)};
+    if (surface && IsCopy(blit, *surface)) return {&blit, visible, Way::Copy, PixelsOf(blit)};
     return {&blit, visible, Way::Renderer};
 }
 
@@ -403,7 +403,7 @@ bool Painter::TakeRaster(Picture picture, Vec2 area, Blit& blit) {
     const RasterKey resting{key.picture, key.area, Rounded(area * box.scale)};
     if (key.pixels != resting.pixels && !WantsExact(key)) key.pixels = resting.pixels;
     const Raster* raster = RasterOf(picture, area, key, resting);
-    if (!raster || !raster->texture) return false;
+    if (!raster || !raster->HasPicture()) return false;
     Use(*raster, blit);
     return true;
 }
@@ -480,7 +480,7 @@ void Painter::ResolveTextLayer(const DrawCommand& command, const TextShape& shap
         FontBook::Line line = fonts.Render(shape.text, shape.font, key.pixels.width, key.pixels.height);
         raster = cache.Add(key, std::move(line.surface), line.origin);
     }
-    if (!raster || !raster->texture) return;
+    if (!raster || !raster->HasPicture()) return;
 
     const Vec2 topLeft = shape.origin + Vec2(-raster->origin.x, raster->origin.y) / pixelsPerUnit;
     const Vec2 extent = Vec2(raster->size.width, raster->size.height) / pixelsPerUnit;

@@ -107,7 +107,7 @@ void LayPlain(const Blit& blit, const TexturePixels& texture, SDL_Surface& targe
 bool IsCopy(const Blit& blit, const SDL_Surface& target) {
     const Uint32 format = target.format->format;
     const bool isLaid = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
-    if (!blit.texture) return isLaid && (blit.blend == SDL_BLENDMODE_NONE || blit.blend == SDL_BLENDMODE_BLEND);
+    if (!blit.HasPicture()) return isLaid && (blit.blend == SDL_BLENDMODE_NONE || blit.blend == SDL_BLENDMODE_BLEND);
     return blit.CanLayOn(target) && blit.blend == SDL_BLENDMODE_NONE && (!blit.IsChanged() || blit.IsMirroredCopy());
 }
 
@@ -198,7 +198,7 @@ void CopyPlain(const Blit& blit, const TexturePixels& texture, SDL_Surface& targ
     const bool hasAlpha = target.format->format == SDL_PIXELFORMAT_ARGB8888;
     const std::uint32_t kept = hasAlpha ? ~0u : ~kAlpha;
     const bool isWide = UsesWideLanes();
-    if (!blit.texture) {
+    if (!blit.HasPicture()) {
         // The renderer fills a turned rectangle as if it were not turned.
         SDL_Rect filled{};
         if (!SDL_IntersectRect(&blit.target, &area, &filled)) return;

@@ -38,7 +38,7 @@ const Look* ResampledLooks::LookFor(const Blit& blit) {
         if (fits) {
             // At most the bounds' texels, and a start and an extent for each row.
             const std::size_t guess = std::size_t(bounds.w) * bounds.h * 4 + std::size_t(bounds.h) * 8;
-            made.push_back({&entry.look.emplace(), &blit, PixelsOf(blit.texture), guess});
+            made.push_back({&entry.look.emplace(), &blit, PixelsOf(blit), guess});
             bytes += guess;
         }
     }

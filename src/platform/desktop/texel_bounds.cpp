@@ -9,7 +9,7 @@ namespace frelbix {
 namespace {
 
 bool IsLaidAsItIs(const Blit& blit) {
-    return blit.texture && blit.angle == 0 && blit.flip == SDL_FLIP_NONE && blit.source.w == blit.target.w &&
+    return blit.HasPicture() && blit.angle == 0 && blit.flip == SDL_FLIP_NONE && blit.source.w == blit.target.w &&
            blit.source.h == blit.target.h;
 }
 

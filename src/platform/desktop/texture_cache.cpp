@@ -6,12 +6,6 @@
 #include <tuple>
 #include <vector>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
-#include "platform/desktop/wide_lanes.h"
-
 namespace frelbix {
 namespace {
 
@@ -26,46 +20,26 @@ std::size_t BytesOf(PixelSize size) {
     return kOverheadBytes + 4 * static_cast<std::size_t>(size.width * size.height);
 }
 
-#ifdef __SSE2__
-// As quick as a plain copy, where a general conversion takes four times as long on the main thread.
-void SwapRedAndBlue(const std::uint32_t* from, std::uint32_t* to, int count) {
-    const __m128i kept = _mm_set1_epi32(static_cast<int>(0xff00ff00)), lowest = _mm_set1_epi32(0xff);
-    int i = 0;
-    for (; i + 4 <= count; i += 4) {
-        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        const __m128i moved = _mm_or_si128(_mm_and_si128(_mm_srli_epi32(pixels, 16), lowest),
-                                           _mm_slli_epi32(_mm_and_si128(pixels, lowest), 16));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_or_si128(_mm_and_si128(pixels, kept), moved));
-    }
-    for (; i < count; ++i) to[i] = (from[i] & 0xff00ff00) | (from[i] >> 16 & 0xff) | (from[i] & 0xff) << 16;
-}
-#endif
-
-// Converts on the way into the texture's own pixels, so that the rasteriser's pictures need no copy in its order.
+// Converts on the way into the texture's own pixels, if the surface is not in its order already.
 void Upload(SDL_Texture& texture, const SDL_Surface& surface) {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(&texture, nullptr, &pixels, &pitch) != 0) return;
-#ifdef __SSE2__
-    if (surface.format->format == SDL_PIXELFORMAT_ABGR8888 && UsesWideLanes()) {
-        for (int y = 0; y < surface.h; ++y) {
-            const auto* const from = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
-            auto* const to = static_cast<std::uint8_t*>(pixels) + y * pitch;
-            SwapRedAndBlue(reinterpret_cast<const std::uint32_t*>(from), reinterpret_cast<std::uint32_t*>(to),
-                           surface.w);
-        }
-        return SDL_UnlockTexture(&texture);
-    }
-#endif
     SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch, kTextureFormat,
                       pixels, pitch);
     SDL_UnlockTexture(&texture);
 }
 
+bool IsLaidByOurOwnCode(const SDL_Surface* screen) {
+    if (!screen) return false;
+    const Uint32 format = screen->format->format;
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes)
-    : renderer(renderer), budgetBytes(budgetBytes) {
+TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes, const SDL_Surface* screen)
+    : renderer(renderer), budgetBytes(budgetBytes), keepsOwnPixels(IsLaidByOurOwnCode(screen)) {
     // Left to rise, the threshold soon lets rasters of several MB be cut from the heap, where the holes that they leave
     // are rarely given back. Kept here, each large raster has pages of its own, returned when it is dropped.
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
@@ -91,16 +65,23 @@ const Raster* TextureCache::Add(RasterKey key, ScannedSurface scanned, Vec2 orig
                   .serial = ++lastSerial,
                   .lastUse = frame,
                   .lastUseTime = frameTime};
-    if (const SurfacePtr& surface = scanned.surface) {
-        raster.size = {surface->w, surface->h};
-        // Streaming, because the software renderer run-length encodes static ones and undoes that for every turn.
-        raster.texture.reset(
-            SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h));
-        if (raster.texture) Upload(*raster.texture, *surface);
-        SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
-    }
+    if (scanned.surface) TakePixels(raster, std::move(scanned.surface));
     bytes += BytesOf(raster.size);
     return &rasters.emplace(std::move(key), std::move(raster)).first->second;
+}
+
+void TextureCache::TakePixels(Raster& raster, SurfacePtr surface) const {
+    raster.size = {surface->w, surface->h};
+    if (keepsOwnPixels && surface->format->format == kTextureFormat) {
+        raster.pixels = {static_cast<const std::uint32_t*>(surface->pixels), surface->pitch / 4};
+        raster.surface = std::move(surface);
+        return;
+    }
+    // Streaming, because the software renderer run-length encodes static ones and undoes that for every turn.
+    raster.texture.reset(
+        SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h));
+    if (raster.texture) Upload(*raster.texture, *surface);
+    SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
 }
 
 void TextureCache::Reserve(const RasterKey& key) {

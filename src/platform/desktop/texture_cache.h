@@ -23,7 +23,13 @@ struct RasterKey {
 };
 
 struct Raster {
-    TexturePtr texture;  // null when there is nothing to draw
+    bool HasPicture() const { return texture || surface; }
+
+    TexturePtr texture;  // null when there is nothing to draw, or when it keeps its own pixels
+    // Where our own code lays every picture, the rasteriser's surface itself, read in place of a texture: a texture
+    // would hold a second copy of it while it is made, and take the main thread's time to clear and fill.
+    SurfacePtr surface;
+    TexturePixels pixels;  // the surface's
     PixelSize size;
     Vec2 origin{0};  // of a text
     bool opaque = false;
@@ -50,7 +56,9 @@ public:
     // block's look in a burst does, is not made again.
     static constexpr std::chrono::seconds kUnusedLifetime{2};
 
-    explicit TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kBudgetBytes);
+    // With a screen on which our own code lays every picture, rasters keep their own pixels and make no textures.
+    explicit TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kBudgetBytes,
+                          const SDL_Surface* screen = nullptr);
 
     // The pointers hold until the next BeginFrame.
     const Raster* Find(const RasterKey& key);
@@ -72,10 +80,13 @@ private:
     // Those that no frame has used for the lifetime, but none that the frame shown or this one used.
     void DropLongUnused(Clock::time_point now, std::uint64_t shown);
     bool IsInUse(const Raster& raster) const { return raster.lastUse + 1 >= frame; }
+    // Its surface's pixels become the raster's, or are copied into a texture of its own.
+    void TakePixels(Raster& raster, SurfacePtr surface) const;
     void Drop(std::map<RasterKey, Raster>::iterator entry);
 
     SDL_Renderer* renderer;
     std::size_t budgetBytes;
+    bool keepsOwnPixels;
     std::map<RasterKey, Raster> rasters;
     std::map<RasterKey, std::size_t> reserved;
     std::size_t bytes = 0;  // with those reserved

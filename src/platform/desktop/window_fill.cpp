@@ -17,19 +17,16 @@ std::pair<int, int> CopiesBeside(int from, int to, int end, int length) {
     return {reach(from), reach(end - to)};
 }
 
-// Both are streaming textures of the software renderer, which hands out their own pixels. Copies `part` of the
-// mirrored picture, `from` being `size` large.
-bool CopyMirrored(SDL_Texture* from, SDL_Texture* to, PixelSize size, const SDL_Rect& part, int flip) {
-    void* source = nullptr;
+// `to` is a streaming texture of the software renderer, which hands out its own pixels. Copies `part` of the mirrored
+// picture, `from` being `size` large.
+bool CopyMirrored(const TexturePixels& from, SDL_Texture* to, PixelSize size, const SDL_Rect& part, int flip) {
     void* target = nullptr;
-    int sourcePitch = 0, targetPitch = 0;
-    if (SDL_LockTexture(from, nullptr, &source, &sourcePitch) != 0) return false;
-    const bool locked = SDL_LockTexture(to, nullptr, &target, &targetPitch) == 0;
-    for (int y = 0; locked && y < part.h; ++y) {
+    int targetPitch = 0;
+    if (!from.pixels || SDL_LockTexture(to, nullptr, &target, &targetPitch) != 0) return false;
+    for (int y = 0; y < part.h; ++y) {
         const int row = part.y + y;
         const int fromRow = flip & SDL_FLIP_VERTICAL ? size.height - 1 - row : row;
-        const auto* const in =
-            reinterpret_cast<const std::uint32_t*>(static_cast<char*>(source) + fromRow * sourcePitch);
+        const std::uint32_t* const in = from.pixels + fromRow * from.stride;
         auto* const out = reinterpret_cast<std::uint32_t*>(static_cast<char*>(target) + y * targetPitch);
         if (flip & SDL_FLIP_HORIZONTAL) {
             const std::uint32_t* const end = in + size.width - part.x;
@@ -38,9 +35,8 @@ bool CopyMirrored(SDL_Texture* from, SDL_Texture* to, PixelSize size, const SDL_
             std::memcpy(out, in + part.x, std::size_t(part.w) * 4);
         }
     }
-    if (locked) SDL_UnlockTexture(to);
-    SDL_UnlockTexture(from);
-    return locked;
+    SDL_UnlockTexture(to);
+    return true;
 }
 
 }  // namespace
@@ -51,7 +47,7 @@ Blit MirrorCache::Unflipped(const Blit& blit, SDL_Renderer* renderer) {
     const SDL_Rect& source = blit.source;
     const bool isWhole = source.x == 0 && source.y == 0;
     SDL_Rect shown{};
-    if (!blit.texture || blit.flip == SDL_FLIP_NONE || !isWhole || source.w != blit.target.w ||
+    if (!blit.HasPicture() || blit.flip == SDL_FLIP_NONE || !isWhole || source.w != blit.target.w ||
         source.h != blit.target.h || !SDL_IntersectRect(&blit.target, &blit.clip, &shown)) {
         return blit;
     }
@@ -64,13 +60,15 @@ Blit MirrorCache::Unflipped(const Blit& blit, SDL_Renderer* renderer) {
     if (found == twins.end()) {
         TexturePtr texture(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, part.w, part.h));
-        if (!texture || !CopyMirrored(blit.texture, texture.get(), {source.w, source.h}, part, blit.flip)) return blit;
+        if (!texture || !CopyMirrored(PixelsOf(blit), texture.get(), {source.w, source.h}, part, blit.flip))
+            return blit;
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         found = twins.emplace(key, Twin{std::move(texture), kTwinSerials | ++lastTwinSerial}).first;
     }
     found->second.isUsed = true;
     Blit twin = blit;
     twin.texture = found->second.texture.get();
+    twin.pixels = {};
     // Its own serial, so that a change between the twin and the renderer's mirroring, or to the part shown, still
     // counts as damage.
     twin.textureSerial = found->second.serial;
@@ -89,9 +87,9 @@ void MirrorCache::BeginFrame() {
 void AddFillingWindow(Blit base, const SDL_Rect& surface, MirrorCache* mirrors, SDL_Renderer* renderer,
                       std::vector<Blit>& blits) {
     base.clip = surface;
-    if (!base.texture) base.target = surface;
+    if (!base.HasPicture()) base.target = surface;
     const SDL_Rect& target = base.target;
-    if (!base.texture || base.angle != 0 || target.w <= 0 || target.h <= 0) {
+    if (!base.HasPicture() || base.angle != 0 || target.w <= 0 || target.h <= 0) {
         blits.push_back(base);
         return;
     }
