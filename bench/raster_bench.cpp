@@ -1,6 +1,7 @@
 // What taking in a finished raster as large as the window costs the main thread, with its pixels scanned there or
-// already scanned by the thread that made it; what copying an opaque backdrop onto a whole window costs, as each frame
-// of a new screen does; and what stretching one over it costs, as each frame of a level's entrance does.
+// already scanned by the thread that made it, into a texture or kept where they lie for a screen of our own loops; what
+// copying an opaque backdrop onto a whole window costs, as each frame of a new screen does; and what stretching one
+// over it costs, as each frame of a level's entrance does.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -22,13 +23,13 @@ SurfacePtr Filled(const SDL_Rect& area) {
     return surface;
 }
 
-void TakeRaster(benchmark::State& state, const SDL_Rect& filled, bool scannedAside) {
+void TakeRaster(benchmark::State& state, const SDL_Rect& filled, bool scannedAside, bool keptWhereTheyLie) {
     const SurfacePtr screen = NewSurface(kWindow), picture = Filled(filled);
     const RendererPtr renderer(SDL_CreateSoftwareRenderer(screen.get()));
     std::optional<TextureCache> cache;
     for (auto _ : state) {
         state.PauseTiming();
-        cache.emplace(renderer.get());
+        cache.emplace(renderer.get(), TextureCache::kBudgetBytes, keptWhereTheyLie ? screen.get() : nullptr);
         SurfacePtr copy(SDL_DuplicateSurface(picture.get()));
         ScannedSurface scanned = scannedAside ? Scan(std::move(copy)) : ScannedSurface{};
         state.ResumeTiming();
@@ -112,9 +113,16 @@ BENCHMARK_CAPTURE(CopyBackdrop, Window720, PixelSize{720, 1280})->Unit(benchmark
 BENCHMARK_CAPTURE(CopyBackdrop, Window3840, PixelSize{3840, 2139})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ShadeWindow, Window720, PixelSize{720, 1280})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ShadeWindow, Window3840, PixelSize{3840, 2139})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TakeRaster, BackdropScannedHere, kWhole, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TakeRaster, BackdropScannedAside, kWhole, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TakeRaster, GlowScannedHere, kGlowCore, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TakeRaster, GlowScannedAside, kGlowCore, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TakeRaster, BackdropScannedHere, kWhole, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TakeRaster, BackdropScannedAside, kWhole, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TakeRaster, GlowScannedHere, kGlowCore, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TakeRaster, GlowScannedAside, kGlowCore, true, false)->Unit(benchmark::kMillisecond);
+// So quick beside the copy made between its runs that the benchmark, left to choose, would run it for hours.
+BENCHMARK_CAPTURE(TakeRaster, BackdropKeptWhereItLies, kWhole, true, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(TakeRaster, GlowKeptWhereItLies, kGlowCore, true, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 
 }  // namespace frelbix
