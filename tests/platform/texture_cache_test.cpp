@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "support/plain_lanes.h"
@@ -26,6 +29,53 @@ std::vector<std::uint32_t> PixelsOf(SDL_Texture& texture, PixelSize size) {
     SDL_UnlockTexture(&texture);
     return result;
 }
+
+// Notes which threads free the blocks that SDL takes from the heap at or over a size, through SDL's own allocator.
+class WatchedBlocks {
+public:
+    explicit WatchedBlocks(std::size_t least) : least(least) {
+        SDL_GetMemoryFunctions(&original.malloc, &original.calloc, &original.realloc, &original.free);
+        watching = this;
+        SDL_SetMemoryFunctions(Malloc, original.calloc, original.realloc, Free);
+    }
+    ~WatchedBlocks() {
+        SDL_SetMemoryFunctions(original.malloc, original.calloc, original.realloc, original.free);
+        watching = nullptr;
+    }
+    std::vector<std::thread::id> Freers() {
+        const std::scoped_lock lock(mutex);
+        return freers;
+    }
+
+private:
+    static void* Malloc(std::size_t size) {
+        void* const block = watching->original.malloc(size);
+        if (size >= watching->least) {
+            const std::scoped_lock lock(watching->mutex);
+            watching->blocks.insert(block);
+        }
+        return block;
+    }
+    static void Free(void* block) {
+        {
+            const std::scoped_lock lock(watching->mutex);
+            if (watching->blocks.erase(block)) watching->freers.push_back(std::this_thread::get_id());
+        }
+        watching->original.free(block);
+    }
+
+    struct {
+        SDL_malloc_func malloc;
+        SDL_calloc_func calloc;
+        SDL_realloc_func realloc;
+        SDL_free_func free;
+    } original{};
+    std::size_t least;
+    std::mutex mutex;
+    std::set<void*> blocks;
+    std::vector<std::thread::id> freers;
+    static inline WatchedBlocks* watching = nullptr;
+};
 
 class TextureCacheTest : public testing::Test {
 protected:
@@ -127,6 +177,29 @@ TEST_F(TextureCacheTest, AScreenLaidByOurOwnCodeReadsTheRasterisersPixelsWhereTh
         }
         EXPECT_EQ(read, expected);
     }
+}
+
+// A screen's rasters are let go together as the next one shows, and giving their pages back to the system took the
+// main thread several milliseconds in that frame; a small one goes back to the heap at once.
+TEST_F(TextureCacheTest, ALargeRasterThatLeavesGivesItsPagesBackOnAnotherThread) {
+    constexpr PixelSize kWindowSized{720, 1280}, kSmall{20, 20};
+    WatchedBlocks watched(4 * kSmall.width * kSmall.height);
+    TextureCache own{renderer.get(), 1000, screen.get()};
+    own.Add({.picture = 1}, NewSurface(kSmall));
+    own.Add({.picture = 2}, NewSurface(kWindowSized));
+    own.BeginFrame();
+    own.BeginFrame();
+    own.BeginFrame();
+    ASSERT_FALSE(own.Find({.picture = 1}) || own.Find({.picture = 2}));
+
+    // The small one is freed before BeginFrame returns; the large one soon after.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (watched.Freers().size() < 2 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const std::vector<std::thread::id> freers = watched.Freers();
+    ASSERT_EQ(freers.size(), 2u);
+    EXPECT_EQ(std::ranges::count(freers, std::this_thread::get_id()), 1);
 }
 
 // Every picture of such a screen is laid by our own code, but one given to the renderer is drawn all the same.

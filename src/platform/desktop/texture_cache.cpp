@@ -124,7 +124,16 @@ void TextureCache::DropLongUnused(Clock::time_point now, std::uint64_t shown) {
 
 void TextureCache::Drop(std::map<RasterKey, Raster>::iterator entry) {
     bytes -= BytesOf(entry->second.size);
+    LetGo(entry->second);
     rasters.erase(entry);
+}
+
+// Only those with pages of their own: a small one goes back to the heap at once.
+void TextureCache::LetGo(Raster& raster) {
+    const SDL_Surface* const surface = raster.surface.get();
+    if (surface && std::size_t(surface->pitch) * std::size_t(surface->h) >= kMappedBlockBytes) {
+        freeing.Free(std::move(raster.surface));
+    }
 }
 
 void TextureCache::DropUnused() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/desktop/blit.h"
+#include "platform/desktop/freeing_thread.h"
 #include "platform/desktop/scanned_surface.h"
 #include "platform/geometry.h"
 
@@ -83,6 +84,8 @@ private:
     // Its surface's pixels become the raster's, or are copied into a texture of its own.
     void TakePixels(Raster& raster, SurfacePtr surface) const;
     void Drop(std::map<RasterKey, Raster>::iterator entry);
+    // A large raster's own pixels go back to the system aside.
+    void LetGo(Raster& raster);
 
     SDL_Renderer* renderer;
     std::size_t budgetBytes;
@@ -93,6 +96,7 @@ private:
     std::uint64_t frame = 0;
     Clock::time_point frameTime = Clock::now();
     std::uint64_t lastSerial = 0;
+    FreeingThread freeing;
 };
 
 }  // namespace frelbix
