@@ -6,6 +6,7 @@
 #include "platform/desktop/drawings.h"
 #include "platform/desktop/font_book.h"
 #include "platform/desktop/plain_blit.h"
+#include "platform/desktop/rounding.h"
 #include "platform/desktop/window_fill.h"
 
 namespace frelbix {
@@ -32,16 +33,14 @@ constexpr std::int64_t kCostWorthBands = 1'000'000;
 // keeps waiting.
 constexpr int kBands = 24;
 
-int Round(float value) {
-    return static_cast<int>(std::lround(value));
-}
-
 PixelSize Rounded(Vec2 size) {
-    return {std::clamp(Round(size.x), 1, kLargestRaster), std::clamp(Round(size.y), 1, kLargestRaster)};
+    return {std::clamp(RoundToPixel(size.x), 1, kLargestRaster), std::clamp(RoundToPixel(size.y), 1, kLargestRaster)};
 }
 
 SDL_Color ToBytes(Color color) {
-    const auto byte = [](float channel) { return static_cast<Uint8>(Round(std::clamp(channel, 0.0f, 1.0f) * 255)); };
+    const auto byte = [](float channel) {
+        return static_cast<Uint8>(RoundToPixel(std::clamp(channel, 0.0f, 1.0f) * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -233,16 +232,18 @@ Blit Painter::Place(const DrawCommand& command, const Rect& area, Color color) c
     const Vec2 extent = area.Size() * glm::abs(placement.scale) * box.scale;
     const Vec2 corner = box.ToPixels(placement.Apply(area.Center())) - extent / 2.0f;
 
-    Blit blit{.target = {Round(corner.x), Round(corner.y), Round(extent.x), Round(extent.y)},
-              .angle = -std::remainder(placement.rotation, 360.0f) + 0.0f,
-              .flip = SDL_RendererFlip((placement.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
-                                       (placement.scale.y < 0 ? SDL_FLIP_VERTICAL : 0)),
-              .color = ToBytes(color),
-              .clip = box.pixels};
+    Blit blit{
+        .target = {RoundToPixel(corner.x), RoundToPixel(corner.y), RoundToPixel(extent.x), RoundToPixel(extent.y)},
+        .angle = -std::remainder(placement.rotation, 360.0f) + 0.0f,
+        .flip = SDL_RendererFlip((placement.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                 (placement.scale.y < 0 ? SDL_FLIP_VERTICAL : 0)),
+        .color = ToBytes(color),
+        .clip = box.pixels};
     if (command.clip) {
         const Vec2 from = box.ToPixels({command.clip->min.x, command.clip->max.y});
         const Vec2 to = box.ToPixels({command.clip->max.x, command.clip->min.y});
-        const SDL_Rect clip{Round(from.x), Round(from.y), Round(to.x - from.x), Round(to.y - from.y)};
+        const SDL_Rect clip{RoundToPixel(from.x), RoundToPixel(from.y), RoundToPixel(to.x - from.x),
+                            RoundToPixel(to.y - from.y)};
         if (!SDL_IntersectRect(&clip, &box.pixels, &blit.clip)) blit.clip = {};
     }
     return blit;
@@ -383,8 +384,8 @@ void Painter::Resolve(const DrawCommand& command, const PictureShape& shape) {
     if (shape.additive) blit.blend = SDL_BLENDMODE_ADD;
 
     if (shape.picture && !TakeRaster(shape.picture, shape.area.Size(), blit)) return;
-    blit.source.w = Round(float(blit.source.w) * shape.fill);
-    blit.target.w = Round(float(blit.target.w) * shape.fill);
+    blit.source.w = RoundToPixel(float(blit.source.w) * shape.fill);
+    blit.target.w = RoundToPixel(float(blit.target.w) * shape.fill);
     const bool hasRoomBeside = box.pixels.x > 0 || box.pixels.x + box.pixels.w < size.width;
     const auto beside =
         shape.fillsWindow && shape.picture && hasRoomBeside ? drawings.BesideOf(shape.picture) : std::nullopt;
@@ -466,8 +467,9 @@ void Painter::ResolveTextLayer(const DrawCommand& command, const TextShape& shap
     const Vec2 scale = glm::abs(command.placement.scale);
     if (scale.x * shape.size * box.scale < 1 || color.a <= 0 || !CouldShow(command, shape, outlineWidth)) return;
     const auto keyAt = [&](float pixelsPerUnit) {
-        const int outline = outlineWidth > 0 ? std::max(1, Round(outlineWidth * pixelsPerUnit)) : 0;
-        const PixelSize pixels{std::max(1, Round(shape.size * pixelsPerUnit * FontBook::kStepsPerPixel)), outline};
+        const int outline = outlineWidth > 0 ? std::max(1, RoundToPixel(outlineWidth * pixelsPerUnit)) : 0;
+        const PixelSize pixels{std::max(1, RoundToPixel(shape.size * pixelsPerUnit * FontBook::kStepsPerPixel)),
+                               outline};
         return RasterKey{.pixels = pixels, .font = static_cast<int>(shape.font), .text = shape.text};
     };
 
