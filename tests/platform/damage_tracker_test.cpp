@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "platform/desktop/blit.h"
 
 namespace frelbix {
@@ -40,6 +43,41 @@ TEST(DamageTrackerTest, TellsHowFarThingsMovedWhenNothingElseChanged) {
         tracker.Compare(first);
         tracker.Compare(test.next);
         EXPECT_EQ(tracker.LongestStep(), test.step) << test.name;
+    }
+}
+
+// In an order of their own, since it is where they lie that counts.
+std::vector<std::tuple<int, int, int, int>> Sorted(const std::vector<SDL_Rect>& rects) {
+    std::vector<std::tuple<int, int, int, int>> sorted;
+    for (const SDL_Rect& rect : rects) sorted.emplace_back(rect.y, rect.x, rect.w, rect.h);
+    std::ranges::sort(sorted);
+    return sorted;
+}
+
+// A blit counts as kept only where the other frame has it in the same order among those that both have: a waiting
+// board retints a few in place, a list that scrolls shifts the rest along, and one picture may be drawn twice.
+TEST(DamageTrackerTest, RedrawsWhatChangedOrChangedItsPlaceInTheOrder) {
+    const Blit a = Square(1, 0, 0), b = Square(2, 60, 60), c = Square(3, 120, 120), d = Square(4, 180, 180),
+               e = Square(5, 240, 240);
+    const Blit bFaded = Square(2, 60, 60, 100), dFaded = Square(4, 180, 180, 100);
+    const SDL_Rect at[] = {a.target, b.target, c.target, d.target, e.target};
+    const struct {
+        const char* name;
+        std::vector<Blit> next;
+        std::vector<SDL_Rect> damage;
+    } cases[] = {
+        {"the same", {a, b, c, d}, {}},
+        {"one retinted", {a, bFaded, c, d}, {at[1]}},
+        {"two retinted", {a, bFaded, c, dFaded}, {at[1], at[3]}},
+        {"shifted along by one", {b, c, d, e}, {at[0], at[4]}},
+        {"swapped", {b, a, c, d}, {at[0], at[1]}},
+        {"one drawn twice in another's place", {a, a, c, d}, {at[0], at[1], at[2], at[3]}},
+        {"one more", {a, b, c, d, e}, {at[4]}},
+    };
+    for (const auto& test : cases) {
+        DamageTracker tracker;
+        tracker.Compare({a, b, c, d});
+        EXPECT_EQ(Sorted(tracker.Compare(test.next)), Sorted(test.damage)) << test.name;
     }
 }
 

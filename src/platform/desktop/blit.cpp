@@ -36,6 +36,55 @@ std::vector<Mark> Common(const std::vector<Mark>& marks, const std::vector<Mark>
     return common;
 }
 
+// The bounds of the marks of each frame that the other lacks, and of those that changed their place in the order: a
+// mark of one frame is found in the other by its fingerprint alone, wherever it lies.
+std::vector<SDL_Rect> ChangedBetween(const std::vector<Mark>& previous, const std::vector<Mark>& current) {
+    std::vector<SDL_Rect> changed;
+    const std::vector<Mark> before = Common(previous, current, changed);
+    const std::vector<Mark> after = Common(current, previous, changed);
+    for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+        if (i < before.size() && i < after.size() && before[i].fingerprint == after[i].fingerprint) continue;
+        if (i < before.size()) changed.push_back(before[i].bounds);
+        if (i < after.size()) changed.push_back(after[i].bounds);
+    }
+    return changed;
+}
+
+// Past this many, sorting every fingerprint costs less than looking for each of them.
+constexpr std::size_t kMostChangedInPlace = 32;
+
+bool HasAny(const std::vector<Mark>& marks, const std::vector<std::uint64_t>& sortedFingerprints) {
+    return std::ranges::any_of(
+        marks, [&](const Mark& mark) { return std::ranges::binary_search(sortedFingerprints, mark.fingerprint); });
+}
+
+// What `ChangedBetween` gives, without sorting either frame's fingerprints, where they differ only at a few places of
+// two lists of one length and no mark that differs is found anywhere in the other frame: as a waiting board's, whose
+// hint retints a few blits among hundreds that stay. None where that does not hold.
+std::optional<std::vector<SDL_Rect>> ChangedInPlace(const std::vector<Mark>& previous,
+                                                    const std::vector<Mark>& current) {
+    if (previous.size() != current.size()) return std::nullopt;
+    std::vector<std::size_t> places;
+    for (std::size_t i = 0; i < previous.size(); ++i) {
+        if (previous[i].fingerprint == current[i].fingerprint) continue;
+        if (places.size() == kMostChangedInPlace) return std::nullopt;
+        places.push_back(i);
+    }
+    std::vector<std::uint64_t> gone, come;
+    for (const std::size_t i : places) {
+        gone.push_back(previous[i].fingerprint);
+        come.push_back(current[i].fingerprint);
+    }
+    std::ranges::sort(gone);
+    std::ranges::sort(come);
+    if (HasAny(current, gone) || HasAny(previous, come)) return std::nullopt;
+    std::vector<SDL_Rect> changed;
+    changed.reserve(2 * places.size());
+    for (const std::size_t i : places) changed.push_back(previous[i].bounds);
+    for (const std::size_t i : places) changed.push_back(current[i].bounds);
+    return changed;
+}
+
 int ColourStep(SDL_Color a, SDL_Color b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
 }
@@ -177,18 +226,10 @@ std::vector<SDL_Rect> DamageTracker::Compare(const std::vector<Blit>& frame) {
                            texels.Shown(blit)});
     }
     longestStep = StepBetween(previous, current);
-
-    std::vector<SDL_Rect> changed;
-    const std::vector<Mark> before = Common(previous, current, changed);
-    const std::vector<Mark> after = Common(current, previous, changed);
-    // What both frames have may still have changed its place in the order.
-    for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
-        if (i < before.size() && i < after.size() && before[i].fingerprint == after[i].fingerprint) continue;
-        if (i < before.size()) changed.push_back(before[i].bounds);
-        if (i < after.size()) changed.push_back(after[i].bounds);
-    }
+    std::optional<std::vector<SDL_Rect>> changed = ChangedInPlace(previous, current);
+    if (!changed) changed = ChangedBetween(previous, current);
     previous = std::move(current);
-    return CoverOf(std::move(changed));
+    return CoverOf(std::move(*changed));
 }
 
 }  // namespace frelbix
