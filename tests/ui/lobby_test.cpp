@@ -1,11 +1,13 @@
 #include <nlohmann/json.hpp>
 
+#include "core/scene_names.h"
 #include "drive/screen_state.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/node.h"
 #include "engine/runtime.h"
 #include "level/tool.h"
+#include "services/admob_manager.h"
 #include "services/network_manager.h"
 #include "ui/lobby/dynamic_scroll_rect.h"
 #include "ui/lobby/lobby_manager.h"
@@ -190,6 +192,16 @@ TEST_F(LobbyTest, AnOpenCoinShopStandsStillAndItsPurseFollowsAPurchase) {
     EXPECT_TRUE(runtime.StillFor());
     EXPECT_EQ(purse->text, std::to_string(Stored("MyCoin")));
     EXPECT_GT(Stored("MyCoin"), 0);
+}
+
+// The window draws a scene as soon as it is loaded, before its first frame step: that first picture shows the purse
+// and the video button as they are.
+TEST_F(LobbyTest, TheLobbysFirstPictureShowsThePurseAndTheVideoButton) {
+    Launch({{"MyCoin", 60}});
+    ASSERT_TRUE(AdmobManager::IsRewardLoaded());
+    TheDriver().TheRuntime().LoadSceneNow(kLobbyScene);
+    EXPECT_EQ(LobbyManager::Instance()->CoinText->text, "60");
+    EXPECT_TRUE(LobbyManager::Instance()->AdBunntonObj->IsActiveInTree());
 }
 
 TEST_F(LobbyTest, AWatchedVideoPaysFiveCoins) {

@@ -60,6 +60,10 @@ void LobbyManager::OnFirstFrame() {
     StageManager::Instance()->InitLevelball();
     Log::Info("banner load? {}", AdmobManager::IsBannerLoaded() ? "True" : "False");
     SetActive(*LoadingObject, false);
+    // The lobby is drawn before its first frame step: it shows the purse and the video button as they are, rather than
+    // the layout's zero coins and no button for a frame or two.
+    ShowCoins();
+    CehckAD();
     AudioManager::PlayBGM(SoundCommon::LOBBY_BGM);
 
     if (!HasConsent()) return PrivacyPopup::Instance()->ShowPopup();
@@ -68,9 +72,7 @@ void LobbyManager::OnFirstFrame() {
 
 // Everything here follows what the rest of the game does, so a frame that finds nothing to change rests until then.
 void LobbyManager::OnFrame() {
-    std::string coins = std::to_string(LocalDataManager::Instance()->myCoin);
-    bool changes = CoinText->text != coins;
-    CoinText->text = std::move(coins);
+    bool changes = ShowCoins();
     changes |= CheckBanner();
     changes |= !POPUP_DEFINE.IsDisplayed() && !POPUP_DEFINE.IsEmpty();
     OpenWaitingPopup(kRoutes);
@@ -120,6 +122,13 @@ void LobbyManager::ClickStarLevel() {
 void LobbyManager::ShowLoading() {
     SetActive(*GotoLoading, true);
     SetActive(*Random::Decoration().Pick(loadingidx), true);
+}
+
+bool LobbyManager::ShowCoins() {
+    std::string coins = std::to_string(LocalDataManager::Instance()->myCoin);
+    const bool changes = CoinText->text != coins;
+    CoinText->text = std::move(coins);
+    return changes;
 }
 
 bool LobbyManager::CheckBanner() {

@@ -38,6 +38,7 @@ protected:
 
 private:
     // These tell whether they changed anything.
+    bool ShowCoins();
     bool CheckBanner();
     bool CehckAD();
 
