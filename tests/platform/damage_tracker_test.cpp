@@ -81,5 +81,89 @@ TEST(DamageTrackerTest, RedrawsWhatChangedOrChangedItsPlaceInTheOrder) {
     }
 }
 
+// A panel's picture, laid as it is: opaque but for `alpha` everywhere, and wholly transparent in its corners.
+struct Panel {
+    static constexpr int kSide = 100, kCorner = 10;
+
+    explicit Panel(std::uint32_t alpha = 255) : texels(kSide * kSide, alpha << 24 | 0x336699) {
+        for (const int y : {0, kSide - kCorner}) {
+            for (const int x : {0, kSide - kCorner}) {
+                for (int row = y; row < y + kCorner; ++row) std::fill_n(&texels[row * kSide + x], kCorner, 0u);
+            }
+        }
+    }
+
+    Blit At(int x, int y, SDL_Color color = {255, 255, 255, 255}) const {
+        return {.pixels = {texels.data(), kSide},
+                .textureSerial = 9,
+                .source = {0, 0, kSide, kSide},
+                .target = {x, y, kSide, kSide},
+                .color = color,
+                .clip = kScreen};
+    }
+
+    std::vector<std::uint32_t> texels;
+};
+
+Blit Dot(int x, int y, Uint8 alpha = 255) {
+    return {.target = {x, y, 8, 8}, .color = {200, 40, 40, alpha}, .clip = kScreen};
+}
+
+// A pulse under a popup's panel, or under a screen laid over the last, changes no pixel that shows, and so must neither
+// be drawn nor keep the window awake. Where any of it shows, it is drawn as before.
+TEST(DamageTrackerTest, LeavesOutWhatChangesWhollyUnderAnOpaqueBlitLaidLater) {
+    const Panel opaque, translucent(200);
+    const Blit solid{
+        .target = {100, 100, 100, 100}, .color = {0, 0, 0, 255}, .blend = SDL_BLENDMODE_NONE, .clip = kScreen};
+    const SDL_Rect middle = Dot(140, 140).target, corner = Dot(101, 101).target, edge = Dot(96, 140).target;
+    const struct {
+        const char* name;
+        std::vector<Blit> first, next;
+        std::vector<SDL_Rect> damage;
+    } cases[] = {
+        {"wholly under", {Dot(140, 140), opaque.At(100, 100)}, {Dot(140, 140, 90), opaque.At(100, 100)}, {}},
+        {"moved under it", {Dot(140, 140), opaque.At(100, 100)}, {Dot(150, 130), opaque.At(100, 100)}, {}},
+        {"under one not blended", {Dot(140, 140), solid}, {Dot(140, 140, 90), solid}, {}},
+        {"partly under", {Dot(96, 140), opaque.At(100, 100)}, {Dot(96, 140, 90), opaque.At(100, 100)}, {edge}},
+        {"in a transparent corner",
+         {Dot(101, 101), opaque.At(100, 100)},
+         {Dot(101, 101, 90), opaque.At(100, 100)},
+         {corner}},
+        {"under a translucent one",
+         {Dot(140, 140), translucent.At(100, 100)},
+         {Dot(140, 140, 90), translucent.At(100, 100)},
+         {middle}},
+        {"under a faded one",
+         {Dot(140, 140), opaque.At(100, 100, {255, 255, 255, 250})},
+         {Dot(140, 140, 90), opaque.At(100, 100, {255, 255, 255, 250})},
+         {middle}},
+        {"under a tinted one",
+         {Dot(140, 140), opaque.At(100, 100, {255, 200, 255, 255})},
+         {Dot(140, 140, 90), opaque.At(100, 100, {255, 200, 255, 255})},
+         {middle}},
+        {"over it", {opaque.At(100, 100), Dot(140, 140)}, {opaque.At(100, 100), Dot(140, 140, 90)}, {middle}},
+        {"under it while it moves",
+         {Dot(140, 140), opaque.At(100, 100)},
+         {Dot(140, 140, 90), opaque.At(101, 100)},
+         {{100, 100, 101, 100}}},
+    };
+    for (const auto& test : cases) {
+        DamageTracker tracker;
+        tracker.Compare(test.first);
+        std::vector<SDL_Rect> damage;
+        for (const SDL_Rect& rect : tracker.Compare(test.next)) AddDamage(damage, rect);
+        EXPECT_EQ(Sorted(damage), Sorted(test.damage)) << test.name;
+    }
+}
+
+// A doze that lets a pulse go at a slower beat must not wake for one that does not show.
+TEST(DamageTrackerTest, CountsNoStepForWhatIsHidden) {
+    const Panel panel;
+    DamageTracker tracker;
+    tracker.Compare({Dot(140, 140), Square(1, 10, 10), panel.At(100, 100)});
+    tracker.Compare({Dot(170, 120, 90), Square(1, 11, 10), panel.At(100, 100)});
+    EXPECT_EQ(tracker.LongestStep(), (DamageTracker::Step{1, 0}));
+}
+
 }  // namespace
 }  // namespace frelbix

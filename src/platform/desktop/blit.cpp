@@ -16,36 +16,44 @@ std::uint64_t Mix(std::uint64_t hash, int value) {
     return std::rotl((hash ^ static_cast<std::uint32_t>(value)) * 0xbf58476d1ce4e5b9, 29);
 }
 
-// Notes the bounds of the marks that `other` lacks, and returns the rest. The fingerprints alone are sorted: a mark is
+// One mark that differs between the frames: of the frame before, or of this one, and its place in that frame.
+struct Change {
+    bool isCurrent;
+    std::size_t index;
+};
+
+// Notes the marks that `other` lacks, and returns the places of the rest. The fingerprints alone are sorted: a mark is
 // six times the size, and this runs in every frame that draws.
-std::vector<Mark> Common(const std::vector<Mark>& marks, const std::vector<Mark>& other,
-                         std::vector<SDL_Rect>& changed) {
+std::vector<std::size_t> Common(const std::vector<Mark>& marks, const std::vector<Mark>& other, bool isCurrent,
+                                std::vector<Change>& changed) {
     std::vector<std::uint64_t> others;
     others.reserve(other.size());
     for (const Mark& mark : other) others.push_back(mark.fingerprint);
     std::ranges::sort(others);
-    std::vector<Mark> common;
+    std::vector<std::size_t> common;
     common.reserve(marks.size());
-    for (const Mark& mark : marks) {
-        if (std::ranges::binary_search(others, mark.fingerprint)) {
-            common.push_back(mark);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (std::ranges::binary_search(others, marks[i].fingerprint)) {
+            common.push_back(i);
         } else {
-            changed.push_back(mark.bounds);
+            changed.push_back({isCurrent, i});
         }
     }
     return common;
 }
 
-// The bounds of the marks of each frame that the other lacks, and of those that changed their place in the order: a
-// mark of one frame is found in the other by its fingerprint alone, wherever it lies.
-std::vector<SDL_Rect> ChangedBetween(const std::vector<Mark>& previous, const std::vector<Mark>& current) {
-    std::vector<SDL_Rect> changed;
-    const std::vector<Mark> before = Common(previous, current, changed);
-    const std::vector<Mark> after = Common(current, previous, changed);
+// The marks of each frame that the other lacks, and those that changed their place in the order: a mark of one frame
+// is found in the other by its fingerprint alone, wherever it lies.
+std::vector<Change> ChangedBetween(const std::vector<Mark>& previous, const std::vector<Mark>& current) {
+    std::vector<Change> changed;
+    const std::vector<std::size_t> before = Common(previous, current, false, changed);
+    const std::vector<std::size_t> after = Common(current, previous, true, changed);
     for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
-        if (i < before.size() && i < after.size() && before[i].fingerprint == after[i].fingerprint) continue;
-        if (i < before.size()) changed.push_back(before[i].bounds);
-        if (i < after.size()) changed.push_back(after[i].bounds);
+        if (i < before.size() && i < after.size() && previous[before[i]].fingerprint == current[after[i]].fingerprint) {
+            continue;
+        }
+        if (i < before.size()) changed.push_back({false, before[i]});
+        if (i < after.size()) changed.push_back({true, after[i]});
     }
     return changed;
 }
@@ -61,8 +69,7 @@ bool HasAny(const std::vector<Mark>& marks, const std::vector<std::uint64_t>& so
 // What `ChangedBetween` gives, without sorting either frame's fingerprints, where they differ only at a few places of
 // two lists of one length and no mark that differs is found anywhere in the other frame: as a waiting board's, whose
 // hint retints a few blits among hundreds that stay. None where that does not hold.
-std::optional<std::vector<SDL_Rect>> ChangedInPlace(const std::vector<Mark>& previous,
-                                                    const std::vector<Mark>& current) {
+std::optional<std::vector<Change>> ChangedInPlace(const std::vector<Mark>& previous, const std::vector<Mark>& current) {
     if (previous.size() != current.size()) return std::nullopt;
     std::vector<std::size_t> places;
     for (std::size_t i = 0; i < previous.size(); ++i) {
@@ -78,22 +85,53 @@ std::optional<std::vector<SDL_Rect>> ChangedInPlace(const std::vector<Mark>& pre
     std::ranges::sort(gone);
     std::ranges::sort(come);
     if (HasAny(current, gone) || HasAny(previous, come)) return std::nullopt;
-    std::vector<SDL_Rect> changed;
+    std::vector<Change> changed;
     changed.reserve(2 * places.size());
-    for (const std::size_t i : places) changed.push_back(previous[i].bounds);
-    for (const std::size_t i : places) changed.push_back(current[i].bounds);
+    for (const std::size_t i : places) changed.push_back({false, i});
+    for (const std::size_t i : places) changed.push_back({true, i});
     return changed;
+}
+
+// Which marks of one frame changed, and of those which lie wholly under a mark laid later that both frames have in
+// the same place of their order: whatever they draw there, it does not show.
+struct Hiding {
+    std::vector<bool> isChanged, isHidden;
+};
+
+// Only marks that cover something can hide a change, and a frame has few: a backdrop, a popup's panel.
+void FindHidden(const std::vector<Mark>& marks, Hiding& hiding) {
+    std::vector<std::size_t> covers;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (!hiding.isChanged[i] && !SDL_RectEmpty(&marks[i].cover.whole)) covers.push_back(i);
+    }
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (!hiding.isChanged[i]) continue;
+        const auto later = std::ranges::upper_bound(covers, i);
+        hiding.isHidden[i] = std::any_of(later, covers.end(),
+                                         [&](std::size_t cover) { return marks[cover].cover.Hides(marks[i].bounds); });
+    }
+}
+
+Hiding HidingIn(const std::vector<Mark>& marks, const std::vector<Change>& changed, bool isCurrent) {
+    Hiding hiding{std::vector<bool>(marks.size()), std::vector<bool>(marks.size())};
+    for (const Change& change : changed) {
+        if (change.isCurrent == isCurrent) hiding.isChanged[change.index] = true;
+    }
+    FindHidden(marks, hiding);
+    return hiding;
 }
 
 int ColourStep(SDL_Color a, SDL_Color b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
 }
 
-// Compares the frames blit by blit.
-std::optional<DamageTracker::Step> StepBetween(const std::vector<Mark>& before, const std::vector<Mark>& after) {
+// Compares the frames blit by blit, but for those hidden in both, which show no step however far they go.
+std::optional<DamageTracker::Step> StepBetween(const std::vector<Mark>& before, const std::vector<Mark>& after,
+                                               const Hiding& hiddenBefore, const Hiding& hiddenAfter) {
     if (before.size() != after.size()) return std::nullopt;
     DamageTracker::Step longest;
     for (std::size_t i = 0; i < before.size(); ++i) {
+        if (hiddenBefore.isHidden[i] && hiddenAfter.isHidden[i]) continue;
         if (before[i].look != after[i].look) return std::nullopt;
         const int step =
             std::max(std::abs(before[i].place.x - after[i].place.x), std::abs(before[i].place.y - after[i].place.y));
@@ -223,13 +261,21 @@ std::vector<SDL_Rect> DamageTracker::Compare(const std::vector<Blit>& frame) {
                            blit.LookFingerprint(),
                            {blit.target.x, blit.target.y},
                            blit.color,
-                           texels.Shown(blit)});
+                           texels.Shown(blit),
+                           texels.Cover(blit)});
     }
-    longestStep = StepBetween(previous, current);
-    std::optional<std::vector<SDL_Rect>> changed = ChangedInPlace(previous, current);
+    std::optional<std::vector<Change>> changed = ChangedInPlace(previous, current);
     if (!changed) changed = ChangedBetween(previous, current);
+    const Hiding before = HidingIn(previous, *changed, false), after = HidingIn(current, *changed, true);
+    longestStep = StepBetween(previous, current, before, after);
+    std::vector<SDL_Rect> shown;
+    shown.reserve(changed->size());
+    for (const auto& [isCurrent, index] : *changed) {
+        const Hiding& hiding = isCurrent ? after : before;
+        if (!hiding.isHidden[index]) shown.push_back((isCurrent ? current : previous)[index].bounds);
+    }
     previous = std::move(current);
-    return CoverOf(std::move(*changed));
+    return CoverOf(std::move(shown));
 }
 
 }  // namespace frelbix

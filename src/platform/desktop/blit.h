@@ -95,6 +95,7 @@ public:
         SDL_Point place;
         SDL_Color color;
         SDL_Rect bounds;  // where it shows
+        OpaqueCover cover;
     };
 
 private:

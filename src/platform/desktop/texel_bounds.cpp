@@ -38,7 +38,44 @@ SDL_Rect ShownRows(const Blit& blit) {
     return {first - 1, top - 1, end - first + 2, bottom - top + 2};
 }
 
+// For each row of the blit's source, the longest run of texels whose alpha is whole, in the source's own columns.
+std::vector<RowExtent> OpaqueRuns(const Blit& blit, const TexturePixels& texture) {
+    constexpr std::uint32_t kOpaque = 0xff000000;  // ARGB
+    const SDL_Rect& source = blit.source;
+    std::vector<RowExtent> runs(static_cast<std::size_t>(source.h));
+    for (int y = 0; y < source.h; ++y) {
+        const std::uint32_t* const row = texture.pixels + std::ptrdiff_t{source.y + y} * texture.stride + source.x;
+        RowExtent& best = runs[static_cast<std::size_t>(y)];
+        for (int x = 0; x < source.w;) {
+            if ((row[x] & kOpaque) != kOpaque) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < source.w && (row[x] & kOpaque) == kOpaque) ++x;
+            if (x - from > best.end - best.first)
+                best = {static_cast<std::int16_t>(from), static_cast<std::int16_t>(x)};
+        }
+    }
+    return runs;
+}
+
 }  // namespace
+
+bool OpaqueCover::Hides(const SDL_Rect& rect) const {
+    SDL_Rect inside{};
+    if (SDL_RectEmpty(&rect) || !SDL_IntersectRect(&rect, &whole, &inside) || !SDL_RectEquals(&inside, &rect)) {
+        return false;
+    }
+    if (!rows) return true;
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        const int row = y - origin.y;
+        if (row < 0 || row >= std::ssize(*rows)) return false;
+        const RowExtent extent = (*rows)[static_cast<std::size_t>(row)];
+        if (rect.x < origin.x + extent.first || rect.x + rect.w > origin.x + extent.end) return false;
+    }
+    return true;
+}
 
 std::size_t TexelBounds::Hash::operator()(const Key& key) const {
     std::size_t hash = key.serial * 0x9e3779b97f4a7c15;
@@ -57,9 +94,29 @@ SDL_Rect TexelBounds::Shown(const Blit& blit) {
     return SDL_RectEmpty(&entry->second.shown) ? SDL_Rect{} : OnScreen(blit, entry->second.shown);
 }
 
+OpaqueCover TexelBounds::Cover(const Blit& blit) {
+    if (blit.angle != 0) return {};
+    // Not blended, it replaces every pixel of its bounds, scaled or not.
+    if (blit.blend == SDL_BLENDMODE_NONE) return {.whole = blit.Bounds()};
+    if (blit.blend != SDL_BLENDMODE_BLEND || !IsLaidAsItIs(blit) || blit.IsChanged()) return {};
+    const SDL_Rect& source = blit.source;
+    if (source.x < 0 || source.y < 0) return {};
+    const auto [entry, isNew] = covers.try_emplace({blit.textureSerial, source.x, source.y, source.w, source.h});
+    // Reading a texture's pixels locks it, so that is done once for each picture.
+    if (const TexturePixels texture = isNew ? PixelsOf(blit) : TexturePixels{}; texture.pixels) {
+        entry->second.rows = std::make_shared<const std::vector<RowExtent>>(OpaqueRuns(blit, texture));
+    }
+    entry->second.isUsed = true;
+    if (!entry->second.rows) return {};
+    return {.whole = blit.Bounds(), .rows = entry->second.rows, .origin = {blit.target.x, blit.target.y}};
+}
+
 void TexelBounds::BeginFrame() {
-    std::erase_if(entries, [](const auto& entry) { return !entry.second.isUsed; });
+    const auto unused = [](const auto& entry) { return !entry.second.isUsed; };
+    std::erase_if(entries, unused);
+    std::erase_if(covers, unused);
     for (auto& [key, entry] : entries) entry.isUsed = false;
+    for (auto& [key, entry] : covers) entry.isUsed = false;
 }
 
 }  // namespace frelbix

@@ -2,20 +2,38 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/desktop/sdl.h"
 
 namespace frelbix {
 
 struct Blit;
+struct RowExtent;
+
+// Where a blit lays its own pixels whatever lay there before, so that nothing drawn under it earlier shows.
+struct OpaqueCover {
+    // Whether every pixel of the rectangle is covered.
+    bool Hides(const SDL_Rect& rect) const;
+
+    SDL_Rect whole{};  // empty where it covers nothing
+    // Within `whole`, for each row from `origin`'s down, the columns from `origin`'s on that are covered; none where
+    // all of `whole` is.
+    std::shared_ptr<const std::vector<RowExtent>> rows;
+    SDL_Point origin{};
+};
 
 class TexelBounds {
 public:
     // Within the blit's bounds, the rows and columns where its picture shows anything, with a pixel round them for a
     // smoothed one; its bounds where that is not known, or where it is turned, scaled or not blended.
     SDL_Rect Shown(const Blit& blit);
+    // Where it hides what lies under it: all its bounds where it is not blended, else the longest run of wholly opaque
+    // texels of each row, laid untinted and as they are. Nothing where it is turned, or its pixels cannot be read.
+    OpaqueCover Cover(const Blit& blit);
     // Lets go of what the last frame did not ask about.
     void BeginFrame();
 
@@ -33,7 +51,13 @@ private:
         bool isUsed = true;
     };
 
+    struct CoverEntry {
+        std::shared_ptr<const std::vector<RowExtent>> rows;
+        bool isUsed = true;
+    };
+
     std::unordered_map<Key, Entry, Hash> entries;
+    std::unordered_map<Key, CoverEntry, Hash> covers;
 };
 
 }  // namespace frelbix
