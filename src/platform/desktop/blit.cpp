@@ -92,32 +92,70 @@ std::optional<std::vector<Change>> ChangedInPlace(const std::vector<Mark>& previ
     return changed;
 }
 
-// Which marks of one frame changed, and of those which lie wholly under a mark laid later that both frames have in
+// Which marks of each frame changed, and of those which lie wholly under a blit laid later that both frames have in
 // the same place of their order: whatever they draw there, it does not show.
 struct Hiding {
-    std::vector<bool> isChanged, isHidden;
+    std::vector<bool> isChanged[2], isHidden[2];
 };
 
-// Only marks that cover something can hide a change, and a frame has few: a backdrop, a popup's panel.
-void FindHidden(const std::vector<Mark>& marks, Hiding& hiding) {
-    std::vector<std::size_t> covers;
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        if (!hiding.isChanged[i] && !SDL_RectEmpty(&marks[i].cover.whole)) covers.push_back(i);
-    }
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        if (!hiding.isChanged[i]) continue;
-        const auto later = std::ranges::upper_bound(covers, i);
-        hiding.isHidden[i] = std::any_of(later, covers.end(),
-                                         [&](std::size_t cover) { return marks[cover].cover.Hides(marks[i].bounds); });
-    }
-}
+// The blits that both frames have, in the order of each: the k-th unchanged mark of one frame is the k-th of the other.
+// Only a few of them cover anything, a backdrop or a popup's panel, and their covers are worked out only where a change
+// lies within their bounds, since few frames change anything.
+class Covers {
+public:
+    Covers(const std::vector<Blit>& frame, TexelBounds& texels) : frame(frame), texels(texels) {}
 
-Hiding HidingIn(const std::vector<Mark>& marks, const std::vector<Change>& changed, bool isCurrent) {
-    Hiding hiding{std::vector<bool>(marks.size()), std::vector<bool>(marks.size())};
-    for (const Change& change : changed) {
-        if (change.isCurrent == isCurrent) hiding.isChanged[change.index] = true;
+    void Add(std::size_t before, std::size_t now) {
+        places[0].push_back(before);
+        places[1].push_back(now);
+        const Blit& blit = frame[now];
+        const bool mayCover =
+            blit.angle == 0 && (blit.blend == SDL_BLENDMODE_NONE || blit.blend == SDL_BLENDMODE_BLEND);
+        bounds.push_back(mayCover ? blit.Bounds() : SDL_Rect{});
+        covers.emplace_back();
     }
-    FindHidden(marks, hiding);
+
+    // Whether one of them laid after the `index`th mark of that frame hides the rectangle.
+    bool Hide(bool isCurrent, std::size_t index, const SDL_Rect& rect) {
+        const std::vector<std::size_t>& order = places[isCurrent];
+        const auto later = std::ranges::upper_bound(order, index) - order.begin();
+        for (auto k = static_cast<std::size_t>(later); k < order.size(); ++k) {
+            SDL_Rect inside{};
+            if (!SDL_IntersectRect(&rect, &bounds[k], &inside) || !SDL_RectEquals(&inside, &rect)) continue;
+            if (!covers[k]) covers[k] = texels.Cover(frame[places[1][k]]);
+            if (covers[k]->Hides(rect)) return true;
+        }
+        return false;
+    }
+
+private:
+    const std::vector<Blit>& frame;
+    TexelBounds& texels;
+    std::vector<std::size_t> places[2];
+    std::vector<SDL_Rect> bounds;
+    std::vector<std::optional<OpaqueCover>> covers;
+};
+
+Hiding HidingOf(const std::vector<Mark>& previous, const std::vector<Mark>& current, const std::vector<Change>& changed,
+                const std::vector<Blit>& frame, TexelBounds& texels) {
+    const std::vector<Mark>* const marks[2] = {&previous, &current};
+    Hiding hiding;
+    for (const int side : {0, 1}) {
+        hiding.isChanged[side].assign(marks[side]->size(), false);
+        hiding.isHidden[side].assign(marks[side]->size(), false);
+    }
+    for (const Change& change : changed) hiding.isChanged[change.isCurrent][change.index] = true;
+    Covers covers(frame, texels);
+    for (std::size_t before = 0, now = 0;; ++before, ++now) {
+        while (before < previous.size() && hiding.isChanged[0][before]) ++before;
+        while (now < current.size() && hiding.isChanged[1][now]) ++now;
+        if (before == previous.size() || now == current.size()) break;
+        covers.Add(before, now);
+    }
+    for (const Change& change : changed) {
+        const SDL_Rect& rect = (*marks[change.isCurrent])[change.index].bounds;
+        hiding.isHidden[change.isCurrent][change.index] = covers.Hide(change.isCurrent, change.index, rect);
+    }
     return hiding;
 }
 
@@ -127,11 +165,11 @@ int ColourStep(SDL_Color a, SDL_Color b) {
 
 // Compares the frames blit by blit, but for those hidden in both, which show no step however far they go.
 std::optional<DamageTracker::Step> StepBetween(const std::vector<Mark>& before, const std::vector<Mark>& after,
-                                               const Hiding& hiddenBefore, const Hiding& hiddenAfter) {
+                                               const Hiding& hiding) {
     if (before.size() != after.size()) return std::nullopt;
     DamageTracker::Step longest;
     for (std::size_t i = 0; i < before.size(); ++i) {
-        if (hiddenBefore.isHidden[i] && hiddenAfter.isHidden[i]) continue;
+        if (hiding.isHidden[0][i] && hiding.isHidden[1][i]) continue;
         if (before[i].look != after[i].look) return std::nullopt;
         const int step =
             std::max(std::abs(before[i].place.x - after[i].place.x), std::abs(before[i].place.y - after[i].place.y));
@@ -261,18 +299,16 @@ std::vector<SDL_Rect> DamageTracker::Compare(const std::vector<Blit>& frame) {
                            blit.LookFingerprint(),
                            {blit.target.x, blit.target.y},
                            blit.color,
-                           texels.Shown(blit),
-                           texels.Cover(blit)});
+                           texels.Shown(blit)});
     }
     std::optional<std::vector<Change>> changed = ChangedInPlace(previous, current);
     if (!changed) changed = ChangedBetween(previous, current);
-    const Hiding before = HidingIn(previous, *changed, false), after = HidingIn(current, *changed, true);
-    longestStep = StepBetween(previous, current, before, after);
+    const Hiding hiding = HidingOf(previous, current, *changed, frame, texels);
+    longestStep = StepBetween(previous, current, hiding);
     std::vector<SDL_Rect> shown;
     shown.reserve(changed->size());
     for (const auto& [isCurrent, index] : *changed) {
-        const Hiding& hiding = isCurrent ? after : before;
-        if (!hiding.isHidden[index]) shown.push_back((isCurrent ? current : previous)[index].bounds);
+        if (!hiding.isHidden[isCurrent][index]) shown.push_back((isCurrent ? current : previous)[index].bounds);
     }
     previous = std::move(current);
     return CoverOf(std::move(shown));

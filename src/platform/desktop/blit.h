@@ -95,7 +95,6 @@ public:
         SDL_Point place;
         SDL_Color color;
         SDL_Rect bounds;  // where it shows
-        OpaqueCover cover;
     };
 
 private:

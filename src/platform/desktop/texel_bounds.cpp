@@ -8,6 +8,8 @@
 namespace frelbix {
 namespace {
 
+constexpr std::uint64_t kFramesCoverKept = 300;
+
 bool IsLaidAsItIs(const Blit& blit) {
     return blit.HasPicture() && blit.angle == 0 && blit.flip == SDL_FLIP_NONE && blit.source.w == blit.target.w &&
            blit.source.h == blit.target.h;
@@ -106,17 +108,18 @@ OpaqueCover TexelBounds::Cover(const Blit& blit) {
     if (const TexturePixels texture = isNew ? PixelsOf(blit) : TexturePixels{}; texture.pixels) {
         entry->second.rows = std::make_shared<const std::vector<RowExtent>>(OpaqueRuns(blit, texture));
     }
-    entry->second.isUsed = true;
+    entry->second.lastUse = frames;
     if (!entry->second.rows) return {};
     return {.whole = blit.Bounds(), .rows = entry->second.rows, .origin = {blit.target.x, blit.target.y}};
 }
 
 void TexelBounds::BeginFrame() {
-    const auto unused = [](const auto& entry) { return !entry.second.isUsed; };
-    std::erase_if(entries, unused);
-    std::erase_if(covers, unused);
+    std::erase_if(entries, [](const auto& entry) { return !entry.second.isUsed; });
     for (auto& [key, entry] : entries) entry.isUsed = false;
-    for (auto& [key, entry] : covers) entry.isUsed = false;
+    // A cover is asked for only in frames that change something under it, and a panel as large as the window takes a
+    // millisecond to read again, so covers stay through a few seconds of frames that change nothing.
+    ++frames;
+    std::erase_if(covers, [&](const auto& entry) { return frames - entry.second.lastUse > kFramesCoverKept; });
 }
 
 }  // namespace frelbix

@@ -53,11 +53,12 @@ private:
 
     struct CoverEntry {
         std::shared_ptr<const std::vector<RowExtent>> rows;
-        bool isUsed = true;
+        std::uint64_t lastUse = 0;
     };
 
     std::unordered_map<Key, Entry, Hash> entries;
     std::unordered_map<Key, CoverEntry, Hash> covers;
+    std::uint64_t frames = 0;
 };
 
 }  // namespace frelbix
