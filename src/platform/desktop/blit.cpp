@@ -105,13 +105,13 @@ class Covers {
 public:
     Covers(const std::vector<Blit>& frame, TexelBounds& texels) : frame(frame), texels(texels) {}
 
+    // One that cannot cover anything is left out, so that a change looks only among those that may.
     void Add(std::size_t before, std::size_t now) {
+        const Blit& blit = frame[now];
+        if (!MayCover(blit)) return;
         places[0].push_back(before);
         places[1].push_back(now);
-        const Blit& blit = frame[now];
-        const bool mayCover =
-            blit.angle == 0 && (blit.blend == SDL_BLENDMODE_NONE || blit.blend == SDL_BLENDMODE_BLEND);
-        bounds.push_back(mayCover ? blit.Bounds() : SDL_Rect{});
+        bounds.push_back(blit.Bounds());
         covers.emplace_back();
     }
 
@@ -144,6 +144,7 @@ Hiding HidingOf(const std::vector<Mark>& previous, const std::vector<Mark>& curr
         hiding.isChanged[side].assign(marks[side]->size(), false);
         hiding.isHidden[side].assign(marks[side]->size(), false);
     }
+    if (changed.empty()) return hiding;
     for (const Change& change : changed) hiding.isChanged[change.isCurrent][change.index] = true;
     Covers covers(frame, texels);
     for (std::size_t before = 0, now = 0;; ++before, ++now) {

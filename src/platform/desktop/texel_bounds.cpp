@@ -96,13 +96,18 @@ SDL_Rect TexelBounds::Shown(const Blit& blit) {
     return SDL_RectEmpty(&entry->second.shown) ? SDL_Rect{} : OnScreen(blit, entry->second.shown);
 }
 
-OpaqueCover TexelBounds::Cover(const Blit& blit) {
-    if (blit.angle != 0) return {};
+bool MayCover(const Blit& blit) {
+    if (blit.angle != 0) return false;
     // Not blended, it replaces every pixel of its bounds, scaled or not.
+    if (blit.blend == SDL_BLENDMODE_NONE) return true;
+    return blit.blend == SDL_BLENDMODE_BLEND && IsLaidAsItIs(blit) && !blit.IsChanged() && blit.source.x >= 0 &&
+           blit.source.y >= 0;
+}
+
+OpaqueCover TexelBounds::Cover(const Blit& blit) {
+    if (!MayCover(blit)) return {};
     if (blit.blend == SDL_BLENDMODE_NONE) return {.whole = blit.Bounds()};
-    if (blit.blend != SDL_BLENDMODE_BLEND || !IsLaidAsItIs(blit) || blit.IsChanged()) return {};
     const SDL_Rect& source = blit.source;
-    if (source.x < 0 || source.y < 0) return {};
     const auto [entry, isNew] = covers.try_emplace({blit.textureSerial, source.x, source.y, source.w, source.h});
     // Reading a texture's pixels locks it, so that is done once for each picture.
     if (const TexturePixels texture = isNew ? PixelsOf(blit) : TexturePixels{}; texture.pixels) {

@@ -26,6 +26,10 @@ struct OpaqueCover {
     SDL_Point origin{};
 };
 
+// Whether `TexelBounds::Cover` may find the blit hiding anything, from the blit alone: unturned, and not blended, or
+// blended, laid untinted and as it is.
+bool MayCover(const Blit& blit);
+
 class TexelBounds {
 public:
     // Within the blit's bounds, the rows and columns where its picture shows anything, with a pixel round them for a
