@@ -10,6 +10,7 @@ namespace frelbix {
 
 void GameStart::OnFirstFrame() {
     Time::SetTargetFrameRate(60);
+    if (readAhead) readAhead();
     StartRoutine(MoveToScene());
     if (Version_FRX::Instance()->isDevVersion) addDebugConsole(node);
 }

@@ -11,6 +11,8 @@ class GameStart : public Singleton<GameStart> {
 public:
     // Called in development runs only, with the node to put the console under.
     std::function<void(Ref<Node>)> addDebugConsole;
+    // Prepares, while the boot screen stands, what the lobby will read as it starts and nobody sees meanwhile.
+    std::function<void()> readAhead;
 
 protected:
     void OnFirstFrame() override;

@@ -10,6 +10,7 @@
 #include "scenes/game/game_scene.h"
 #include "scenes/lobby/lobby_scene.h"
 #include "scenes/services/services.h"
+#include "services/network_manager.h"
 
 namespace frelbix {
 namespace {
@@ -18,7 +19,9 @@ namespace {
 void BuildBootScene() {
     AddSprite(nullptr, "Background", "background/lobby", {0, 0, Depth::kBackground})->fillsWindow = true;
     AddSprite(nullptr, "Logo", "ui/logo");
-    Node::Create("GameStart")->Add<GameStart>()->addDebugConsole = AddDebugConsole;
+    const Ref<GameStart> start = Node::Create("GameStart")->Add<GameStart>();
+    start->addDebugConsole = AddDebugConsole;
+    start->readAhead = [] { NetworkManager::Instance()->ReadShippedGameInitAhead(); };
 }
 
 }  // namespace

@@ -2,13 +2,46 @@
 
 #include "core/text_parse.h"
 #include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/resources.h"
 #include "services/network_manager.h"
 #include "services/records/record_json.h"
 
 namespace frelbix {
 
+namespace {
+
+// Touches nothing but its text, so that it may run on any thread.
+std::vector<Items> ReadGameInit(std::string_view text) {
+    return ReadRecord<std::vector<Items>>(ParseJson(text));
+}
+
+std::optional<std::vector<Items>> ReadShippedGameInit(const Resources& resources) {
+    const std::optional<std::string> text = resources.Read(kGameInitResource);
+    if (!text) return std::nullopt;
+    return ReadGameInit(*text);
+}
+
+}  // namespace
+
 void NetworkManager::GetGameInitDatas(std::string_view text) {
-    auto document = ReadRecord<std::vector<Items>>(ParseJson(text));
+    TakeGameInit(ReadGameInit(text));
+}
+
+void NetworkManager::ReadShippedGameInitAhead() {
+    if (shippedGameInit.valid()) return;
+    shippedGameInit = std::async(std::launch::async,
+                                 [resources = ThePlatform().resources] { return ReadShippedGameInit(*resources); });
+}
+
+bool NetworkManager::GetShippedGameInit() {
+    std::optional<std::vector<Items>> document =
+        shippedGameInit.valid() ? shippedGameInit.get() : ReadShippedGameInit(*ThePlatform().resources);
+    if (document) TakeGameInit(std::move(*document));
+    return document.has_value();
+}
+
+void NetworkManager::TakeGameInit(std::vector<Items> document) {
     if (document.empty()) {
         Log::Error("[Network] The game-init document is not a JSON array with at least one item.");
         return;

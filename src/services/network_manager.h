@@ -2,6 +2,7 @@
 // levels and purchases; nothing in the game ever waits for an answer.
 #pragma once
 
+#include <future>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -52,6 +53,13 @@ public:
 
     // Takes the levels and the tutorial from the text of the game-init document.
     void GetGameInitDatas(std::string_view text);
+    // Reads and parses the shipped game-init document on a thread of its own, for the next `GetShippedGameInit`: the
+    // lobby takes it as it starts, and its 5 to 6 ms would hold up the lobby's first picture, where the boot screen's
+    // wait has time to spare.
+    void ReadShippedGameInitAhead();
+    // Takes the levels and the tutorial from the shipped game-init document, read ahead or else now; false if it is
+    // missing.
+    bool GetShippedGameInit();
     // The opposite: the fields as a game-init document. It is stored nowhere.
     std::string SaveTextFileFromJsonData() const;
     // "3,5,,8" gives 3, 5 and 8.
@@ -69,9 +77,11 @@ private:
     void OnFirstFrame() override;
     void CheckVersionIsValid(const nlohmann::ordered_json& items);
     void LogInAgain();
+    void TakeGameInit(std::vector<Items> document);
 
     std::string serverURL;
     int loginResends = 0;
+    std::future<std::optional<std::vector<Items>>> shippedGameInit;  // while it is read ahead
 };
 
 }  // namespace frelbix

@@ -71,6 +71,25 @@ TEST_F(RecordsTest, OnlyTheLevelsAndTheTutorialOfTheFirstItemAreTakenOver) {
     EXPECT_EQ(client->levelInfoList.at(1).moves, 20);
 }
 
+TEST_F(RecordsTest, TheShippedGameInitReadAheadIsTheOneReadNowAndIsTakenOnce) {
+    const Ref<NetworkManager> client = NetworkManager::Instance();
+    ASSERT_TRUE(client->GetShippedGameInit());
+    const std::string cold = client->SaveTextFileFromJsonData();
+    ASSERT_FALSE(client->levelInfoList.empty());
+
+    client->GetGameInitDatas(R"([{"result": {"gameRankList": [{"moves": 3}]}}])");
+    client->ReadShippedGameInitAhead();
+    ASSERT_TRUE(client->GetShippedGameInit());
+    EXPECT_EQ(client->SaveTextFileFromJsonData(), cold);
+
+    // A later lobby reads the document as it stands then, and one that is gone leaves the levels as they were.
+    files[kGameInitResource] = std::nullopt;
+    EXPECT_FALSE(client->GetShippedGameInit());
+    client->ReadShippedGameInitAhead();
+    EXPECT_FALSE(client->GetShippedGameInit());
+    EXPECT_EQ(client->SaveTextFileFromJsonData(), cold);
+}
+
 TEST_F(RecordsTest, GradesRanksAndLevelListsAreReadFromTheirTexts) {
     for (const char* grade : {"", "0", "null", "-2", "gold"}) EXPECT_FALSE(UserInfo_Jons{.vip_grade = grade}.IsVIP());
     EXPECT_TRUE(UserInfo_Jons{.vip_grade = "3"}.IsVIP());

@@ -9,7 +9,6 @@
 #include "engine/random.h"
 #include "platform/log.h"
 #include "platform/platform.h"
-#include "platform/resources.h"
 #include "services/admob_manager.h"
 #include "services/local_data_manager.h"
 #include "services/network_manager.h"
@@ -86,9 +85,9 @@ void LobbyManager::OnFrame() {
 }
 
 void LobbyManager::ParseLocalGameData() {
-    const std::optional<std::string> text = ThePlatform().resources->Read(kGameInitResource);
-    if (!text) return Log::Error("[Lobby] the level list {} is missing", kGameInitResource);
-    NetworkManager::Instance()->GetGameInitDatas(*text);
+    if (!NetworkManager::Instance()->GetShippedGameInit()) {
+        Log::Error("[Lobby] the level list {} is missing", kGameInitResource);
+    }
 }
 
 void LobbyManager::ClickCoinShop() {
