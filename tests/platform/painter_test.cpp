@@ -245,5 +245,41 @@ TEST(PainterTest, AWideWindowsStillLayersLookAsIfDrawnAfresh) {
     }
 }
 
+// A new screen's texts, written side by side by a book and its helpers, are the very pixels that the frames of a book
+// alone write one at a time: at every size and outline, a line that needs another face than the Latin one, and one
+// that is shrinking, which is left to the frame's own walk.
+TEST(PainterTest, TextsWrittenSideBySideAreThoseWrittenOneAtATime) {
+    constexpr PixelSize kWindow{300, 300};
+    DrawList screen{
+        {TextShape{"Play", {-90, 80}, Font::Latin, 30, 3, {0.2f, 0.1f, 0.4f, 1}}, {}, kWhite},
+        {TextShape{"Café à la crème", {-90, 50}, Font::Latin, 14}, {}, Color{1, 0.8f, 0.2f, 1}},
+        {TextShape{"Жук 26 목표 六角", {-90, 30}, Font::Latin, 16, 2}, {}, kWhite},
+        {TextShape{"Shrinking", {-90, 10}, Font::Latin, 20}, {{}, Vec2(0.6f)}, kWhite},
+    };
+    for (int level = 1; level <= 40; ++level) {
+        const Vec2 origin{-95 + float(level % 8) * 24, -10 - float(level / 8) * 18};
+        screen.push_back({TextShape{std::to_string(level), origin, Font::Latin, 10 + float(level % 3), 1}, {}, kWhite});
+    }
+    Drawings drawings(std::make_shared<Resources>(Resources::DefaultRoot()));
+    std::vector<std::uint8_t> drawn[2];
+    for (const bool isSideBySide : {false, true}) {
+        SCOPED_TRACE(isSideBySide ? "side by side" : "one at a time");
+        FontBook fonts(isSideBySide ? 3 : 0);
+        const SurfacePtr surface(
+            SDL_CreateRGBSurfaceWithFormat(0, kWindow.width, kWindow.height, 32, SDL_PIXELFORMAT_RGB888));
+        const RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+        Painter painter({renderer.get(), surface.get()}, drawings, fonts);
+        if (isSideBySide) painter.TakeTimeForNextFrame();
+        painter.Paint(screen, kCanvas);
+        EXPECT_TRUE(painter.IsComplete() || !isSideBySide);
+        for (int drawing = 0; drawing < kMostDrawings && !painter.IsComplete(); ++drawing) {
+            painter.Paint(screen, kCanvas);
+        }
+        drawn[isSideBySide] = PixelsOf(*surface);
+    }
+    EXPECT_EQ(drawn[true], drawn[false]);
+    EXPECT_NE(std::ranges::count(drawn[true], 0), std::ssize(drawn[true])) << "nothing was written";
+}
+
 }  // namespace
 }  // namespace frelbix

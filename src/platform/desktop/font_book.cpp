@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -144,6 +145,12 @@ bool IsFullWidthJapanese(char32_t character) {
                                [&](auto block) { return character >= block.first && character <= block.second; });
 }
 
+// FreeType's library is shared by every book's faces, and lets only one thread at a time open or close one.
+std::mutex& FaceLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 void LogFault(const std::string& fault) {
     if (!fault.empty()) Log::Error("[Font] {}", fault);
 }
@@ -151,7 +158,26 @@ void LogFault(const std::string& fault) {
 }  // namespace
 
 // Finding the face through fontconfig and opening it take several milliseconds, which the first screen would wait.
-FontBook::FontBook() : openingLatin(std::async(std::launch::async, [this] { return OpenNow(Font::Latin); })) {}
+FontBook::FontBook(int helperCount)
+    : openingLatin(std::async(std::launch::async, [this] { return OpenNow(Font::Latin); })) {
+    for (int i = 0; i < helperCount; ++i) helpers.push_back(std::make_unique<FontBook>());
+}
+
+// Counted, so that the last book to close shuts the library down; the count is shared with the threads that open faces.
+FontBook::Library::Library() {
+    const std::scoped_lock lock(FaceLock());
+    TTF_Init();
+}
+
+FontBook::Library::~Library() {
+    const std::scoped_lock lock(FaceLock());
+    TTF_Quit();
+}
+
+void FontBook::CloseFont::operator()(TTF_Font* font) const {
+    const std::scoped_lock lock(FaceLock());
+    TTF_CloseFont(font);
+}
 
 FontBook::Face& FontBook::Open(Font font) {
     if (openingLatin.valid()) LogFault(openingLatin.get());
@@ -174,6 +200,7 @@ std::string FontBook::OpenNow(Font font) {
 FontBook::FontPtr FontBook::OpenFont(std::size_t index) {
     const Face& face = faces[index];
     SDL_RWops* const bytes = SDL_RWFromConstMem(face.file.Data(), static_cast<int>(face.file.Size()));
+    const std::scoped_lock lock(FaceLock());
     FontPtr font(TTF_OpenFontIndexRW(bytes, /*freesrc=*/1, kMeasuringSize, InstalledFaces()[index].index));
     // Hinting would make a text's width depend on the window's size.
     if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
@@ -192,6 +219,14 @@ FontBook::Face* FontBook::FaceFor(char32_t character, Font preferred) {
     }
     const Face& fallback = Open(preferred);
     return fallback.IsOpen() ? &faces[static_cast<std::size_t>(preferred)] : nullptr;
+}
+
+bool FontBook::IsLatinOnly(std::string_view text, Font font) {
+    if (font != Font::Latin) return false;
+    for (std::size_t at = 0; at < text.size(); at = Utf8::Next(text, at)) {
+        if (!Provides(Font::Latin, Utf8::CharacterAt(text, at))) return false;
+    }
+    return true;
 }
 
 bool FontBook::Has(char32_t character) {

@@ -2,13 +2,16 @@
 // use. A glyph that the preferred face lacks comes from the first other face that has it. Faces lighter than the Latin
 // one are drawn heavier where the size allows, without changing any advance: a text measures the same at every size.
 // The Latin face, which nearly every text looks at first, is opened at once on a thread of its own, while the window
-// opens.
+// opens. A book may keep helpers, books of their own for other threads to write lines in side by side: a face's sizes
+// and glyphs are one thread's at a time, and FreeType lets threads share its library so long as faces are opened and
+// closed one at a time.
 #pragma once
 
 #include <SDL_ttf.h>
 
 #include <array>
 #include <future>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +33,16 @@ public:
         Vec2 origin{0};      // in the surface's pixels: the text's left end, half-way up the capitals
     };
 
-    FontBook();
+    // With so many helpers, each opening the Latin face on a thread of its own as this book does.
+    explicit FontBook(int helpers);
+    FontBook() : FontBook(0) {}
+    FontBook(const FontBook&) = delete;
+
+    int HelperCount() const { return static_cast<int>(helpers.size()); }
+    FontBook& Helper(int index) { return *helpers[static_cast<std::size_t>(index)]; }
+    // Whether the Latin face draws the whole text, preferred in it: a helper then needs no other face, and opens none,
+    // each of which would cost it as much memory as this book.
+    bool IsLatinOnly(std::string_view text, Font font);
 
     float Width(std::string_view text, Font font, float size);
     // The em in steps of a pixel. With an outline width, only the outline.
@@ -39,13 +51,16 @@ public:
     bool Has(char32_t character);
 
 private:
-    using FontPtr = std::unique_ptr<TTF_Font, FreeWith<TTF_CloseFont>>;
+    struct CloseFont {
+        void operator()(TTF_Font* font) const;
+    };
+    using FontPtr = std::unique_ptr<TTF_Font, CloseFont>;
 
     // Outlives every font.
     struct Library {
-        Library() { TTF_Init(); }
+        Library();
         Library(const Library&) = delete;
-        ~Library() { TTF_Quit(); }
+        ~Library();
     };
 
     // Every change of a font's size or outline empties its glyph cache, so each kind of drawing has a font of its own
@@ -99,6 +114,7 @@ private:
     std::array<Face, kFontCount> faces;
     // Until it is done, no other face is opened and no font is used: FreeType's fonts share one library.
     std::future<std::string> openingLatin;
+    std::vector<std::unique_ptr<FontBook>> helpers;
 };
 
 }  // namespace frelbix

@@ -5,6 +5,7 @@
 
 #include "platform/desktop/drawings.h"
 #include "platform/desktop/font_book.h"
+#include "platform/desktop/lines_side_by_side.h"
 #include "platform/desktop/plain_blit.h"
 #include "platform/desktop/rounding.h"
 #include "platform/desktop/window_fill.h"
@@ -73,6 +74,10 @@ std::size_t BytesShown(const std::vector<Blit>& blits) {
     return bytes;
 }
 
+Color OutlineColor(const DrawCommand& command, const TextShape& shape) {
+    return shape.outlineColor * kWhite.WithAlpha(command.color.a);
+}
+
 bool IsVisible(const Blit& blit) {
     const SDL_Rect bounds = blit.Bounds();
     return blit.color.a > 0 && !SDL_RectEmpty(&bounds);
@@ -129,6 +134,7 @@ std::vector<SDL_Rect> Painter::PaintFrame(const DrawList& frame, Vec2 canvasSize
     CollectFinishedRasters();
     askedBefore = std::exchange(askedNow, {});
     blits.clear();
+    if (hasAllTheTime) WriteTextsSideBySide(frame);
     for (const DrawCommand& command : frame) {
         std::visit([&](const auto& shape) { Resolve(command, shape); }, command.shape);
     }
@@ -444,9 +450,7 @@ void Painter::AddScenery(const DrawCommand& command, const PictureShape& shape, 
 }
 
 void Painter::Resolve(const DrawCommand& command, const TextShape& shape) {
-    if (shape.outlineWidth > 0) {
-        ResolveTextLayer(command, shape, shape.outlineWidth, shape.outlineColor * kWhite.WithAlpha(command.color.a));
-    }
+    if (shape.outlineWidth > 0) ResolveTextLayer(command, shape, shape.outlineWidth, OutlineColor(command, shape));
     ResolveTextLayer(command, shape, 0, command.color);
 }
 
@@ -463,15 +467,22 @@ bool Painter::CouldShow(const DrawCommand& command, const TextShape& shape, floa
     return IsVisible(Place(command, reach, kWhite));
 }
 
+bool Painter::ShowsTextLayer(const DrawCommand& command, const TextShape& shape, float outlineWidth,
+                             Color color) const {
+    const float scale = std::abs(command.placement.scale.x);
+    return scale * shape.size * box.scale >= 1 && color.a > 0 && CouldShow(command, shape, outlineWidth);
+}
+
+RasterKey Painter::TextKeyAt(const TextShape& shape, float outlineWidth, float pixelsPerUnit) {
+    const int outline = outlineWidth > 0 ? std::max(1, RoundToPixel(outlineWidth * pixelsPerUnit)) : 0;
+    const PixelSize pixels{std::max(1, RoundToPixel(shape.size * pixelsPerUnit * FontBook::kStepsPerPixel)), outline};
+    return RasterKey{.pixels = pixels, .font = static_cast<int>(shape.font), .text = shape.text};
+}
+
 void Painter::ResolveTextLayer(const DrawCommand& command, const TextShape& shape, float outlineWidth, Color color) {
+    if (!ShowsTextLayer(command, shape, outlineWidth, color)) return;
     const Vec2 scale = glm::abs(command.placement.scale);
-    if (scale.x * shape.size * box.scale < 1 || color.a <= 0 || !CouldShow(command, shape, outlineWidth)) return;
-    const auto keyAt = [&](float pixelsPerUnit) {
-        const int outline = outlineWidth > 0 ? std::max(1, RoundToPixel(outlineWidth * pixelsPerUnit)) : 0;
-        const PixelSize pixels{std::max(1, RoundToPixel(shape.size * pixelsPerUnit * FontBook::kStepsPerPixel)),
-                               outline};
-        return RasterKey{.pixels = pixels, .font = static_cast<int>(shape.font), .text = shape.text};
-    };
+    const auto keyAt = [&](float pixelsPerUnit) { return TextKeyAt(shape, outlineWidth, pixelsPerUnit); };
 
     float pixelsPerUnit = scale.x * box.scale;
     if (keyAt(pixelsPerUnit) != keyAt(box.scale) && !WantsExact(keyAt(pixelsPerUnit))) pixelsPerUnit = box.scale;
@@ -489,6 +500,41 @@ void Painter::ResolveTextLayer(const DrawCommand& command, const TextShape& shap
     Blit blit = Place(command, {{topLeft.x, topLeft.y - extent.y}, {topLeft.x + extent.x, topLeft.y}}, color);
     Use(*raster, blit);
     if (IsVisible(blit)) blits.push_back(blit);
+}
+
+// The texts that a new screen shows at their resting sizes are written first, side by side, rather than one after
+// another as the frame comes to them; one whose size is changing is left to the frame, which decides which size it
+// shows.
+void Painter::WriteTextsSideBySide(const DrawList& frame) {
+    std::vector<RasterKey> keys;
+    std::vector<LineRequest> requests;
+    std::set<RasterKey> asked;
+    for (const DrawCommand& command : frame) {
+        const auto* const shape = std::get_if<TextShape>(&command.shape);
+        if (!shape) continue;
+        const auto ask = [&](float outlineWidth, Color color) {
+            if (!ShowsTextLayer(command, *shape, outlineWidth, color)) return;
+            const RasterKey key = TextKeyAt(*shape, outlineWidth, box.scale);
+            const float pixelsPerUnit = std::abs(command.placement.scale.x) * box.scale;
+            if (TextKeyAt(*shape, outlineWidth, pixelsPerUnit) != key || cache.Find(key)) return;
+            if (!asked.insert(key).second) return;
+            keys.push_back(key);
+            requests.push_back({shape->text, shape->font, key.pixels.width, key.pixels.height});
+        };
+        if (shape->outlineWidth > 0) ask(shape->outlineWidth, OutlineColor(command, *shape));
+        ask(0, command.color);
+    }
+    if (requests.empty()) return;
+
+    std::vector<ScannedSurface> scanned(requests.size());
+    std::vector<Vec2> origins(requests.size());
+    const auto run = [&](int bands, const std::function<void(int)>& job) { bandThreads.Run(bands, job); };
+    WriteSideBySide(fonts, requests, run, [&](std::size_t i, FontBook::Line line) {
+        origins[i] = line.origin;
+        scanned[i] = Scan(std::move(line.surface));
+    });
+    for (std::size_t i = 0; i < keys.size(); ++i) cache.Add(std::move(keys[i]), std::move(scanned[i]), origins[i]);
+    hasRasterised = true;
 }
 
 }  // namespace frelbix

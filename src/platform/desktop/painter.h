@@ -66,6 +66,9 @@ private:
     void Resolve(const DrawCommand& command, const PictureShape& shape);
     void Resolve(const DrawCommand& command, const TextShape& shape);
     void ResolveTextLayer(const DrawCommand& command, const TextShape& shape, float outlineWidth, Color color);
+    bool ShowsTextLayer(const DrawCommand& command, const TextShape& shape, float outlineWidth, Color color) const;
+    static RasterKey TextKeyAt(const TextShape& shape, float outlineWidth, float pixelsPerUnit);
+    void WriteTextsSideBySide(const DrawList& frame);
     // Whether any of a text layer could fall within the clip that it is given.
     bool CouldShow(const DrawCommand& command, const TextShape& shape, float outlineWidth) const;
     Blit Place(const DrawCommand& command, const Rect& area, Color color) const;

@@ -30,6 +30,8 @@ constexpr float kMostDozeGrowth = 1.5f;
 // A pulse can hold one colour and place for a frame or two, and is still going on.
 constexpr int kFramesThatALittleChangeHolds = 3;
 constexpr PixelSize kIconSize{128, 128};
+// One for each thread that helps draw a heavy frame, which write a new screen's texts beside the main thread.
+constexpr int kFontHelpers = 3;
 
 std::vector<SDL_Rect> UsableAreas() {
     std::vector<SDL_Rect> areas(std::max(0, SDL_GetNumVideoDisplays()));
@@ -64,6 +66,7 @@ std::optional<PointerButton> ButtonOf(Uint8 button) {
 
 Window::Window(std::shared_ptr<const Resources> resources, Setup setup)
     : drawings(std::move(resources), std::make_shared<const KeptRasters>(setup.rasterFolder)),
+      fonts(kFontHelpers),
       software(setup.forceSoftware || !HasGpu()),
       canvas(setup.canvas),
       placementFile(std::move(setup.placementFile)),
