@@ -94,6 +94,9 @@ Painter::Painter(Target target, Drawings& drawings, FontBook& fonts)
       foreseen(drawings) {
     SDL_GetRendererOutputSize(target.renderer, &size.width, &size.height);
     if (target.surface && StillLayers::Suits(*target.surface)) stillLayers.emplace(*target.surface);
+    // The threads come up as they are first asked for, and the last of them could come 2 ms late to a new screen's
+    // texts; asked now, they wait for it from the first frame on.
+    if (!target.sharpAtOnce) bandThreads.Run(2, [](int) {});
 }
 
 // What the last launch showed is read after what the first frame asked for itself, which it needs first.
