@@ -159,8 +159,16 @@ void LogFault(const std::string& fault) {
 
 // Finding the face through fontconfig and opening it take several milliseconds, which the first screen would wait.
 FontBook::FontBook(int helperCount)
-    : openingLatin(std::async(std::launch::async, [this] { return OpenNow(Font::Latin); })) {
-    for (int i = 0; i < helperCount; ++i) helpers.push_back(std::make_unique<FontBook>());
+    : library(std::in_place), openingLatin(std::async(std::launch::async, [this] { return OpenNow(Font::Latin); })) {
+    for (int i = 0; i < helperCount; ++i) helpers.emplace_back(new FontBook(AsHelper{}));
+}
+
+FontBook::FontBook(AsHelper) : openingLatin(std::async(std::launch::async, [this] { return OpenNow(Font::Latin); })) {}
+
+void FontBook::LetHelpersGo() {
+    if (helpers.empty()) return;
+    lettingGo = std::async(std::launch::async, [gone = std::move(helpers)]() mutable { gone.clear(); });
+    helpers.clear();
 }
 
 // Counted, so that the last book to close shuts the library down; the count is shared with the threads that open faces.

@@ -12,6 +12,7 @@
 #include <array>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ public:
 
     int HelperCount() const { return static_cast<int>(helpers.size()); }
     FontBook& Helper(int index) { return *helpers[static_cast<std::size_t>(index)]; }
+    // Once no screen needs them any more: each holds a few megabytes of faces, which are closed on a thread of their
+    // own.
+    void LetHelpersGo();
     // Whether the Latin face draws the whole text, preferred in it: a helper then needs no other face, and opens none,
     // each of which would cost it as much memory as this book.
     bool IsLatinOnly(std::string_view text, Font font);
@@ -88,6 +92,9 @@ private:
         std::string text;
     };
 
+    struct AsHelper {};
+    explicit FontBook(AsHelper);
+
     Face& Open(Font font);
     // Unless that was tried already. Gives what went wrong, for the caller to log: the log is the main thread's.
     std::string OpenNow(Font font);
@@ -110,11 +117,12 @@ private:
     Face* HeavierAt(Face* face, char32_t character, float em);
     std::vector<Run> SplitByFace(std::string_view text, Font preferred, float em = 0);
 
-    Library library;
+    std::optional<Library> library;  // none in a helper, which its book outlives
     std::array<Face, kFontCount> faces;
     // Until it is done, no other face is opened and no font is used: FreeType's fonts share one library.
     std::future<std::string> openingLatin;
     std::vector<std::unique_ptr<FontBook>> helpers;
+    std::future<void> lettingGo;
 };
 
 }  // namespace frelbix

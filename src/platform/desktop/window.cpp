@@ -116,8 +116,11 @@ void Window::Present(const DrawList& frame, Vec2 canvasSize) {
     canvas = canvasSize;
     drewLastFrame = false;
     if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED || !PreparePainter()) return;
-    if (std::exchange(takesTimeForNext, false)) painter->TakeTimeForNextFrame();
+    const bool takesTime = std::exchange(takesTimeForNext, false);
+    if (takesTime) painter->TakeTimeForNextFrame();
     const std::vector<SDL_Rect> drawn = painter->Paint(frame, canvas);
+    // They wrote that screen's texts, and none after it takes the time.
+    if (takesTime) fonts.LetHelpersGo();
     const std::optional<DamageTracker::Step> step = painter->LongestStep();
     const bool isDozing = stillFrames == kFramesBeforeDozing;
     const bool isLittle = !drawn.empty() && step && IsLittleStep(step->pixels, isDozing, PixelsPerUnit());
