@@ -6,7 +6,9 @@
 #include <optional>
 
 #include "drive/driver.h"
+#include "platform/desktop/band_threads.h"
 #include "platform/desktop/font_book.h"
+#include "platform/desktop/lines_side_by_side.h"
 #include "platform/headless/offscreen_display.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -64,6 +66,35 @@ void LobbyTexts(benchmark::State& state) {
 }
 
 BENCHMARK(LobbyTexts)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The same, as the lobby's first frame writes them: side by side, on the threads that help draw, each with a book of
+// its own. Wall time is what the frame waits; CPU is the main thread's alone.
+void LobbyTextsSideBySide(benchmark::State& state) {
+    const char* const language = kLanguages[state.range(0)];
+    std::vector<LineRequest> requests;
+    for (const Layer& layer : LobbyLayers(language)) {
+        requests.push_back({layer.text, layer.font, layer.emSteps, layer.outlinePixels});
+    }
+    BandThreads bands;
+    const auto run = [&](int count, const std::function<void(int)>& job) { bands.Run(count, job); };
+    std::optional<FontBook> fonts;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fonts.reset();
+        fonts.emplace(3);
+        for (int helper = -1; helper < fonts->HelperCount(); ++helper) {
+            (helper < 0 ? *fonts : fonts->Helper(helper)).Width(" ", Font::Latin, 1);
+        }
+        run(2, [](int) {});
+        state.ResumeTiming();
+        WriteSideBySide(*fonts, requests, run,
+                        [](std::size_t, FontBook::Line line) { benchmark::DoNotOptimize(line.surface); });
+    }
+    state.counters["layers"] = double(requests.size());
+    state.SetLabel(language);
+}
+
+BENCHMARK(LobbyTextsSideBySide)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace frelbix
