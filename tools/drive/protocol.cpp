@@ -159,8 +159,8 @@ Json Answer(Driver& driver, std::string_view requestLine) {
         Exchange exchange{driver, request};
         CarryOut(exchange);
         Json answer = {{"ok", true}};
-        answer.update(ReportState());
-        answer.update(exchange.extra);
+        MoveFields(answer, ReportState());
+        MoveFields(answer, std::move(exchange.extra));
         return answer;
     } catch (const std::exception& error) {
         return {{"ok", false}, {"error", error.what()}};

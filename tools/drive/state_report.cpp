@@ -20,19 +20,31 @@
 namespace frelbix {
 namespace {
 
+using Field = std::pair<std::string_view, Json>;
+
+// An object of these fields in this order. A braced list of pairs makes each pair an array of its own first, and an
+// answer on a level holds a few hundred objects: building and copying it cost about 4% of level 1's autoplay.
+Json Object(std::initializer_list<Field> fields) {
+    Json object = Json::object();
+    auto& inOrder = object.get_ref<Json::object_t&>();
+    inOrder.reserve(fields.size());
+    for (const auto& [key, value] : fields) inOrder.emplace(std::string(key), Json(value));
+    return object;
+}
+
 Json ReportBlocks() {
     Json blocks = Json::array();
     for (const DataPos cell : CellsByRow()) {
         const Ref<HexaObject> block = GlobalDataManager::Instance()->BlockDataList.At(cell);
         if (!block) continue;
         const HexaObjectAttribute& attributes = block->Attr();
-        blocks.push_back({{"x", cell.x},
-                          {"y", cell.y},
-                          {"type", attributes.blockType},
-                          {"color", attributes.colorType},
-                          {"obstacle", attributes.obstacleType},
-                          {"layer", attributes.obstacleLayerType},
-                          {"mode", attributes.modeIndex}});
+        blocks.push_back(Object({{"x", cell.x},
+                                 {"y", cell.y},
+                                 {"type", attributes.blockType},
+                                 {"color", attributes.colorType},
+                                 {"obstacle", attributes.obstacleType},
+                                 {"layer", attributes.obstacleLayerType},
+                                 {"mode", attributes.modeIndex}}));
     }
     return blocks;
 }
@@ -44,12 +56,12 @@ Json ReportTiles() {
         if (!tile) continue;
         Json fences = Json::array();
         for (int side = 0; side < kSideCount; ++side) fences.push_back(tile->isFence[side] ? tile->fenceType[side] : 0);
-        tiles.push_back({{"x", cell.x},
-                         {"y", cell.y},
-                         {"type", tile->Type()},
-                         {"top", tile->Attr().topLayerType},
-                         {"index", tile->Attr().tileIndex},
-                         {"fences", fences}});
+        tiles.push_back(Object({{"x", cell.x},
+                                {"y", cell.y},
+                                {"type", tile->Type()},
+                                {"top", tile->Attr().topLayerType},
+                                {"index", tile->Attr().tileIndex},
+                                {"fences", fences}}));
     }
     return tiles;
 }
@@ -88,8 +100,12 @@ Json ReportState() {
                     {"netgun", saved.netGunCount},
                     {"dart", saved.dartCount},
                     {"sandshovel", saved.sandShovelCount}}}};
-    if (Scene::Name() == kGameScene) state.update(ReportLevel());
+    if (Scene::Name() == kGameScene) MoveFields(state, ReportLevel());
     return state;
+}
+
+void MoveFields(Json& into, Json from) {
+    for (auto& [key, value] : from.items()) into[key] = std::move(value);
 }
 
 Json ReportWidgets() {
