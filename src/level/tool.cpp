@@ -86,6 +86,13 @@ int Stock(Tool tool) {
     return *Store::Instance().*Of(tool).stock;
 }
 
+PerTool<int> Stocks() {
+    const Store& store = *Store::Instance();
+    PerTool<int> stocks{};
+    for (std::size_t slot = 0; slot < kTools.size(); ++slot) stocks[slot] = store.*kBookkeeping[slot].stock;
+    return stocks;
+}
+
 void AddStock(Tool tool, int pieces) {
     (*Store::Instance().*Of(tool).addStock)(pieces);
 }

@@ -45,6 +45,8 @@ const char* NameKey(Tool tool);
 const char* UseKey(Tool tool);
 
 int Stock(Tool tool);
+// Every tool's stock, in the order of kTools: the tool bar shows them all in every frame.
+PerTool<int> Stocks();
 void AddStock(Tool tool, int pieces);
 // Takes one from the stock and counts the use towards the quests.
 void Spend(Tool tool);

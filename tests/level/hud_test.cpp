@@ -4,7 +4,9 @@
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/node.h"
+#include "level/tool.h"
 #include "level_fixture.h"
+#include "ui/ingame/ui_manager.h"
 
 namespace frelbix {
 namespace {
@@ -55,6 +57,22 @@ TEST_F(HudTest, ScoresStopAtTheLargestInt) {
     EXPECT_EQ(Score().currentScore, std::numeric_limits<int>::max());
     Wait(1);
     EXPECT_EQ(Score().scoreText->text, "2,147,483,647");
+}
+
+// Each slot shows its own tool's stock, and the sign to buy more where there is none.
+TEST_F(HudTest, EachToolSlotShowsItsOwnStock) {
+    StartLevel(OpenBoard());
+    for (std::size_t slot = 0; slot < kTools.size(); ++slot) {
+        Tools::AddStock(kTools[slot], int(slot) - Tools::Stock(kTools[slot]));
+    }
+    Frames();
+    const PerTool<ToolSlot>& slots = UIManager::Instance()->slots;
+    for (std::size_t slot = 0; slot < kTools.size(); ++slot) {
+        SCOPED_TRACE(Tools::Name(kTools[slot]));
+        EXPECT_EQ(slots[slot].addObject->IsActive(), slot == 0);
+        EXPECT_EQ(slots[slot].countObject->IsActive(), slot > 0);
+        EXPECT_EQ(slots[slot].countText->text, std::to_string(slot));
+    }
 }
 
 TEST_F(HudTest, EachBandIsCelebratedOnceAndTheLatestMedalStays) {

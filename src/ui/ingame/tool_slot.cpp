@@ -9,9 +9,10 @@ namespace frelbix {
 
 void ShowStocks(PerTool<ToolSlot>& slots) {
     // The slots are in the order of kTools. The tool bar shows them in every frame, and a count seldom changes.
+    const PerTool<int> stocks = Tools::Stocks();
     for (std::size_t index = 0; index < kTools.size(); ++index) {
         ToolSlot& slot = slots[index];
-        const int stock = Tools::Stock(kTools[index]);
+        const int stock = stocks[index];
         ShowIf(*slot.countObject, stock > 0);
         ShowIf(*slot.addObject, stock <= 0);
         if (slot.shownStock == stock) continue;
