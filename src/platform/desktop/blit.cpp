@@ -100,28 +100,34 @@ struct Hiding {
 
 // The blits that both frames have, in the order of each: the k-th unchanged mark of one frame is the k-th of the other.
 // Only a few of them cover anything, a backdrop or a popup's panel, and their covers are worked out only where a change
-// lies within their bounds, since few frames change anything.
+// lies within where they show, since few frames change anything.
 class Covers {
 public:
-    Covers(const std::vector<Blit>& frame, TexelBounds& texels) : frame(frame), texels(texels) {}
+    // Room for every blit of this frame, since a busy frame's hundreds of blocks may each cover something.
+    Covers(const std::vector<Blit>& frame, const std::vector<Mark>& marks, TexelBounds& texels)
+        : frame(frame), marks(marks), texels(texels) {
+        for (std::vector<std::size_t>& order : places) order.reserve(frame.size());
+        shown.reserve(frame.size());
+        covers.reserve(frame.size());
+    }
 
     // One that cannot cover anything is left out, so that a change looks only among those that may.
     void Add(std::size_t before, std::size_t now) {
-        const Blit& blit = frame[now];
-        if (!MayCover(blit)) return;
+        if (!MayCover(frame[now])) return;
         places[0].push_back(before);
         places[1].push_back(now);
-        bounds.push_back(blit.Bounds());
+        shown.push_back(marks[now].bounds);
         covers.emplace_back();
     }
 
     // Whether one of them laid after the `index`th mark of that frame hides the rectangle.
     bool Hide(bool isCurrent, std::size_t index, const SDL_Rect& rect) {
+        // Nothing hides an empty one.
+        if (SDL_RectEmpty(&rect)) return false;
         const std::vector<std::size_t>& order = places[isCurrent];
         const auto later = std::ranges::upper_bound(order, index) - order.begin();
         for (auto k = static_cast<std::size_t>(later); k < order.size(); ++k) {
-            SDL_Rect inside{};
-            if (!SDL_IntersectRect(&rect, &bounds[k], &inside) || !SDL_RectEquals(&inside, &rect)) continue;
+            if (!LiesWithin(rect, shown[k])) continue;
             if (!covers[k]) covers[k] = texels.Cover(frame[places[1][k]]);
             if (covers[k]->Hides(rect)) return true;
         }
@@ -129,10 +135,19 @@ public:
     }
 
 private:
+    // As a non-empty rectangle's intersection with the bounds equal to itself, tested inline: a busy frame asks it of
+    // every change against every cover laid after it, and the calls into SDL were most of the search.
+    static bool LiesWithin(const SDL_Rect& rect, const SDL_Rect& bounds) {
+        return rect.x >= bounds.x && rect.y >= bounds.y && rect.x + rect.w <= bounds.x + bounds.w &&
+               rect.y + rect.h <= bounds.y + bounds.h;
+    }
+
     const std::vector<Blit>& frame;
+    const std::vector<Mark>& marks;
     TexelBounds& texels;
     std::vector<std::size_t> places[2];
-    std::vector<SDL_Rect> bounds;
+    // Where each shows anything, which its opaque texels lie within, already worked out for its mark.
+    std::vector<SDL_Rect> shown;
     std::vector<std::optional<OpaqueCover>> covers;
 };
 
@@ -146,7 +161,7 @@ Hiding HidingOf(const std::vector<Mark>& previous, const std::vector<Mark>& curr
     }
     if (changed.empty()) return hiding;
     for (const Change& change : changed) hiding.isChanged[change.isCurrent][change.index] = true;
-    Covers covers(frame, texels);
+    Covers covers(frame, current, texels);
     for (std::size_t before = 0, now = 0;; ++before, ++now) {
         while (before < previous.size() && hiding.isChanged[0][before]) ++before;
         while (now < current.size() && hiding.isChanged[1][now]) ++now;

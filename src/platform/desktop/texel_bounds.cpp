@@ -100,8 +100,10 @@ bool MayCover(const Blit& blit) {
     if (blit.angle != 0) return false;
     // Not blended, it replaces every pixel of its bounds, scaled or not.
     if (blit.blend == SDL_BLENDMODE_NONE) return true;
-    return blit.blend == SDL_BLENDMODE_BLEND && IsLaidAsItIs(blit) && !blit.IsChanged() && blit.source.x >= 0 &&
-           blit.source.y >= 0;
+    // Laid as it is, it is changed only where tinted; this is asked of every blit that two frames share.
+    const SDL_Color& tint = blit.color;
+    return blit.blend == SDL_BLENDMODE_BLEND && IsLaidAsItIs(blit) && (tint.r & tint.g & tint.b & tint.a) == 255 &&
+           blit.source.x >= 0 && blit.source.y >= 0;
 }
 
 OpaqueCover TexelBounds::Cover(const Blit& blit) {
