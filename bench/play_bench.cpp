@@ -98,6 +98,14 @@ void OrdinaryPlay(Driver& driver) {
     PlayShippedLevels(driver, 12);
 }
 
+// The first two levels of ordinary play, few enough frames to count their instructions under callgrind.
+void TwoOrdinaryLevels(Driver& driver) {
+    for (const int level : {1, 13}) {
+        driver.StartLevel(level);
+        Autoplay(driver);
+    }
+}
+
 // A board of ordinary blocks, long after the hint began to pulse.
 void WaitForAMove(Driver& driver) {
     driver.StartLevel(ParseLevelDrawing(kOrdinaryLevel));
@@ -356,6 +364,7 @@ BENCHMARK_CAPTURE(OneLevelWithoutDrawing, 60, 60)->Unit(benchmark::kMillisecond)
 BENCHMARK(FirstLevelWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(LogicAndDrawList, WildPairAndFinale, WildPairAndFinale)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoftwareRenderer, OrdinaryPlay, OrdinaryPlay)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SoftwareRenderer, TwoOrdinaryLevels, TwoOrdinaryLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(SoftwareRenderer, WildPairAndFinale, WildPairAndFinale)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoftwareRendererAt4K, OrdinaryPlay, OrdinaryPlay)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoftwareRendererAt4K, WildPairAndFinale, WildPairAndFinale)->Unit(benchmark::kMillisecond);
