@@ -24,7 +24,7 @@ using Field = std::pair<std::string_view, Json>;
 
 // An object of these fields in this order. A braced list of pairs makes each pair an array of its own first, and an
 // answer on a level holds a few hundred objects: building and copying it cost about 4% of level 1's autoplay.
-Json Object(std::initializer_list<Field> fields) {
+Json ObjectOf(std::initializer_list<Field> fields) {
     Json object = Json::object();
     auto& inOrder = object.get_ref<Json::object_t&>();
     inOrder.reserve(fields.size());
@@ -38,13 +38,13 @@ Json ReportBlocks() {
         const Ref<HexaObject> block = GlobalDataManager::Instance()->BlockDataList.At(cell);
         if (!block) continue;
         const HexaObjectAttribute& attributes = block->Attr();
-        blocks.push_back(Object({{"x", cell.x},
-                                 {"y", cell.y},
-                                 {"type", attributes.blockType},
-                                 {"color", attributes.colorType},
-                                 {"obstacle", attributes.obstacleType},
-                                 {"layer", attributes.obstacleLayerType},
-                                 {"mode", attributes.modeIndex}}));
+        blocks.push_back(ObjectOf({{"x", cell.x},
+                                   {"y", cell.y},
+                                   {"type", attributes.blockType},
+                                   {"color", attributes.colorType},
+                                   {"obstacle", attributes.obstacleType},
+                                   {"layer", attributes.obstacleLayerType},
+                                   {"mode", attributes.modeIndex}}));
     }
     return blocks;
 }
@@ -56,12 +56,12 @@ Json ReportTiles() {
         if (!tile) continue;
         Json fences = Json::array();
         for (int side = 0; side < kSideCount; ++side) fences.push_back(tile->isFence[side] ? tile->fenceType[side] : 0);
-        tiles.push_back(Object({{"x", cell.x},
-                                {"y", cell.y},
-                                {"type", tile->Type()},
-                                {"top", tile->Attr().topLayerType},
-                                {"index", tile->Attr().tileIndex},
-                                {"fences", fences}}));
+        tiles.push_back(ObjectOf({{"x", cell.x},
+                                  {"y", cell.y},
+                                  {"type", tile->Type()},
+                                  {"top", tile->Attr().topLayerType},
+                                  {"index", tile->Attr().tileIndex},
+                                  {"fences", fences}}));
     }
     return tiles;
 }
