@@ -1,5 +1,6 @@
 #include "engine/pick.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,6 +8,24 @@
 #include "engine/node.h"
 
 namespace frelbix {
+namespace {
+
+// Every shape that exists, in no order: a pick looks only at their nodes, a few dozen of the level's thousand.
+std::vector<const PickShape*>& Existing() {
+    // Never destroyed, so that a shape which outlives the static objects still finds it.
+    static auto* const shapes = new std::vector<const PickShape*>;
+    return *shapes;
+}
+
+}  // namespace
+
+PickShape::PickShape(std::vector<Vec2> outline) : outline(std::move(outline)) {
+    Existing().push_back(this);
+}
+
+PickShape::~PickShape() {
+    std::erase(Existing(), this);
+}
 
 std::vector<Vec2> PickShape::Box(Vec2 size) {
     const Vec2 half = size / 2.0f;
@@ -33,7 +52,12 @@ bool PickShape::Contains(Vec2 localPoint) const {
 
 Ref<Node> Pick(Vec2 worldPoint) {
     const Vec2 point = worldPoint * kCanvasUnitsPerWorldUnit;
-    return FrontMost([point](const ShownNode& shown) {
+    std::vector<Node*> shaped;
+    shaped.reserve(Existing().size());
+    for (const PickShape* shape : Existing()) {
+        if (shape->IsEnabled()) shaped.push_back(shape->node.Get());
+    }
+    return FrontMostOf(shaped, [point](const ShownNode& shown) {
         const Ref<PickShape> shape = shown.node->Get<PickShape>();
         return shape && shape->IsEnabled() && shape->Contains(shown.appearance.placement.Invert(point));
     });

@@ -10,7 +10,8 @@ namespace frelbix {
 // Makes a node something that Pick can find: a convex outline, counter-clockwise, in the node's own units.
 class PickShape final : public Component {
 public:
-    explicit PickShape(std::vector<Vec2> outline) : outline(std::move(outline)) {}
+    explicit PickShape(std::vector<Vec2> outline);
+    ~PickShape() override;
 
     static std::vector<Vec2> Box(Vec2 size);
     // The first corner lies on the positive x axis.

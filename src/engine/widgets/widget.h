@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/event_signal.h"
@@ -20,6 +21,11 @@ struct PointerEvent {
 class Widget : public Component {
 public:
     using PointerSignal = Signal<const PointerEvent&>;
+
+    Widget();
+    ~Widget() override;
+    // Every widget that exists, in no order: finding the one under the pointer looks only at their nodes.
+    static const std::vector<const Widget*>& All();
 
     // While false the widget still covers what lies behind it, but hears nothing.
     bool interactable = true;

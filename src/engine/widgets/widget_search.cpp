@@ -44,7 +44,12 @@ std::optional<WidgetInfo> Describe(Node& node) {
 }  // namespace
 
 Ref<Widget> WidgetAt(Vec2 canvasPoint) {
-    Node* const front = FrontMost([canvasPoint](const ShownNode& shown) {
+    std::vector<Node*> nodes;
+    nodes.reserve(Widget::All().size());
+    for (const Widget* widget : Widget::All()) {
+        if (widget->IsRunning()) nodes.push_back(widget->node.Get());
+    }
+    Node* const front = FrontMostOf(nodes, [canvasPoint](const ShownNode& shown) {
         return shown.node->size != Vec2(0) && Covers(shown, canvasPoint) && Running<Widget>(*shown.node);
     });
     return front ? Running<Widget>(*front) : nullptr;
