@@ -143,6 +143,36 @@ TEST_F(SpaceTest, APickTakesTheFrontShapeWhateverWidgetsCoverIt) {
     EXPECT_FALSE(Pick({3, 0}));
 }
 
+// A pick looks only at the nodes that carry a shape, each down its own line of parents, and must see each as the
+// scene shows it: turned and moved with its parents, gone with a parent switched off or flattened, a child in front
+// of its parent at one depth, and the survivors in front of the scene's nodes at one depth.
+TEST_F(SpaceTest, APickSeesAShapeAsItsParentsShowIt) {
+    const Ref<Node> parent = Node::Create("parent"), shape = parent->AddChild("shape");
+    const Ref<Node> inner = shape->AddChild("inner");
+    shape->Add<PickShape>(PickShape::Box(Vec2(1)));
+    inner->Add<PickShape>(PickShape::Box(Vec2(0.5f)));
+    parent->localPosition = {2, 0, 0};
+    parent->rotation = 90;
+    shape->localPosition = {1, 0, 0};
+    EXPECT_EQ(Pick({2, 1}), inner);
+    EXPECT_EQ(Pick({2.4f, 1}), shape);
+    EXPECT_FALSE(Pick({3, 0}));
+
+    parent->localScale = {1, 0};
+    EXPECT_FALSE(Pick({2, 1}));
+    parent->localScale = {1, 1};
+    parent->SetActive(false);
+    EXPECT_FALSE(Pick({2, 1}));
+    parent->SetActive(true);
+
+    const Ref<Node> survivor = Node::Create("survivor");
+    survivor->Add<PickShape>(PickShape::Box(Vec2(10)));
+    survivor->SurviveSceneLoads();
+    EXPECT_EQ(Pick({2, 1}), survivor);
+    survivor->localPosition.z = 1;
+    EXPECT_EQ(Pick({2, 1}), inner);
+}
+
 // Picks and widget searches look for the front-most without sorting; they must agree with the drawing order.
 TEST_F(SpaceTest, OfEqualDepthsTheLaterInTheTreeIsInFrontForPicksAndWidgetsAlike) {
     const Ref<Node> tied = Node::Create("tied"), deep = Node::Create("deep");
