@@ -5,26 +5,17 @@
 #include <numbers>
 
 #include "engine/draw/scene_walk.h"
+#include "engine/existing.h"
 #include "engine/node.h"
 
 namespace frelbix {
-namespace {
-
-// Every shape that exists, in no order: a pick looks only at their nodes, a few dozen of the level's thousand.
-std::vector<const PickShape*>& Existing() {
-    // Never destroyed, so that a shape which outlives the static objects still finds it.
-    static auto* const shapes = new std::vector<const PickShape*>;
-    return *shapes;
-}
-
-}  // namespace
 
 PickShape::PickShape(std::vector<Vec2> outline) : outline(std::move(outline)) {
-    Existing().push_back(this);
+    Existing<PickShape>().push_back(this);
 }
 
 PickShape::~PickShape() {
-    std::erase(Existing(), this);
+    std::erase(Existing<PickShape>(), this);
 }
 
 std::vector<Vec2> PickShape::Box(Vec2 size) {
@@ -52,9 +43,11 @@ bool PickShape::Contains(Vec2 localPoint) const {
 
 Ref<Node> Pick(Vec2 worldPoint) {
     const Vec2 point = worldPoint * kCanvasUnitsPerWorldUnit;
+    // A pick looks only at the nodes that carry a shape, a few dozen of a level's thousand.
+    const std::vector<const PickShape*>& shapes = Existing<PickShape>();
     std::vector<Node*> shaped;
-    shaped.reserve(Existing().size());
-    for (const PickShape* shape : Existing()) {
+    shaped.reserve(shapes.size());
+    for (const PickShape* shape : shapes) {
         if (shape->IsEnabled()) shaped.push_back(shape->node.Get());
     }
     return FrontMostOf(shaped, [point](const ShownNode& shown) {

@@ -1,29 +1,21 @@
 #include "engine/widgets/widget.h"
 
 #include "engine/draw/text.h"
+#include "engine/existing.h"
 #include "engine/node.h"
 
 namespace frelbix {
-namespace {
-
-std::vector<const Widget*>& Existing() {
-    // Never destroyed, so that a widget which outlives the static objects still finds it.
-    static auto* const widgets = new std::vector<const Widget*>;
-    return *widgets;
-}
-
-}  // namespace
 
 Widget::Widget() {
-    Existing().push_back(this);
+    Existing<Widget>().push_back(this);
 }
 
 Widget::~Widget() {
-    std::erase(Existing(), this);
+    std::erase(Existing<Widget>(), this);
 }
 
 const std::vector<const Widget*>& Widget::All() {
-    return Existing();
+    return Existing<Widget>();
 }
 
 std::string Widget::Caption() const {
