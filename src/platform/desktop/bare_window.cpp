@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/desktop/sdl.h"
+#include "platform/desktop/shared_frame.h"
 #include "platform/desktop/window_path.h"
 #include "platform/frame_log.h"
 
@@ -32,12 +33,14 @@ public:
         if (HasGpu()) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
         if (renderer) texture.reset(SDL_CreateTextureFromSurface(renderer.get(), &file));
         if (renderer && !texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
-        if (!renderer && !SDL_GetWindowSurface(window)) {
+        if (!renderer) shared = SharedFrame::Open(window);
+        if (!renderer && !shared && !SDL_GetWindowSurface(window)) {
             throw std::runtime_error(std::string("cannot reach the window's pixels: ") + SDL_GetError());
         }
     }
 
     SDL_Renderer* Renderer() const { return renderer.get(); }
+    bool IsShared() const { return bool(shared); }
 
     void Show() {
         if (renderer) {
@@ -45,17 +48,31 @@ public:
             SDL_RenderPresent(renderer.get());
             return;
         }
-        SDL_Surface* const surface = SDL_GetWindowSurface(window);
+        if (shared) shared->Settle();
+        // The window manager maximises the window a moment after it shows.
+        int width = 0, height = 0;
+        SDL_GetWindowSizeInPixels(window, &width, &height);
+        if (shared && (shared->Surface().w != width || shared->Surface().h != height)) {
+            shared.reset();
+            shared = SharedFrame::Open(window);
+        }
+        SDL_Surface* const surface = shared ? &shared->Surface() : SDL_GetWindowSurface(window);
         if (!surface) return;
         if (!image || image->w != surface->w || image->h != surface->h) image = Fitted(file, *surface);
         if (image) SDL_BlitSurface(image.get(), nullptr, surface, nullptr);
-        SDL_UpdateWindowSurface(window);
+        const SDL_Rect whole{0, 0, surface->w, surface->h};
+        if (shared) {
+            shared->Send({&whole, 1});
+        } else {
+            SDL_UpdateWindowSurface(window);
+        }
     }
 
 private:
     SDL_Window* window;
     SDL_Surface& file;
     RendererPtr renderer;
+    std::unique_ptr<SharedFrame> shared;
     TexturePtr texture;
     SurfacePtr image;
 };
@@ -72,7 +89,7 @@ void ShowInBareWindow(const BareWindowSetup& setup) {
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_ShowWindow(window.get());
     BareFrames frames(window.get(), *file);
-    fmt::print("drawing onto the {}\n", DrawingPath(window.get(), frames.Renderer()));
+    fmt::print("drawing onto the {}\n", DrawingPath(window.get(), frames.Renderer(), frames.IsShared()));
     std::fflush(stdout);
 
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(setup.seconds);

@@ -95,6 +95,7 @@ Window::~Window() {
     if (painter) painter->Close();
     painter.reset();
     renderer.reset();
+    sharedFrame.reset();
     window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -102,12 +103,16 @@ Window::~Window() {
 bool Window::PreparePainter() {
     if (painter) return true;
     // Straight onto the window's own pixels, so that only the changed ones need to be sent.
-    SDL_Surface* const surface = software ? SDL_GetWindowSurface(window.get()) : nullptr;
+    if (software && !sharedFrame) sharedFrame = SharedFrame::Open(window.get());
+    SDL_Surface* const surface = sharedFrame ? &sharedFrame->Surface()
+                                 : software  ? SDL_GetWindowSurface(window.get())
+                                             : nullptr;
     if (surface) renderer.reset(SDL_CreateSoftwareRenderer(surface));
     if (!renderer) return false;
     painter.emplace(Painter::Target{renderer.get(), surface}, drawings, fonts);
     // Once, for the figures measured in a window to name.
-    if (!hasNamedPath) Log::Info("[Window] Drawing onto the {}", DrawingPath(window.get(), renderer.get()));
+    if (!hasNamedPath)
+        Log::Info("[Window] Drawing onto the {}", DrawingPath(window.get(), renderer.get(), bool(sharedFrame)));
     hasNamedPath = true;
     return true;
 }
@@ -118,6 +123,8 @@ void Window::Present(const DrawList& frame, Vec2 canvasSize) {
     if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED || !PreparePainter()) return;
     const bool takesTime = std::exchange(takesTimeForNext, false);
     if (takesTime) painter->TakeTimeForNextFrame();
+    // The server may still be copying the last frame out of the pixels that this one changes.
+    if (sharedFrame) sharedFrame->Settle();
     const std::vector<SDL_Rect> drawn = painter->Paint(frame, canvas);
     // They wrote that screen's texts, and none after it takes the time.
     if (takesTime) fonts.LetHelpersGo();
@@ -129,7 +136,9 @@ void Window::Present(const DrawList& frame, Vec2 canvasSize) {
     drewLastFrame = true;
     littleChangeDoze = isLittle && isDozing ? NextDoze(littleChangeDoze, *step) : kLittleChangeDozeMilliseconds;
     if (!isLittle) stillFrames = 0;
-    if (software) {
+    if (software && sharedFrame) {
+        sharedFrame->Send(drawn);
+    } else if (software) {
         SDL_UpdateWindowSurfaceRects(window.get(), drawn.data(), static_cast<int>(drawn.size()));
     } else {
         SDL_RenderPresent(renderer.get());
@@ -214,6 +223,7 @@ void Window::Handle(const SDL_WindowEvent& event, std::vector<InputEvent>& event
             // Every raster is of the wrong size now, and the window's pixels are about to be replaced.
             painter.reset();
             if (software) renderer.reset();
+            sharedFrame.reset();
             break;
     }
 }

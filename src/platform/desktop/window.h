@@ -10,6 +10,7 @@
 #include "platform/desktop/drawings.h"
 #include "platform/desktop/font_book.h"
 #include "platform/desktop/painter.h"
+#include "platform/desktop/shared_frame.h"
 #include "platform/desktop/window_placement.h"
 #include "platform/input_event.h"
 
@@ -69,6 +70,8 @@ private:
     Drawings drawings;
     FontBook fonts;
     WindowPtr window;
+    // The window's pixels where X shares them; else SDL's window surface holds them.
+    std::unique_ptr<SharedFrame> sharedFrame;
     RendererPtr renderer;
     std::optional<Painter> painter;
     bool software;

@@ -33,12 +33,15 @@ bool HasGpu() {
 }
 
 // A window surface that SDL draws through a renderer of its own has that renderer attached to the window.
-std::string DrawingPath(SDL_Window* window, SDL_Renderer* renderer) {
+std::string DrawingPath(SDL_Window* window, SDL_Renderer* renderer, bool isShared) {
     const char* const driver = SDL_GetCurrentVideoDriver();
     const std::string video = driver ? driver : "no video driver";
     SDL_Renderer* const attached = SDL_GetRenderer(window);
     SDL_RendererInfo info{};
-    if (!attached || SDL_GetRendererInfo(attached, &info) != 0) return "window surface, software (" + video + ")";
+    if (!attached || SDL_GetRendererInfo(attached, &info) != 0) {
+        return std::string(isShared ? "window surface shared with the server" : "window surface") + ", software (" +
+               video + ")";
+    }
     if (attached == renderer) return std::string(info.name) + " renderer (" + video + ")";
     return "window surface through SDL's " + std::string(info.name) + " renderer (" + video + ")";
 }

@@ -20,7 +20,8 @@ Uint32 WindowFlags(bool maximised);
 // slower and larger than drawing in software.
 bool HasGpu();
 
-// What the window's pixels go through, given the renderer that draws them, for a measurement to name.
-std::string DrawingPath(SDL_Window* window, SDL_Renderer* renderer);
+// What the window's pixels go through, given the renderer that draws them and whether they lie in memory shared with
+// the display's server (`SharedFrame`), for a measurement to name.
+std::string DrawingPath(SDL_Window* window, SDL_Renderer* renderer, bool isShared);
 
 }  // namespace frelbix
