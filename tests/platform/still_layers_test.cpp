@@ -22,10 +22,13 @@ std::size_t ResidentBytes() {
 // holds something and drawn over with `ink`, and taken once drawn where the picture takes it.
 class StillLayersTest : public testing::Test {
 protected:
-    void Frame(std::vector<SDL_Rect> damage, std::uint32_t ink) {
+    // Returns the pieces, as they were split.
+    std::vector<StillLayers::Piece> Frame(std::vector<SDL_Rect> damage, std::uint32_t ink) {
+        std::vector<StillLayers::Piece> pieces;
         layers.Prepare(frame, damage, whole);
         for (const SDL_Rect& area : damage) {
             for (const StillLayers::Piece& piece : layers.Split(area)) {
+                pieces.push_back(piece);
                 if (piece.given > 0) layers.Give(piece.area);
                 // What moves over the layers.
                 if (ink != 0) SDL_FillRect(screen.get(), &piece.area, ink);
@@ -36,6 +39,7 @@ protected:
             }
         }
         layers.Finish();
+        return pieces;
     }
 
     std::uint32_t PixelAt(int x, int y) const {
@@ -46,7 +50,7 @@ protected:
     StillLayers layers{*screen};
     const SDL_Rect whole{0, 0, kSide, kSide};
     // One blit at the back, which the picture holds once it has stood still; nothing is drawn over it.
-    const std::vector<Blit> frame{Blit{.target = whole}};
+    std::vector<Blit> frame{Blit{.target = whole, .clip = whole}};
 };
 
 // A picture that holds nothing yet takes no memory: while the first layers stand still, before any band is taken, and
@@ -64,6 +68,22 @@ TEST_F(StillLayersTest, APictureTakesMemoryOnlyForTheBandsThatItHasTaken) {
     Frame({{10, 10, 40, 40}, {10, kSide - 50, 40, 40}}, 0);
     EXPECT_EQ(PixelAt(20, 20), kBack);
     EXPECT_EQ(PixelAt(20, kSide - 40), kBack);
+}
+
+// A screen whose opaque backdrop comes over the last one, as a loading screen does over the lobby it leaves: what the
+// picture held can no longer be seen, so it is neither laid nor taken again under the new backdrop, and its pages go.
+TEST_F(StillLayersTest, LetsGoOfWhatAnOpaqueLayerOverItHidesWholly) {
+    SDL_FillRect(screen.get(), nullptr, 0xff336699);
+    const std::size_t before = ResidentBytes();
+    for (int i = 0; i < 24; ++i) Frame({}, 0);
+    ASSERT_GT(ResidentBytes() - before, kPictureBytes * 3 / 4);
+
+    frame.push_back(Blit{.target = whole, .blend = SDL_BLENDMODE_NONE, .clip = whole});
+    for (const StillLayers::Piece& piece : Frame({whole}, 0xffcc2200)) {
+        EXPECT_EQ(piece.given, 0u);
+        EXPECT_EQ(piece.take, 0u);
+    }
+    EXPECT_LT(ResidentBytes() - before, kPictureBytes / 4);
 }
 
 }  // namespace

@@ -20,6 +20,20 @@ std::size_t CommonStart(const std::vector<std::uint64_t>& a, const std::vector<s
     return static_cast<std::size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
 }
 
+// How many blits lie under the topmost one that replaces every pixel of the kept columns, such as a screen's opaque
+// backdrop over the last screen's; none if no blit does.
+std::size_t HiddenUnder(const std::vector<Blit>& frame, const SDL_Rect& kept) {
+    for (std::size_t i = frame.size(); i-- > 0;) {
+        const SDL_Rect bounds = frame[i].Bounds();
+        SDL_Rect covered{};
+        if (frame[i].blend == SDL_BLENDMODE_NONE && SDL_IntersectRect(&bounds, &kept, &covered) &&
+            SDL_RectEquals(&covered, &kept)) {
+            return i;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 StillLayers::StillLayers(SDL_Surface& screen) : screen(screen) {}
@@ -41,11 +55,14 @@ void StillLayers::Prepare(const std::vector<Blit>& frame, std::vector<SDL_Rect>&
     previous = std::move(fingerprints);
     // A blit that changed lets go only of itself and what lies over it.
     if (const std::size_t same = CommonStart(held, previous); same < held.size()) Keep(same);
+    // Layers that a later one hides wholly are never seen through it, and taking them would draw them only for that.
+    const std::size_t hidden = HiddenUnder(frame, kept);
+    if (!held.empty() && held.size() <= hidden) LetGoHidden();
 
     // What stood still through the last few frames, if that is more than the picture holds, by enough to be worth
     // taking it again.
     const std::size_t quiet = frames < kFramesToStandStill ? 0 : std::ranges::min(recentCommon);
-    if (quiet >= held.size() + (held.empty() ? 1 : kWorthTakingAgain)) GrowTo(quiet);
+    if (quiet > hidden && quiet >= held.size() + (held.empty() ? 1 : kWorthTakingAgain)) GrowTo(quiet);
     if (held.empty() || isWhole) return;
 
     const auto next = std::ranges::find_if(bandHolds, [&](std::size_t holds) { return holds != held.size(); });
@@ -74,6 +91,12 @@ void StillLayers::NewPicture() {
     if (!pixels) return;
     picture.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), kept.w, kept.h, 32, pitch, screen.format->format));
     if (!picture) pixels.reset();
+}
+
+// A new screen over the last one, which is about to leave: the pages taken of it go back at once.
+void StillLayers::LetGoHidden() {
+    Keep(0);
+    NewPicture();
 }
 
 // The bands keep what they hold, since the start of `held` stays the same.

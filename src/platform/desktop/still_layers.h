@@ -62,6 +62,7 @@ private:
     void Wake();
     void KeepOver(const SDL_Rect& columns);
     void NewPicture();
+    void LetGoHidden();
     void GrowTo(std::size_t count);
     void Keep(std::size_t count);
     SDL_Rect Band(int index) const;
