@@ -287,6 +287,30 @@ TEST_F(TextureCacheTest, TextsLeaveBeforePicturesThatWereUsedLongerAgo) {
     EXPECT_TRUE(cache.Find(picture));
 }
 
+// The last screen's large pictures, which the window shows until the new screen draws, leave as soon as a frame has
+// found every raster that it shows and not them, over the budget; what it shows stays, and so do small pictures.
+TEST_F(TextureCacheTest, LargePicturesThatThisFrameDoesNotShowLeaveAtOnceOverTheBudget) {
+    constexpr PixelSize kSmall{100, 100}, kBig{200, 200};
+    TextureCache cache{renderer.get(), 400'000};
+    const RasterKey first{.picture = 1, .pixels = kBig}, shown{.picture = 2, .pixels = kBig},
+        last{.picture = 3, .pixels = kBig}, small{.picture = 4, .pixels = kSmall};
+    for (const RasterKey& key : {first, shown, last, small}) cache.Add(key, NewSurface(key.pixels));
+    cache.BeginFrame();
+    ASSERT_TRUE(cache.Find(shown));
+
+    cache.DropLargeUnshown();
+    EXPECT_FALSE(cache.Find(first));
+    EXPECT_FALSE(cache.Find(last));
+    EXPECT_TRUE(cache.Find(shown));
+    EXPECT_TRUE(cache.Find(small));
+
+    TextureCache roomy{renderer.get(), 1'000'000};
+    roomy.Add(first, NewSurface(kBig));
+    roomy.BeginFrame();
+    roomy.DropLargeUnshown();
+    EXPECT_TRUE(roomy.Find(first));
+}
+
 // A panel at a size that it passed through while its popup opened, and the rough stand-in of a background, leave once
 // no frame has used them for a while, whether frames go on or the screen stands still; what is shown stays.
 TEST_F(TextureCacheTest, RastersThatNoFrameUsedForAWhileLeave) {

@@ -141,6 +141,7 @@ std::vector<SDL_Rect> Painter::PaintFrame(const DrawList& frame, Vec2 canvasSize
     for (const DrawCommand& command : frame) {
         std::visit([&](const auto& shape) { Resolve(command, shape); }, command.shape);
     }
+    StartAsideNow();
     if (WaitsForRough(isSameCanvas)) return {};
     // Only the room for foreseen rasters goes by it, and once they are all taken, none comes again.
     if (!foreseen.HasBegun() || foreseen.HasAnyLeft()) shownBytes = BytesShown(blits);
@@ -327,13 +328,27 @@ std::size_t Painter::RoomForForeseen() const {
     return held < foreseen.Room() ? foreseen.Room() - held : 0;
 }
 
-// One that is foreseen is being read already.
+// One that is foreseen is being read already. The others start once the whole frame is resolved, when it is known which
+// rasters it shows.
 void Painter::StartAside(Picture picture, Vec2 area, const RasterKey& key) {
     askedAside.insert(key);
     if (inTheMaking.contains(key)) return;
     cache.Reserve(key);
     std::future<ScannedSurface> read = foreseen.Take(key);
-    inTheMaking[key] = read.valid() ? std::move(read) : drawings.RasteriseAside(picture, area, key.pixels);
+    if (!read.valid()) toStart.push_back({picture, area, key});
+    inTheMaking[key] = std::move(read);
+}
+
+// A new screen's large pictures are drawn in surfaces of their own as soon as they start, so the last screen's, which
+// this frame no longer shows, leave first rather than a frame later: the two screens' are never held together.
+void Painter::StartAsideNow() {
+    const auto isLarge = [](const Aside& aside) {
+        return aside.key.pixels.width * aside.key.pixels.height > kMostPixelsAtOnce;
+    };
+    if (std::ranges::any_of(toStart, isLarge)) cache.DropLargeUnshown();
+    for (const Aside& aside : std::exchange(toStart, {})) {
+        inTheMaking[aside.key] = drawings.RasteriseAside(aside.picture, aside.area, aside.key.pixels);
+    }
 }
 
 // When a whole screen is new, the rest of it appears a frame later rather than holding this one up. The time that the

@@ -89,6 +89,7 @@ private:
     std::size_t RoomForForeseen() const;
     // Unless it is being made already.
     void StartAside(Picture picture, Vec2 area, const RasterKey& key);
+    void StartAsideNow();
     void CollectFinishedRasters();
     // Notes a frame that leaves a picture or text out for lack of time.
     bool HasTimeToRasterise();
@@ -114,6 +115,13 @@ private:
     std::map<RasterKey, int> askedBefore;  // for how many frames in a row each exact size was wanted
     std::map<RasterKey, int> askedNow;
     std::map<RasterKey, std::future<ScannedSurface>> inTheMaking;
+    // Of those, the ones that this frame asked for, to be started once it has found every raster that it shows.
+    struct Aside {
+        Picture picture;
+        Vec2 area;
+        RasterKey key;
+    };
+    std::vector<Aside> toStart;
     std::set<RasterKey> askedAside;  // of those, the ones that this frame asked for
     std::chrono::steady_clock::time_point frameStart;
     std::chrono::steady_clock::duration lastDrawing{};

@@ -105,6 +105,23 @@ void TextureCache::BeginFrame(Clock::time_point now) {
     if (bytes > budgetBytes) DropUnused();
 }
 
+void TextureCache::DropLargeUnshown() {
+    if (bytes <= budgetBytes) return;
+    bool hasDropped = false;
+    for (auto entry = rasters.begin(); entry != rasters.end();) {
+        const auto next = std::next(entry);
+        const PixelSize size = entry->second.size;
+        if (bytes <= budgetBytes * 3 / 4) break;
+        if (entry->first.text.empty() && size.width * size.height > kMostPixelsMadeAtOnce &&
+            entry->second.lastUse < frame) {
+            Drop(entry);
+            hasDropped = true;
+        }
+        entry = next;
+    }
+    if (hasDropped) malloc_trim(0);
+}
+
 void TextureCache::StandStill(Clock::time_point now) {
     DropLongUnused(now, frame);
 }

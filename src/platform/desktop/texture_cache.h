@@ -72,6 +72,9 @@ public:
     void Release(const RasterKey& key);
 
     void BeginFrame(Clock::time_point now = Clock::now());
+    // Over the budget, the large pictures that this frame has not used leave at once, though the last frame used them:
+    // a screen that the next has replaced, whose pixels the window still shows until the new one draws.
+    void DropLargeUnshown();
     // In place of a frame, while the screen shows the last one still: what it shows stays however long it stands.
     void StandStill(Clock::time_point now = Clock::now());
 
