@@ -288,17 +288,23 @@ TEST_F(TextureCacheTest, TextsLeaveBeforePicturesThatWereUsedLongerAgo) {
 }
 
 // The last screen's large pictures, which the window shows until the new screen draws, leave as soon as a frame has
-// found every raster that it shows and not them, over the budget; what it shows stays, and so do small pictures.
+// found every raster that it shows and not them, over the budget; what it shows stays, and so do small pictures and
+// one read ahead for a screen to come, which no frame has asked for yet.
 TEST_F(TextureCacheTest, LargePicturesThatThisFrameDoesNotShowLeaveAtOnceOverTheBudget) {
     constexpr PixelSize kSmall{100, 100}, kBig{200, 200};
     TextureCache cache{renderer.get(), 400'000};
     const RasterKey first{.picture = 1, .pixels = kBig}, shown{.picture = 2, .pixels = kBig},
-        last{.picture = 3, .pixels = kBig}, small{.picture = 4, .pixels = kSmall};
-    for (const RasterKey& key : {first, shown, last, small}) cache.Add(key, NewSurface(key.pixels));
+        last{.picture = 3, .pixels = kBig}, small{.picture = 4, .pixels = kSmall}, ahead{.picture = 5, .pixels = kBig};
+    for (const RasterKey& key : {first, shown, last, small}) {
+        cache.Add(key, NewSurface(key.pixels));
+        cache.Find(key);
+    }
+    cache.Add(ahead, NewSurface(kBig));
     cache.BeginFrame();
     ASSERT_TRUE(cache.Find(shown));
 
     cache.DropLargeUnshown();
+    EXPECT_TRUE(cache.Find(ahead));
     EXPECT_FALSE(cache.Find(first));
     EXPECT_FALSE(cache.Find(last));
     EXPECT_TRUE(cache.Find(shown));

@@ -50,6 +50,7 @@ const Raster* TextureCache::Find(const RasterKey& key) {
     if (found == rasters.end()) return nullptr;
     found->second.lastUse = frame;
     found->second.lastUseTime = frameTime;
+    found->second.isFound = true;
     return &found->second;
 }
 
@@ -112,7 +113,7 @@ void TextureCache::DropLargeUnshown() {
         const auto next = std::next(entry);
         const PixelSize size = entry->second.size;
         if (bytes <= budgetBytes * 3 / 4) break;
-        if (entry->first.text.empty() && size.width * size.height > kMostPixelsMadeAtOnce &&
+        if (entry->first.text.empty() && size.width * size.height > kMostPixelsMadeAtOnce && entry->second.isFound &&
             entry->second.lastUse < frame) {
             Drop(entry);
             hasDropped = true;

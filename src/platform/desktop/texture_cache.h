@@ -38,6 +38,7 @@ struct Raster {
     std::uint64_t serial = 0;  // never used twice, unlike an address
     std::uint64_t lastUse = 0;
     std::chrono::steady_clock::time_point lastUseTime;
+    bool isFound = false;  // by a frame, rather than only made or read ahead for one
 };
 
 // Keeps rasters within a budget by dropping those that have gone unused the longest. Rasters that are being made
@@ -72,8 +73,9 @@ public:
     void Release(const RasterKey& key);
 
     void BeginFrame(Clock::time_point now = Clock::now());
-    // Over the budget, the large pictures that this frame has not used leave at once, though the last frame used them:
-    // a screen that the next has replaced, whose pixels the window still shows until the new one draws.
+    // Over the budget, the large pictures that an earlier frame found and this one has not leave at once, though the
+    // last frame used them: a screen that the next has replaced, whose pixels the window still shows until the new one
+    // draws. One read ahead for a screen to come stays.
     void DropLargeUnshown();
     // In place of a frame, while the screen shows the last one still: what it shows stays however long it stands.
     void StandStill(Clock::time_point now = Clock::now());
