@@ -329,12 +329,14 @@ std::size_t Painter::RoomForForeseen() const {
 }
 
 // One that is foreseen is being read already. The others start once the whole frame is resolved, when it is known which
-// rasters it shows.
+// rasters it shows, but for those of the first screen after the boot's, which is given the time to write every text
+// meanwhile, and is complete only once they are there.
 void Painter::StartAside(Picture picture, Vec2 area, const RasterKey& key) {
     askedAside.insert(key);
     if (inTheMaking.contains(key)) return;
     cache.Reserve(key);
     std::future<ScannedSurface> read = foreseen.Take(key);
+    if (!read.valid() && hasAllTheTime) read = drawings.RasteriseAside(picture, area, key.pixels);
     if (!read.valid()) toStart.push_back({picture, area, key});
     inTheMaking[key] = std::move(read);
 }
