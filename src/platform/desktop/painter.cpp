@@ -150,6 +150,7 @@ std::vector<SDL_Rect> Painter::PaintFrame(const DrawList& frame, Vec2 canvasSize
     ClipDamage(damage, size);
     if (isSameCanvas) longestStep = damageTracker.LongestStep();
     if (!isSameCanvas || (!target.surface && !damage.empty())) damage = {{0, 0, size.width, size.height}};
+    LetGoOfWhatLeft(damage);
     if (stillLayers) stillLayers->Prepare(blits, damage, box.pixels);
     const auto drawingStart = std::chrono::steady_clock::now();
     std::vector<PaintedArea> painted;
@@ -351,6 +352,13 @@ void Painter::StartAsideNow() {
     for (const Aside& aside : std::exchange(toStart, {})) {
         inTheMaking[aside.key] = drawings.RasteriseAside(aside.picture, aside.area, aside.key.pixels);
     }
+}
+
+// A frame that draws the whole window, as when a popup and its shade have gone, may take all of the kept layers beside
+// what it shows, so the popup's large pictures, which it no longer shows, leave first rather than with the next frame.
+void Painter::LetGoOfWhatLeft(const std::vector<SDL_Rect>& damage) {
+    const SDL_Rect window{0, 0, size.width, size.height};
+    if (damage.size() == 1 && SDL_RectEquals(&damage.front(), &window)) cache.DropLargeUnshown();
 }
 
 // When a whole screen is new, the rest of it appears a frame later rather than holding this one up. The time that the

@@ -90,6 +90,7 @@ private:
     // Unless it is being made already.
     void StartAside(Picture picture, Vec2 area, const RasterKey& key);
     void StartAsideNow();
+    void LetGoOfWhatLeft(const std::vector<SDL_Rect>& damage);
     void CollectFinishedRasters();
     // Notes a frame that leaves a picture or text out for lack of time.
     bool HasTimeToRasterise();
