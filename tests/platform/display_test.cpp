@@ -215,6 +215,60 @@ TEST_F(DisplayTest, ANewScreenOfManyPicturesIsCompletedAsideAndLooksAsIfDrawnAtO
     EXPECT_EQ(differences, 0);
 }
 
+// A frame takes the blits of the commands that equal the last frame's again. Each case leads to frames that must come
+// out as a frame drawn afresh shows them, once what they ask for is made: a picture coming to rest at a size whose
+// raster is made aside, more texts than a frame has the time to write, the same commands on another canvas, and blocks
+// that changed while a large picture's stand-in was waited for.
+TEST_F(DisplayTest, FramesThatRepeatMostOfTheLastComeOutAsIfDrawnAfresh) {
+    const auto scaled = [](float scale) {
+        DrawCommand command = Show("block/plain@red", Vec2(0), Vec2(60));
+        command.placement.scale = Vec2(scale);
+        return command;
+    };
+    DrawList texts;
+    for (int i = 0; i < 80; ++i) {
+        texts.push_back({TextShape{fmt::format("Line {} Жук", i), {-95, float(i % 20) * 10 - 95}, Font::Latin, 12, 1},
+                         {Vec2(float(i / 20) * 45, 0), Vec2(1), 0},
+                         kWhite});
+    }
+    const DrawList blocks = {Show("block/plain@red", {-60, -60}, Vec2(30)),
+                             Show("block/plain@blue", {-60, 60}, Vec2(30))};
+    const DrawList retinted = {Show("background/game", {60, 60}, Vec2(150)),
+                               Show("block/plain@blue", {-60, -60}, Vec2(30)),
+                               Show("block/plain@blue", {-60, 60}, Vec2(30))};
+    struct Step {
+        DrawList frame;
+        Vec2 canvas = kCanvas;
+    };
+    struct Case {
+        const char* name;
+        float pixelsPerUnit;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"coming to rest", 5, {{{scaled(1)}}, {{scaled(1.25f)}}}},
+        {"texts", 1, {{texts}}},
+        {"another canvas", 1, {{blocks}, {blocks, {260, 200}}}},
+        {"a stand-in waited for", 5, {{blocks}, {retinted}}},
+    };
+    for (const Case& test : cases) {
+        OffscreenDisplay paced(resources, /*sharp=*/false);
+        paced.SetPixelsPerUnit(test.pixelsPerUnit);
+        for (const Step& step : test.steps) {
+            OffscreenDisplay sharp(resources);
+            sharp.SetPixelsPerUnit(test.pixelsPerUnit);
+            sharp.Present(step.frame, step.canvas);
+            int differences = -1;
+            for (int frame = 0; frame < 200 && differences != 0; ++frame) {
+                paced.Present(step.frame, step.canvas);
+                differences = CountDifferences(paced, sharp);
+                if (differences != 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            EXPECT_EQ(differences, 0) << test.name << ", step " << &step - test.steps.data();
+        }
+    }
+}
+
 // Even a rough stand-in for a picture as large as the screen is made aside: the screen before stays meanwhile.
 TEST_F(DisplayTest, ANewBackgroundKeepsTheScreenBeforeUntilItsStandInIsMade) {
     constexpr float kPixelsPerUnit = 5;

@@ -281,5 +281,31 @@ TEST(PainterTest, TextsWrittenSideBySideAreThoseWrittenOneAtATime) {
     EXPECT_NE(std::ranges::count(drawn[true], 0), std::ssize(drawn[true])) << "nothing was written";
 }
 
+// The same commands on another canvas lie elsewhere in the same window, so no blit of the canvas before is taken
+// again.
+TEST(PainterTest, TheSameCommandsOnAnotherCanvasLookAsIfDrawnAfresh) {
+    constexpr PixelSize kWindow{300, 200};
+    Drawings drawings(std::make_shared<Resources>(Resources::DefaultRoot()));
+    FontBook fonts;
+    const DrawList frame = {
+        {PictureShape{"block/plain@red", Rect::Centered(Vec2(0), Vec2(60))}, {{-40, -30}}, kWhite},
+        {PictureShape{"block/plain@blue", Rect::Centered(Vec2(0), Vec2(40))}, {{50, 40}}, kWhite.WithAlpha(0.5f)},
+        {TextShape{"Hex 26", {-60, 60}, Font::Latin, 20, 2}, {}, kWhite},
+    };
+    const auto newScreen = [&] {
+        return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, kWindow.width, kWindow.height, 32, SDL_PIXELFORMAT_RGB888));
+    };
+    const SurfacePtr screen = newScreen();
+    const RendererPtr renderer(SDL_CreateSoftwareRenderer(screen.get()));
+    Painter painter({renderer.get(), screen.get(), true}, drawings, fonts);
+    for (const Vec2 canvas : {kCanvas, Vec2(260, 200), Vec2(200, 160), kCanvas}) {
+        const SurfacePtr fresh = newScreen();
+        const RendererPtr freshRenderer(SDL_CreateSoftwareRenderer(fresh.get()));
+        Painter({freshRenderer.get(), fresh.get(), true}, drawings, fonts).Paint(frame, canvas);
+        painter.Paint(frame, canvas);
+        EXPECT_EQ(CountDifferences(*screen, *fresh), 0) << canvas.x << " x " << canvas.y;
+    }
+}
+
 }  // namespace
 }  // namespace frelbix

@@ -359,5 +359,24 @@ TEST_F(TextureCacheTest, AFrameAfterALongRestKeepsWhatTheFrameBeforeShowed) {
     EXPECT_TRUE(cache.Find(shown));
 }
 
+// A frame that takes the last frame's blits again uses their rasters without finding them: they must stay as long as
+// such frames show them, and a raster that leaves is counted, so that no frame takes a blit of one that has gone.
+TEST_F(TextureCacheTest, ARasterUsedAgainWithoutFindingItStaysAndOneThatLeavesIsCounted) {
+    using namespace std::chrono_literals;
+    const auto start = TextureCache::Clock::now();
+    const RasterKey kept{.picture = 1, .pixels = {90, 90}}, left{.picture = 2, .pixels = {90, 90}};
+    TextureCache roomy{renderer.get()};
+    roomy.BeginFrame(start);
+    const Raster* const raster = roomy.Add(kept, NewSurface({90, 90}));
+    roomy.Add(left, NewSurface({90, 90}));
+    for (int second = 1; second <= 4; ++second) {
+        roomy.BeginFrame(start + second * 1s);
+        roomy.Use(*raster);
+    }
+    EXPECT_EQ(roomy.Find(kept), raster);
+    EXPECT_FALSE(roomy.Find(left));
+    EXPECT_EQ(roomy.Drops(), 1u);
+}
+
 }  // namespace
 }  // namespace frelbix

@@ -6,6 +6,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "platform/desktop/damage_cover.h"
+#include "platform/desktop/rect_tests.h"
 
 namespace frelbix {
 namespace {
@@ -14,6 +15,13 @@ using Mark = DamageTracker::Mark;
 
 std::uint64_t Mix(std::uint64_t hash, int value) {
     return std::rotl((hash ^ static_cast<std::uint32_t>(value)) * 0xbf58476d1ce4e5b9, 29);
+}
+
+// The blit's fingerprint from its look's.
+std::uint64_t FingerprintOf(const Blit& blit, std::uint64_t look) {
+    std::uint64_t hash = look;
+    for (const int value : {blit.target.x, blit.target.y, std::bit_cast<int>(blit.color)}) hash = Mix(hash, value);
+    return hash;
 }
 
 // One mark that differs between the frames: of the frame before, or of this one, and its place in that frame.
@@ -135,13 +143,6 @@ public:
     }
 
 private:
-    // As a non-empty rectangle's intersection with the bounds equal to itself, tested inline: a busy frame asks it of
-    // every change against every cover laid after it, and the calls into SDL were most of the search.
-    static bool LiesWithin(const SDL_Rect& rect, const SDL_Rect& bounds) {
-        return rect.x >= bounds.x && rect.y >= bounds.y && rect.x + rect.w <= bounds.x + bounds.w &&
-               rect.y + rect.h <= bounds.y + bounds.h;
-    }
-
     const std::vector<Blit>& frame;
     const std::vector<Mark>& marks;
     TexelBounds& texels;
@@ -272,14 +273,11 @@ SDL_Rect Blit::Bounds() const {
         bounds.x += (target.w - bounds.w) / 2;
         bounds.y += (target.h - bounds.h) / 2;
     }
-    SDL_Rect visible{};
-    return SDL_IntersectRect(&bounds, &clip, &visible) ? visible : SDL_Rect{};
+    return Intersection(bounds, clip);
 }
 
 std::uint64_t Blit::Fingerprint() const {
-    std::uint64_t hash = LookFingerprint();
-    for (const int value : {target.x, target.y, std::bit_cast<int>(color)}) hash = Mix(hash, value);
-    return hash;
+    return FingerprintOf(*this, LookFingerprint());
 }
 
 std::uint64_t Blit::LookFingerprint() const {
@@ -306,16 +304,19 @@ void Blit::Draw(SDL_Renderer* renderer, const SDL_Rect& visible) const {
     SDL_RenderCopyEx(renderer, texture, &source, &target, angle, nullptr, flip);
 }
 
-std::vector<SDL_Rect> DamageTracker::Compare(const std::vector<Blit>& frame) {
+std::vector<SDL_Rect> DamageTracker::Compare(const std::vector<Blit>& frame, std::span<const std::uint32_t> sameAs) {
     texels.BeginFrame();
     std::vector<Mark> current;
     current.reserve(frame.size());
-    for (const Blit& blit : frame) {
-        current.push_back({blit.Fingerprint(),
-                           blit.LookFingerprint(),
-                           {blit.target.x, blit.target.y},
-                           blit.color,
-                           texels.Shown(blit)});
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        if (i < sameAs.size() && sameAs[i] < previous.size()) {
+            current.push_back(previous[sameAs[i]]);
+            continue;
+        }
+        const Blit& blit = frame[i];
+        const std::uint64_t look = blit.LookFingerprint();
+        current.push_back(
+            {FingerprintOf(blit, look), look, {blit.target.x, blit.target.y}, blit.color, texels.Shown(blit)});
     }
     std::optional<std::vector<Change>> changed = ChangedInPlace(previous, current);
     if (!changed) changed = ChangedBetween(previous, current);

@@ -80,7 +80,9 @@ class DamageTracker {
 public:
     // Rectangles that do not overlap; none if the frame looks like the one before. A blit counts only where its
     // picture shows: the hint's sides are thin lines along a block's edge, each in a square as large as the block.
-    std::vector<SDL_Rect> Compare(const std::vector<Blit>& frame);
+    // `sameAs`, where given, holds for each blit its place among those compared last that it equals, else any place
+    // beyond them: its mark is then the one worked out for that.
+    std::vector<SDL_Rect> Compare(const std::vector<Blit>& frame, std::span<const std::uint32_t> sameAs = {});
     // How far anything moved, in pixels, and how far any channel of a colour or alpha stepped, in 255ths.
     struct Step {
         int pixels = 0, colour = 0;

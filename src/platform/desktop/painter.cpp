@@ -7,6 +7,7 @@
 #include "platform/desktop/font_book.h"
 #include "platform/desktop/lines_side_by_side.h"
 #include "platform/desktop/plain_blit.h"
+#include "platform/desktop/rect_tests.h"
 #include "platform/desktop/rounding.h"
 #include "platform/desktop/window_fill.h"
 
@@ -127,7 +128,7 @@ std::vector<SDL_Rect> Painter::PaintFrame(const DrawList& frame, Vec2 canvasSize
     hasRasterised = false;
     hasAllTheTime = std::exchange(hasTimeForNext, false);
     isLeftOut = false;
-    shownFrame = frame;
+    const DrawList before = std::exchange(shownFrame, frame);
 
     box = Letterbox(canvasSize, size);
     cache.BeginFrame();
@@ -136,17 +137,18 @@ std::vector<SDL_Rect> Painter::PaintFrame(const DrawList& frame, Vec2 canvasSize
     isRoughMissing = false;
     CollectFinishedRasters();
     askedBefore = std::exchange(askedNow, {});
-    blits.clear();
+    const bool hasMarks = std::exchange(isCompared, false);
     if (hasAllTheTime) WriteTextsSideBySide(frame);
-    for (const DrawCommand& command : frame) {
-        std::visit([&](const auto& shape) { Resolve(command, shape); }, command.shape);
-    }
+    ResolveAll(frame, before, isSameCanvas);
     StartAsideNow();
     if (WaitsForRough(isSameCanvas)) return {};
     // Only the room for foreseen rasters goes by it, and once they are all taken, none comes again.
     if (!foreseen.HasBegun() || foreseen.HasAnyLeft()) shownBytes = BytesShown(blits);
 
-    std::vector<SDL_Rect> damage = damageTracker.Compare(blits);
+    // The tracker's marks are the last frame's only if it was compared.
+    std::vector<SDL_Rect> damage =
+        damageTracker.Compare(blits, hasMarks ? resolved.Sources() : std::span<const std::uint32_t>{});
+    isCompared = true;
     ClipDamage(damage, size);
     if (isSameCanvas) longestStep = damageTracker.LongestStep();
     if (!isSameCanvas || (!target.surface && !damage.empty())) damage = {{0, 0, size.width, size.height}};
@@ -167,6 +169,23 @@ std::vector<SDL_Rect> Painter::PaintFrame(const DrawList& frame, Vec2 canvasSize
     lastDrawing = std::chrono::steady_clock::now() - drawingStart;
     if (stillLayers) stillLayers->Finish();
     return damage;
+}
+
+// A command equal to the last frame's at the same place takes its blits again, where all that it found then still
+// stands; the rest are resolved afresh.
+void Painter::ResolveAll(const DrawList& frame, const DrawList& before, bool isSameCanvas) {
+    resolved.BeginFrame(blits, isSameCanvas && cache.Drops() == dropsWhenResolved);
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        const DrawCommand& command = frame[i];
+        if (resolved.CanReuse(i) && i < before.size() && command == before[i]) {
+            for (const Raster* raster : resolved.Reuse(i, blits)) cache.Use(*raster);
+            continue;
+        }
+        resolved.Begin(blits);
+        std::visit([&](const auto& shape) { Resolve(command, shape); }, command.shape);
+        resolved.End(blits);
+    }
+    dropsWhenResolved = cache.Drops();
 }
 
 // Meanwhile the window keeps showing the screen before, unless it has lost its pixels. Once it has waited long enough,
@@ -190,8 +209,8 @@ PaintedArea Painter::Plan(const StillLayers::Piece& piece) {
     for (std::size_t i = piece.given; i <= blits.size(); ++i) {
         if (piece.take > 0 && i == piece.take) painted.take = painted.layers.size();
         const SDL_Rect bounds = i < blits.size() ? blits[i].Bounds() : SDL_Rect{};
-        SDL_Rect visible{};
-        if (!SDL_IntersectRect(&bounds, &piece.area, &visible)) continue;
+        const SDL_Rect visible = Intersection(bounds, piece.area);
+        if (SDL_RectEmpty(&visible)) continue;
         const PaintedArea::Layer& layer = painted.layers.emplace_back(LayerOf(blits[i], visible));
         painted.needsRenderer |= layer.way == PaintedArea::Way::Renderer;
         painted.cost += std::int64_t{visible.w} * visible.h * PaintedArea::CostOf(layer.way);
@@ -268,7 +287,11 @@ Blit Painter::Place(const DrawCommand& command, const Rect& area, Color color) c
 const Raster* Painter::RasterOf(Picture picture, Vec2 area, RasterKey key, const RasterKey& resting) {
     // Found or not, as one that the next launch will want again.
     foreseen.Note(picture, area, key);
-    if (const Raster* raster = cache.Find(key)) return raster;
+    if (const Raster* raster = cache.Find(key)) {
+        resolved.Found(*raster);
+        return raster;
+    }
+    resolved.Unsure();
     if (const Raster* raster = TakeForeseen(key)) return raster;
     const int pixels = key.pixels.width * key.pixels.height;
     const bool isQuick = target.sharpAtOnce || pixels <= kMostPixelsAtOnce;
@@ -404,6 +427,7 @@ void Painter::CollectFinishedRasters() {
 
 bool Painter::WantsExact(const RasterKey& exact) {
     if (target.sharpAtOnce || cache.Find(exact)) return true;
+    resolved.Unsure();
     const auto before = askedBefore.find(exact);
     const int frames = before == askedBefore.end() ? 1 : before->second + 1;
     askedNow[exact] = frames;
@@ -423,6 +447,8 @@ void Painter::Resolve(const DrawCommand& command, const PictureShape& shape) {
     const bool hasRoomBeside = box.pixels.x > 0 || box.pixels.x + box.pixels.w < size.width;
     const auto beside =
         shape.fillsWindow && shape.picture && hasRoomBeside ? drawings.BesideOf(shape.picture) : std::nullopt;
+    // The mirrored copies' twins keep marks of their own frame by frame.
+    if (shape.fillsWindow) resolved.Unsure();
     if (beside) {
         AddScenery(command, shape, beside->left, beside->right, blit);
     } else if (shape.fillsWindow) {
@@ -516,6 +542,11 @@ void Painter::ResolveTextLayer(const DrawCommand& command, const TextShape& shap
     if (keyAt(pixelsPerUnit) != keyAt(box.scale) && !WantsExact(keyAt(pixelsPerUnit))) pixelsPerUnit = box.scale;
     const RasterKey key = keyAt(pixelsPerUnit);
     const Raster* raster = cache.Find(key);
+    if (raster) {
+        resolved.Found(*raster);
+    } else {
+        resolved.Unsure();
+    }
     if (!raster && HasTimeToRasterise()) {
         hasRasterised = true;
         FontBook::Line line = fonts.Render(shape.text, shape.font, key.pixels.width, key.pixels.height);

@@ -13,6 +13,7 @@
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/painted_area.h"
 #include "platform/desktop/resampled_looks.h"
+#include "platform/desktop/resolved_commands.h"
 #include "platform/desktop/still_layers.h"
 #include "platform/desktop/texture_cache.h"
 #include "platform/desktop/window_fill.h"
@@ -60,6 +61,8 @@ private:
     // Whether to draw nothing this frame, since a picture's rough stand-in is still being made.
     bool WaitsForRough(bool isSameCanvas);
     bool WillWaitForRough() const;
+    // Turns the frame's commands into `blits`.
+    void ResolveAll(const DrawList& frame, const DrawList& before, bool isSameCanvas);
     PaintedArea Plan(const StillLayers::Piece& piece);
     PaintedArea::Layer LayerOf(const Blit& blit, const SDL_Rect& visible);
     void Draw(const std::vector<PaintedArea>& painted);
@@ -111,6 +114,9 @@ private:
 
     Letterbox box;
     std::vector<Blit> blits;
+    ResolvedCommands resolved;
+    std::uint64_t dropsWhenResolved = 0;  // the cache's, at the end of the last frame resolved
+    bool isCompared = false;              // the last frame resolved
     DrawList shownFrame;
     Vec2 shownCanvas{0};
     std::map<RasterKey, int> askedBefore;  // for how many frames in a row each exact size was wanted

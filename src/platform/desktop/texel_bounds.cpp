@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "platform/desktop/blit.h"
+#include "platform/desktop/rect_tests.h"
 
 namespace frelbix {
 namespace {
@@ -19,9 +20,7 @@ bool IsLaidAsItIs(const Blit& blit) {
 SDL_Rect OnScreen(const Blit& blit, SDL_Rect inTexture) {
     inTexture.x += blit.target.x - blit.source.x;
     inTexture.y += blit.target.y - blit.source.y;
-    const SDL_Rect bounds = blit.Bounds();
-    SDL_Rect visible{};
-    return SDL_IntersectRect(&inTexture, &bounds, &visible) ? visible : SDL_Rect{};
+    return Intersection(inTexture, blit.Bounds());
 }
 
 SDL_Rect ShownRows(const Blit& blit) {

@@ -54,6 +54,13 @@ const Raster* TextureCache::Find(const RasterKey& key) {
     return &found->second;
 }
 
+// The cache's own rasters are not const: it hands them out so only to keep their users from changing them.
+void TextureCache::Use(const Raster& raster) {
+    Raster& own = const_cast<Raster&>(raster);
+    own.lastUse = frame;
+    own.lastUseTime = frameTime;
+}
+
 const Raster* TextureCache::Add(RasterKey key, SurfacePtr surface, Vec2 origin) {
     return Add(std::move(key), Scan(std::move(surface)), origin);
 }
@@ -142,6 +149,7 @@ void TextureCache::DropLongUnused(Clock::time_point now, std::uint64_t shown) {
 
 void TextureCache::Drop(std::map<RasterKey, Raster>::iterator entry) {
     bytes -= BytesOf(entry->second.size);
+    ++drops;
     LetGo(entry->second);
     rasters.erase(entry);
 }

@@ -62,8 +62,12 @@ public:
     explicit TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kBudgetBytes,
                           const SDL_Surface* screen = nullptr);
 
-    // The pointers hold until the next BeginFrame.
+    // The pointers hold until the next BeginFrame, and past it for as long as `Drops` stays the same.
     const Raster* Find(const RasterKey& key);
+    // One of its own that an earlier frame found, used in this one as if found again.
+    void Use(const Raster& raster);
+    // How many rasters it has let go of so far.
+    std::uint64_t Drops() const { return drops; }
     // Takes surfaces with 8 bits to a channel, in either order of red and blue.
     const Raster* Add(RasterKey key, SurfacePtr surface, Vec2 origin = Vec2(0));
     // The same for one scanned elsewhere, which leaves only the texture to make here.
@@ -101,6 +105,7 @@ private:
     std::uint64_t frame = 0;
     Clock::time_point frameTime = Clock::now();
     std::uint64_t lastSerial = 0;
+    std::uint64_t drops = 0;
     FreeingThread freeing;
 };
 
