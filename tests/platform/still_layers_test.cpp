@@ -25,7 +25,9 @@ protected:
     // Returns the pieces, as they were split.
     std::vector<StillLayers::Piece> Frame(std::vector<SDL_Rect> damage, std::uint32_t ink) {
         std::vector<StillLayers::Piece> pieces;
-        layers.Prepare(frame, damage, whole);
+        std::vector<std::uint64_t> fingerprints;
+        for (const Blit& blit : frame) fingerprints.push_back(blit.Fingerprint());
+        layers.Prepare(frame, std::move(fingerprints), damage, whole);
         for (const SDL_Rect& area : damage) {
             for (const StillLayers::Piece& piece : layers.Split(area)) {
                 pieces.push_back(piece);

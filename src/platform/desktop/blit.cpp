@@ -111,12 +111,12 @@ struct Hiding {
 // lies within where they show, since few frames change anything.
 class Covers {
 public:
-    // Room for every blit of this frame, since a busy frame's hundreds of blocks may each cover something.
-    Covers(const std::vector<Blit>& frame, const std::vector<Mark>& marks, TexelBounds& texels)
+    // Room for every blit that a change may look at, since a busy frame's hundreds of blocks may each cover something.
+    Covers(const std::vector<Blit>& frame, const std::vector<Mark>& marks, TexelBounds& texels, std::size_t most)
         : frame(frame), marks(marks), texels(texels) {
-        for (std::vector<std::size_t>& order : places) order.reserve(frame.size());
-        shown.reserve(frame.size());
-        covers.reserve(frame.size());
+        for (std::vector<std::size_t>& order : places) order.reserve(most);
+        shown.reserve(most);
+        covers.reserve(most);
     }
 
     // One that cannot cover anything is left out, so that a change looks only among those that may.
@@ -161,9 +161,15 @@ Hiding HidingOf(const std::vector<Mark>& previous, const std::vector<Mark>& curr
         hiding.isHidden[side].assign(marks[side]->size(), false);
     }
     if (changed.empty()) return hiding;
-    for (const Change& change : changed) hiding.isChanged[change.isCurrent][change.index] = true;
-    Covers covers(frame, current, texels);
-    for (std::size_t before = 0, now = 0;; ++before, ++now) {
+    std::size_t firstChanged = std::min(previous.size(), current.size());
+    for (const Change& change : changed) {
+        hiding.isChanged[change.isCurrent][change.index] = true;
+        firstChanged = std::min(firstChanged, change.index);
+    }
+    // A change looks only at those laid after it, and up to the first change both frames hold the same blits at the
+    // same places, so none before it is ever looked at.
+    Covers covers(frame, current, texels, frame.size() - std::min(firstChanged, frame.size()));
+    for (std::size_t before = firstChanged, now = firstChanged;; ++before, ++now) {
         while (before < previous.size() && hiding.isChanged[0][before]) ++before;
         while (now < current.size() && hiding.isChanged[1][now]) ++now;
         if (before == previous.size() || now == current.size()) break;
@@ -302,6 +308,13 @@ void Blit::Draw(SDL_Renderer* renderer, const SDL_Rect& visible) const {
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     SDL_RenderCopyEx(renderer, texture, &source, &target, angle, nullptr, flip);
+}
+
+std::vector<std::uint64_t> DamageTracker::Fingerprints() const {
+    std::vector<std::uint64_t> fingerprints;
+    fingerprints.reserve(previous.size());
+    for (const Mark& mark : previous) fingerprints.push_back(mark.fingerprint);
+    return fingerprints;
 }
 
 std::vector<SDL_Rect> DamageTracker::Compare(const std::vector<Blit>& frame, std::span<const std::uint32_t> sameAs) {

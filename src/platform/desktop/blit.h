@@ -90,6 +90,8 @@ public:
     };
     // If the last frame compared changed nothing but colours and places, the longest step in each.
     std::optional<Step> LongestStep() const { return longestStep; }
+    // Those of the blits compared last, in order.
+    std::vector<std::uint64_t> Fingerprints() const;
 
     struct Mark {
         std::uint64_t fingerprint;

@@ -153,7 +153,8 @@ std::vector<SDL_Rect> Painter::PaintFrame(const DrawList& frame, Vec2 canvasSize
     if (isSameCanvas) longestStep = damageTracker.LongestStep();
     if (!isSameCanvas || (!target.surface && !damage.empty())) damage = {{0, 0, size.width, size.height}};
     LetGoOfWhatLeft(damage);
-    if (stillLayers) stillLayers->Prepare(blits, damage, box.pixels);
+    // The tracker has worked out the fingerprints already, or taken them with the blits from the last frame.
+    if (stillLayers) stillLayers->Prepare(blits, damageTracker.Fingerprints(), damage, box.pixels);
     const auto drawingStart = std::chrono::steady_clock::now();
     std::vector<PaintedArea> painted;
     for (const SDL_Rect& area : damage) {

@@ -42,14 +42,12 @@ bool StillLayers::Suits(const SDL_Surface& screen) {
     return screen.format->BytesPerPixel == 4 && !SDL_MUSTLOCK(&screen);
 }
 
-void StillLayers::Prepare(const std::vector<Blit>& frame, std::vector<SDL_Rect>& damage, const SDL_Rect& canvas) {
+void StillLayers::Prepare(const std::vector<Blit>& frame, std::vector<std::uint64_t> fingerprints,
+                          std::vector<SDL_Rect>& damage, const SDL_Rect& canvas) {
     preparedAt = std::chrono::steady_clock::now();
     KeepOver(canvas);
     if (isResting) Wake();
     if (!picture) return;
-    std::vector<std::uint64_t> fingerprints;
-    fingerprints.reserve(frame.size());
-    for (const Blit& blit : frame) fingerprints.push_back(blit.Fingerprint());
 
     recentCommon[frames++ % kFramesToStandStill] = CommonStart(fingerprints, previous);
     previous = std::move(fingerprints);

@@ -23,9 +23,11 @@ public:
     // Whether its pixels can be copied as they are.
     static bool Suits(const SDL_Surface& screen);
 
-    // Takes in the frame's blits and adds to the damage what must be drawn for the picture to grow. `canvas` is the
-    // part of the screen that the canvas covers; a canvas in other columns than the last one's takes the picture anew.
-    void Prepare(const std::vector<Blit>& frame, std::vector<SDL_Rect>& damage, const SDL_Rect& canvas);
+    // Takes in the frame's blits with their fingerprints, in order, and adds to the damage what must be drawn for the
+    // picture to grow. `canvas` is the part of the screen that the canvas covers; a canvas in other columns than the
+    // last one's takes the picture anew.
+    void Prepare(const std::vector<Blit>& frame, std::vector<std::uint64_t> fingerprints, std::vector<SDL_Rect>& damage,
+                 const SDL_Rect& canvas);
 
     // A part of the screen over which the picture holds the same.
     struct Piece {
