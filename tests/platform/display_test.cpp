@@ -69,6 +69,32 @@ TEST_F(DisplayTest, APulseOfBlocksCornerToCornerLooksAsIfDrawnAfresh) {
     }
 }
 
+// Large blocks that pulse and drift by a canvas unit, in a dense window: frames of little change, laid on one thread
+// up to a cost and shared among the band threads over it, under a shade over the whole canvas that fades as they pulse.
+TEST_F(DisplayTest, ALargePulseLooksAsIfDrawnAfreshWhicheverThreadsLayIt) {
+    constexpr float kPixelsPerUnit = 5;
+    constexpr int kFrames = 8;
+    display.SetPixelsPerUnit(kPixelsPerUnit);
+    for (const bool isShaded : {false, true}) {
+        for (int frame = 0; frame < kFrames; ++frame) {
+            DrawList list = {Show("block/plain@blue", Vec2(0), Vec2(230), 7)};
+            for (const Vec2 at : {Vec2(-50, 50), Vec2(-10, 10), Vec2(30, -30)}) {
+                list.push_back(Show("block/plain@yellow", at + Vec2(float(frame % 2), 0), Vec2(70)));
+                list.back().color = kWhite.WithAlpha(0.4f + 0.05f * float(frame));
+            }
+            if (isShaded) {
+                list.push_back(
+                    {PictureShape{.area = Rect::Centered(Vec2(0), kCanvas)}, {}, Color{0, 0, 0, 0.1f * float(frame)}});
+            }
+            OffscreenDisplay fresh(resources);
+            fresh.SetPixelsPerUnit(kPixelsPerUnit);
+            fresh.Present(list, kCanvas);
+            display.Present(list, kCanvas);
+            ASSERT_EQ(CountDifferences(display, fresh), 0) << "in frame " << frame << (isShaded ? ", shaded" : "");
+        }
+    }
+}
+
 // Lines that only reach into their clip from outside it, at its edges, turned and scaled, show there just as they do
 // unclipped.
 TEST_F(DisplayTest, ALineThatReachesIntoItsClipShowsThere) {

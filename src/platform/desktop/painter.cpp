@@ -6,6 +6,7 @@
 #include "platform/desktop/drawings.h"
 #include "platform/desktop/font_book.h"
 #include "platform/desktop/lines_side_by_side.h"
+#include "platform/desktop/little_step.h"
 #include "platform/desktop/plain_blit.h"
 #include "platform/desktop/rect_tests.h"
 #include "platform/desktop/rounding.h"
@@ -31,6 +32,10 @@ constexpr std::chrono::milliseconds kRasterTimePerFrame{6};
 constexpr std::chrono::milliseconds kPaintingTimePerFrame{12};
 // Over about a millisecond of drawing, which handing bands to the threads would not pay for below.
 constexpr std::int64_t kCostWorthBands = 1'000'000;
+// A frame that only pulses or drifts by a little, as a waiting board's hint does, is laid here up to this much: waking
+// the threads for its few small areas cost more in all than they saved, and at this cost one thread still lays it in a
+// few milliseconds. Over it, such as a shade fading over the whole of a large window, the threads share it.
+constexpr std::int64_t kCostOfALittleChangeWorthBands = 4 * kCostWorthBands;
 // Bands of about the same cost, several for each thread, so that the others take over the share of one that the machine
 // keeps waiting.
 constexpr int kBands = 24;
@@ -238,7 +243,7 @@ void Painter::Draw(const std::vector<PaintedArea>& painted) {
     StillLayers* const still = stillLayers ? &*stillLayers : nullptr;
     std::int64_t cost = 0;
     for (const PaintedArea& area : painted) cost += area.cost;
-    if (!target.surface || cost < kCostWorthBands || std::ranges::any_of(painted, needsRenderer)) {
+    if (!target.surface || !IsWorthBands(cost) || std::ranges::any_of(painted, needsRenderer)) {
         for (const PaintedArea& area : painted) {
             DrawRows(area, target.surface, still, target.renderer, area.area.y, area.area.y + area.area.h);
         }
@@ -256,6 +261,13 @@ void Painter::Draw(const std::vector<PaintedArea>& painted) {
     for (const PaintedArea& area : painted) {
         if (area.take) still->CountTaken(area.area);
     }
+}
+
+// The step is the one measured on the canvas that the window dozes by, with the room that a dozing window allows.
+bool Painter::IsWorthBands(std::int64_t cost) const {
+    if (cost < kCostWorthBands) return false;
+    const bool isLittle = longestStep && IsLittleStep(longestStep->pixels, /*isDozing=*/true, box.scale);
+    return !isLittle || cost >= kCostOfALittleChangeWorthBands;
 }
 
 Blit Painter::Place(const DrawCommand& command, const Rect& area, Color color) const {
