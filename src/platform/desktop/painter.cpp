@@ -33,9 +33,10 @@ constexpr std::chrono::milliseconds kPaintingTimePerFrame{12};
 // Over about a millisecond of drawing, which handing bands to the threads would not pay for below.
 constexpr std::int64_t kCostWorthBands = 1'000'000;
 // A frame that only pulses or drifts by a little, as a waiting board's hint does, is laid here up to this much: waking
-// the threads for its few small areas cost more in all than they saved, and at this cost one thread still lays it in a
-// few milliseconds. Over it, such as a shade fading over the whole of a large window, the threads share it.
-constexpr std::int64_t kCostOfALittleChangeWorthBands = 4 * kCostWorthBands;
+// the threads for its few small areas cost more in all than they saved, and at this cost one thread lays it in a
+// couple of milliseconds. Over it, such as the last frames of a board sliding in or a shade fading over the whole of a
+// large window, the threads share it, so that those frames stay within their time.
+constexpr std::int64_t kCostOfALittleChangeWorthBands = 2 * kCostWorthBands;
 // Bands of about the same cost, several for each thread, so that the others take over the share of one that the machine
 // keeps waiting.
 constexpr int kBands = 24;
