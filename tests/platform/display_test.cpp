@@ -69,9 +69,9 @@ TEST_F(DisplayTest, APulseOfBlocksCornerToCornerLooksAsIfDrawnAfresh) {
     }
 }
 
-// Large blocks that pulse and drift by a canvas unit, in a dense window: frames of little change, laid on one thread
-// up to a cost and shared among the band threads over it, under a shade over the whole canvas that fades as they pulse.
-TEST_F(DisplayTest, ALargePulseLooksAsIfDrawnAfreshWhicheverThreadsLayIt) {
+// Large blocks that pulse and drift by a canvas unit in a dense window, alone and under a shade over the whole canvas
+// that fades as they pulse: frames of little change whose work the band threads share.
+TEST_F(DisplayTest, ALargePulseInBandsLooksAsIfDrawnAfresh) {
     constexpr float kPixelsPerUnit = 5;
     constexpr int kFrames = 8;
     display.SetPixelsPerUnit(kPixelsPerUnit);

@@ -6,7 +6,6 @@
 #include "platform/desktop/drawings.h"
 #include "platform/desktop/font_book.h"
 #include "platform/desktop/lines_side_by_side.h"
-#include "platform/desktop/little_step.h"
 #include "platform/desktop/plain_blit.h"
 #include "platform/desktop/rect_tests.h"
 #include "platform/desktop/rounding.h"
@@ -32,12 +31,6 @@ constexpr std::chrono::milliseconds kRasterTimePerFrame{6};
 constexpr std::chrono::milliseconds kPaintingTimePerFrame{12};
 // Over about a millisecond of drawing, which handing bands to the threads would not pay for below.
 constexpr std::int64_t kCostWorthBands = 1'000'000;
-// A frame that only pulses or drifts by a little in a few small areas, as a waiting board's hint does, is laid here up
-// to this much work and this many pixels: waking the threads for it cost more in all than they saved, and one thread
-// lays it in a couple of milliseconds. Over either, such as the last frames of a board sliding in or a shade fading
-// over the whole of a large window, the threads share it, so that those frames stay within their time.
-constexpr std::int64_t kCostOfALittleChangeWorthBands = 2 * kCostWorthBands;
-constexpr std::int64_t kPixelsOfALittleChangeWorthBands = 400'000;
 // Bands of about the same cost, several for each thread, so that the others take over the share of one that the machine
 // keeps waiting.
 constexpr int kBands = 24;
@@ -245,7 +238,7 @@ void Painter::Draw(const std::vector<PaintedArea>& painted) {
     StillLayers* const still = stillLayers ? &*stillLayers : nullptr;
     std::int64_t cost = 0;
     for (const PaintedArea& area : painted) cost += area.cost;
-    if (!target.surface || !IsWorthBands(painted, cost) || std::ranges::any_of(painted, needsRenderer)) {
+    if (!target.surface || cost < kCostWorthBands || std::ranges::any_of(painted, needsRenderer)) {
         for (const PaintedArea& area : painted) {
             DrawRows(area, target.surface, still, target.renderer, area.area.y, area.area.y + area.area.h);
         }
@@ -263,16 +256,6 @@ void Painter::Draw(const std::vector<PaintedArea>& painted) {
     for (const PaintedArea& area : painted) {
         if (area.take) still->CountTaken(area.area);
     }
-}
-
-// The step is the one measured on the canvas that the window dozes by, with the room that a dozing window allows.
-bool Painter::IsWorthBands(const std::vector<PaintedArea>& painted, std::int64_t cost) const {
-    if (cost < kCostWorthBands) return false;
-    const bool isLittle = longestStep && IsLittleStep(longestStep->pixels, /*isDozing=*/true, box.scale);
-    if (!isLittle || cost >= kCostOfALittleChangeWorthBands) return true;
-    std::int64_t pixels = 0;
-    for (const PaintedArea& area : painted) pixels += std::int64_t{area.area.w} * area.area.h;
-    return pixels >= kPixelsOfALittleChangeWorthBands;
 }
 
 Blit Painter::Place(const DrawCommand& command, const Rect& area, Color color) const {

@@ -66,8 +66,6 @@ private:
     PaintedArea Plan(const StillLayers::Piece& piece);
     PaintedArea::Layer LayerOf(const Blit& blit, const SDL_Rect& visible);
     void Draw(const std::vector<PaintedArea>& painted);
-    // Whether to hand a frame of those areas and that counted work to the band threads.
-    bool IsWorthBands(const std::vector<PaintedArea>& painted, std::int64_t cost) const;
     void Resolve(const DrawCommand& command, const PictureShape& shape);
     void Resolve(const DrawCommand& command, const TextShape& shape);
     void ResolveTextLayer(const DrawCommand& command, const TextShape& shape, float outlineWidth, Color color);
