@@ -17,6 +17,8 @@ namespace {
 
 constexpr Vec2 kCanvas{200, 200};
 constexpr int kMostDrawings = 60;
+// More than the frames in a row that a size must be asked for before it is drawn exactly.
+constexpr int kFramesToSettle = 8;
 
 // The rectangles that a frame hands on are what a window's surface sends to X, which ends the program over one that
 // reaches past the window's edge: a wide window's scenery beside the lobby's backdrop, say.
@@ -272,7 +274,10 @@ TEST(PainterTest, TextsWrittenSideBySideAreThoseWrittenOneAtATime) {
         if (isSideBySide) painter.TakeTimeForNextFrame();
         painter.Paint(screen, kCanvas);
         EXPECT_TRUE(painter.IsComplete() || !isSideBySide);
-        for (int drawing = 0; drawing < kMostDrawings && !painter.IsComplete(); ++drawing) {
+        // Until the shrinking line has been wanted at its exact size long enough to be written so, which frames that
+        // run out of time, as they may on a slow machine, would otherwise reach on one side only.
+        for (int drawing = 0; drawing < kMostDrawings && (drawing < kFramesToSettle || !painter.IsAllMade());
+             ++drawing) {
             painter.Paint(screen, kCanvas);
         }
         drawn[isSideBySide] = PixelsOf(*surface);

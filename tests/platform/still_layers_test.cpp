@@ -11,6 +11,12 @@ namespace {
 // Large enough that the picture's memory stands well clear of what the test itself allocates.
 constexpr int kSide = 2048;
 constexpr std::size_t kPictureBytes = std::size_t(kSide) * kSide * 4;
+// The address sanitizer holds freed blocks back for a while, to catch late uses of them, so their pages stay.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFreedPagesGoBack = false;
+#else
+constexpr bool kFreedPagesGoBack = true;
+#endif
 
 std::size_t ResidentBytes() {
     std::size_t pages = 0, resident = 0;
@@ -85,7 +91,9 @@ TEST_F(StillLayersTest, LetsGoOfWhatAnOpaqueLayerOverItHidesWholly) {
         EXPECT_EQ(piece.given, 0u);
         EXPECT_EQ(piece.take, 0u);
     }
-    EXPECT_LT(ResidentBytes() - before, kPictureBytes / 4);
+    if (kFreedPagesGoBack) {
+        EXPECT_LT(ResidentBytes() - before, kPictureBytes / 4);
+    }
 }
 
 }  // namespace
