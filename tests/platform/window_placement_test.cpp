@@ -61,6 +61,20 @@ TEST(WindowPlacement, AWindowLeftOnAScreenThatIsGoneIsNotReachable) {
     EXPECT_FALSE(IsReachable({1850, -850, 500, 900}, screens, 2)) << "only a corner shows";
 }
 
+// A window left on a larger screen opens within the one that now holds most of it, whole; one that fits stays put.
+TEST(WindowPlacement, AWindowLargerThanItsScreenIsFittedIntoIt) {
+    const SDL_Rect screens[] = {{0, 0, 1000, 1400}, {1000, 0, 1920, 1080}};
+    const std::pair<SDL_Rect, SDL_Rect> cases[] = {
+        {{100, 100, 500, 900}, {100, 100, 500, 900}},     {{0, 0, 1366, 740}, {0, 0, 1000, 740}},
+        {{-50, 900, 700, 1200}, {0, 200, 700, 1200}},     {{1500, 300, 1728, 972}, {1192, 108, 1728, 972}},
+        {{1200, -40, 3840, 2160}, {1000, 0, 1920, 1080}},
+    };
+    for (const auto& [saved, fitted] : cases) {
+        EXPECT_TRUE(FittedInto(saved, screens, 2) == fitted)
+            << saved.x << ", " << saved.y << " " << saved.w << " x " << saved.h;
+    }
+}
+
 TEST(WindowFill, MirroredCopiesCoverTheRoomBesideTheCanvas) {
     SDL_Texture* const someTexture = reinterpret_cast<SDL_Texture*>(8);
     const Blit backdrop{.texture = someTexture, .target = {656, 0, 608, 1080}, .clip = {656, 0, 608, 1080}};

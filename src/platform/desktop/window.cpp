@@ -42,7 +42,9 @@ std::vector<SDL_Rect> UsableAreas() {
 // Where it was left, unless that screen is gone; else as large as fits the first screen.
 WindowPlacement OpeningPlacement(Vec2 canvas, const std::optional<WindowPlacement>& saved) {
     const std::vector<SDL_Rect> areas = UsableAreas();
-    if (saved && IsReachable(saved->frame, areas.data(), std::ssize(areas))) return *saved;
+    if (saved && IsReachable(saved->frame, areas.data(), std::ssize(areas))) {
+        return {FittedInto(saved->frame, areas.data(), std::ssize(areas)), saved->maximised};
+    }
     const SDL_Rect usable = areas.empty() ? SDL_Rect{0, 0, int(canvas.x), int(canvas.y)} : areas.front();
     return {FirstPlacement(canvas, usable), false};
 }

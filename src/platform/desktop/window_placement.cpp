@@ -1,5 +1,7 @@
 #include "platform/desktop/window_placement.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -77,6 +79,24 @@ bool IsReachable(const SDL_Rect& frame, const SDL_Rect* areas, int count) {
         }
     }
     return false;
+}
+
+SDL_Rect FittedInto(const SDL_Rect& frame, const SDL_Rect* areas, int count) {
+    const SDL_Rect* holder = nullptr;
+    std::int64_t mostShared = -1;
+    for (int index = 0; index < count; ++index) {
+        SDL_Rect shared{};
+        const std::int64_t pixels =
+            SDL_IntersectRect(&frame, &areas[index], &shared) ? std::int64_t{shared.w} * shared.h : 0;
+        if (pixels > mostShared) {
+            mostShared = pixels;
+            holder = &areas[index];
+        }
+    }
+    if (!holder) return frame;
+    const int width = std::min(frame.w, holder->w), height = std::min(frame.h, holder->h);
+    return {std::clamp(frame.x, holder->x, holder->x + holder->w - width),
+            std::clamp(frame.y, holder->y, holder->y + holder->h - height), width, height};
 }
 
 }  // namespace frelbix

@@ -26,5 +26,8 @@ void SavePlacement(const std::filesystem::path& file, std::string_view kind, con
 SDL_Rect FirstPlacement(Vec2 canvas, const SDL_Rect& usable);
 // Whether enough of the frame lies in one of these areas to be found and dragged.
 bool IsReachable(const SDL_Rect& frame, const SDL_Rect* areas, int count);
+// The frame made no larger than the area that holds most of it, and moved into it: one left on a larger screen would
+// otherwise open with its edges and title bar out of reach.
+SDL_Rect FittedInto(const SDL_Rect& frame, const SDL_Rect* areas, int count);
 
 }  // namespace frelbix
