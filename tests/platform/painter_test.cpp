@@ -132,6 +132,43 @@ std::uint32_t PixelAt(const SDL_Surface& surface, int x, int y) {
     return static_cast<const std::uint32_t*>(surface.pixels)[y * surface.pitch / 4 + x];
 }
 
+// The window lets X copy the last frame out of the surface until the painter is about to write into it: every frame
+// that draws says so once, before any pixel of it changes, and one that draws nothing, standing still or waiting for a
+// rough stand-in, says nothing.
+TEST(PainterTest, AFrameSaysSoBeforeItWritesAPixel) {
+    Drawings drawings(std::make_shared<Resources>(Resources::DefaultRoot()));
+    FontBook fonts;
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_RGB888));
+    const RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    std::vector<std::uint8_t> shown = PixelsOf(*surface);
+    int calls = 0;
+    const auto beforeWriting = [&] {
+        ++calls;
+        EXPECT_EQ(PixelsOf(*surface), shown) << "written before the frame said so";
+    };
+    Painter painter({renderer.get(), surface.get(), false, beforeWriting}, drawings, fonts);
+    const auto block = [](Vec2 at) {
+        return DrawCommand{PictureShape{"block/plain@red", Rect::Centered(Vec2(0), Vec2(40))}, {at}, kWhite};
+    };
+    const DrawCommand backdrop{
+        PictureShape{.picture = "background/lobby", .area = Rect::Centered(Vec2(0), kCanvas), .fillsWindow = true},
+        {},
+        kWhite};
+    const DrawList frames[] = {{block({0, 0})}, {backdrop, block({-50, 20})}, {backdrop, block({30, -40})}};
+    int drew = 0;
+    for (const DrawList& frame : frames) {
+        for (int drawing = 0; drawing < kMostDrawings && (drawing < 2 || !painter.IsAllMade()); ++drawing) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(drawing));
+            const int before = calls;
+            const bool drawn = !painter.Paint(frame, kCanvas).empty();
+            drew += drawn;
+            EXPECT_EQ(calls - before, drawn ? 1 : 0);
+            shown = PixelsOf(*surface);
+        }
+    }
+    EXPECT_GE(drew, 3);
+}
+
 // A frame whose raster time went on a crowd of small pictures takes a large one that the last launch showed all the
 // same: read back already, it costs only its texture, where a rough one would cost more and hold the screen back.
 TEST(PainterTest, ALargeForeseenPictureShowsInAFrameWhoseRasterTimeIsSpent) {

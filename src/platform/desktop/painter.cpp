@@ -165,6 +165,8 @@ std::vector<SDL_Rect> Painter::PaintFrame(const DrawList& frame, Vec2 canvasSize
         for (const StillLayers::Piece& piece : stillLayers->Split(area)) painted.push_back(Plan(piece));
     }
     looks.MakeNew(bandThreads);
+    // Everything before reads the screen at most, so X's copy of the last frame runs on beside it.
+    if (!damage.empty() && target.beforeWriting) target.beforeWriting();
     Draw(painted);
     SDL_RenderFlush(target.renderer);
     lastDrawing = std::chrono::steady_clock::now() - drawingStart;

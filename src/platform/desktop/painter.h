@@ -3,6 +3,7 @@
 // resting size is stretched.
 #pragma once
 
+#include <functional>
 #include <future>
 #include <map>
 #include <set>
@@ -32,6 +33,9 @@ public:
         SDL_Surface* surface = nullptr;
         // Draws everything as if it had been standing still.
         bool sharpAtOnce = false;
+        // Called in each frame that draws, just before its first write into the surface's pixels: whoever shows them
+        // may still be reading the last frame's out of them until then.
+        std::function<void()> beforeWriting;
     };
 
     Painter(Target target, Drawings& drawings, FontBook& fonts);

@@ -111,7 +111,10 @@ bool Window::PreparePainter() {
                                              : nullptr;
     if (surface) renderer.reset(SDL_CreateSoftwareRenderer(surface));
     if (!renderer) return false;
-    painter.emplace(Painter::Target{renderer.get(), surface}, drawings, fonts);
+    // The server may still be copying the last frame out of the pixels that this one changes.
+    const auto settle = [frame = sharedFrame.get()] { frame->Settle(); };
+    painter.emplace(Painter::Target{renderer.get(), surface, false, sharedFrame ? settle : std::function<void()>{}},
+                    drawings, fonts);
     // Once, for the figures measured in a window to name.
     if (!hasNamedPath)
         Log::Info("[Window] Drawing onto the {}", DrawingPath(window.get(), renderer.get(), bool(sharedFrame)));
@@ -125,8 +128,6 @@ void Window::Present(const DrawList& frame, Vec2 canvasSize) {
     if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED || !PreparePainter()) return;
     const bool takesTime = std::exchange(takesTimeForNext, false);
     if (takesTime) painter->TakeTimeForNextFrame();
-    // The server may still be copying the last frame out of the pixels that this one changes.
-    if (sharedFrame) sharedFrame->Settle();
     const std::vector<SDL_Rect> drawn = painter->Paint(frame, canvas);
     // They wrote that screen's texts, and none after it takes the time.
     if (takesTime) fonts.LetHelpersGo();
