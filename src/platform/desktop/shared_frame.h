@@ -1,6 +1,6 @@
 // The window's pixels in memory that the X server shares with us, as SDL's own window surface keeps them, but sent
 // without waiting: SDL waits after every frame until the server has copied it, which for a whole 3840 x 2139 window is
-// some 6 ms that the next frame's steps could use. Here the wait comes only before the pixels are written again.
+// some 6 ms that the next frame's steps could use. Here the wait comes only just before the pixels are written again.
 #pragma once
 
 #include <SDL.h>
