@@ -178,17 +178,4 @@ Node* FrontMostOf(std::span<Node* const> candidates, const std::function<bool(co
     return front;
 }
 
-Node* FrontMost(const std::function<bool(const ShownNode&)>& wanted) {
-    Node* front = nullptr;
-    float frontDepth = 0;
-    // A later node of equal depth lies in front, so only what lies behind the one found so far is passed over.
-    WalkScene([&](const ShownNode& shown) {
-        if (front && shown.appearance.depth > frontDepth) return;
-        if (!wanted(shown)) return;
-        front = shown.node;
-        frontDepth = shown.appearance.depth;
-    });
-    return front;
-}
-
 }  // namespace frelbix

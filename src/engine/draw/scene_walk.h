@@ -38,11 +38,9 @@ private:
     std::vector<ShownOrder> order;
 };
 
-// The front-most of those that `wanted` takes, or none: the last of ShownNodes that it takes, found without sorting
-// them all.
-Node* FrontMost(const std::function<bool(const ShownNode&)>& wanted);
-// The same, where only `candidates` can be taken: each is looked at down its own line of parents, as the walk would
-// show it, rather than walking every node. For the few nodes of a kind, such as those that a pick can find.
+// The front-most of the `candidates` that `wanted` takes, or none: the last of ShownNodes that it takes, found without
+// sorting them all. Each is looked at down its own line of parents, as the walk would show it, rather than walking
+// every node; for the few nodes of a kind, such as those that a pick can find.
 Node* FrontMostOf(std::span<Node* const> candidates, const std::function<bool(const ShownNode&)>& wanted);
 
 }  // namespace frelbix
