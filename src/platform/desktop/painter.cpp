@@ -19,8 +19,6 @@ constexpr SDL_Color kBarColor{18, 22, 54, 255};
 constexpr int kFramesToCountAsStill = 5;
 constexpr int kLargestRaster = 8192;
 constexpr int kMostPixelsInAFrame = 700 * 700;
-// A block or a line of the tool bar, which take a millisecond or so; larger pictures take up to 80 ns a pixel.
-constexpr int kMostPixelsAtOnce = 192 * 192;
 constexpr float kRoughPixels = 320 * 320;
 // A rough stand-in takes a few milliseconds on another thread, which the last screen waits for, but not for long.
 constexpr int kMostFramesWaitingForRough = 3;
@@ -297,7 +295,7 @@ const Raster* Painter::RasterOf(Picture picture, Vec2 area, RasterKey key, const
     resolved.Unsure();
     if (const Raster* raster = TakeForeseen(key)) return raster;
     const int pixels = key.pixels.width * key.pixels.height;
-    const bool isQuick = target.sharpAtOnce || pixels <= kMostPixelsAtOnce;
+    const bool isQuick = target.sharpAtOnce || pixels <= TextureCache::kMostPixelsMadeAtOnce;
     if (isQuick && !inTheMaking.contains(key) && !WillWaitForRough() && HasTimeToRasterise()) {
         hasRasterised = true;
         return cache.Add(key, drawings.Rasterise(picture, area, key.pixels));
@@ -372,7 +370,7 @@ void Painter::StartAside(Picture picture, Vec2 area, const RasterKey& key) {
 // this frame no longer shows, leave first rather than a frame later: the two screens' are never held together.
 void Painter::StartAsideNow() {
     const auto isLarge = [](const Aside& aside) {
-        return aside.key.pixels.width * aside.key.pixels.height > kMostPixelsAtOnce;
+        return aside.key.pixels.width * aside.key.pixels.height > TextureCache::kMostPixelsMadeAtOnce;
     };
     if (std::ranges::any_of(toStart, isLarge)) cache.DropLargeUnshown();
     for (const Aside& aside : std::exchange(toStart, {})) {
@@ -418,7 +416,7 @@ void Painter::CollectFinishedRasters() {
     for (auto entry = inTheMaking.begin(); entry != inTheMaking.end();) {
         const bool isAsked = asked.contains(entry->first);
         const PixelSize pixels = entry->first.pixels;
-        const bool isLarge = pixels.width * pixels.height > kMostPixelsAtOnce;
+        const bool isLarge = pixels.width * pixels.height > TextureCache::kMostPixelsMadeAtOnce;
         const bool isDue = !(isAsked && isLarge && hasTakenLarge && IsRasterTimeSpent()) &&
                            entry->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         if (isDue && isAsked) cache.Add(entry->first, entry->second.get());

@@ -10,8 +10,6 @@ namespace frelbix {
 namespace {
 
 constexpr std::size_t kOverheadBytes = 512;
-// As large as the pictures that the painter makes again at once, on the main thread; larger ones go to its threads.
-constexpr int kMostPixelsMadeAtOnce = 192 * 192;
 // The allocator's own default, which it raises to the largest block given back, up to 32 MiB.
 constexpr int kMappedBlockBytes = 128 << 10;
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;

@@ -57,6 +57,9 @@ public:
     // as a popup's panel while it opened or a background's rough stand-in. A picture that comes back within it, as a
     // block's look in a burst does, is not made again.
     static constexpr std::chrono::seconds kUnusedLifetime{2};
+    // The largest picture that the painter makes at once, on the main thread: a block or a line of the tool bar, which
+    // take a millisecond or so; larger ones take up to 80 ns a pixel, and are made on its threads.
+    static constexpr int kMostPixelsMadeAtOnce = 192 * 192;
 
     // With a screen on which our own code lays every picture, rasters keep their own pixels and make no textures.
     explicit TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kBudgetBytes,
