@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/desktop/rect_tests.h"
+
 namespace frelbix {
 namespace {
 
@@ -24,12 +26,8 @@ std::size_t CommonStart(const std::vector<std::uint64_t>& a, const std::vector<s
 // backdrop over the last screen's; none if no blit does.
 std::size_t HiddenUnder(const std::vector<Blit>& frame, const SDL_Rect& kept) {
     for (std::size_t i = frame.size(); i-- > 0;) {
-        const SDL_Rect bounds = frame[i].Bounds();
-        SDL_Rect covered{};
-        if (frame[i].blend == SDL_BLENDMODE_NONE && SDL_IntersectRect(&bounds, &kept, &covered) &&
-            SDL_RectEquals(&covered, &kept)) {
-            return i;
-        }
+        // Most blits are blended, and their bounds need not be worked out.
+        if (frame[i].blend == SDL_BLENDMODE_NONE && LiesWithin(kept, frame[i].Bounds())) return i;
     }
     return 0;
 }

@@ -64,10 +64,7 @@ std::vector<RowExtent> OpaqueRuns(const Blit& blit, const TexturePixels& texture
 }  // namespace
 
 bool OpaqueCover::Hides(const SDL_Rect& rect) const {
-    SDL_Rect inside{};
-    if (SDL_RectEmpty(&rect) || !SDL_IntersectRect(&rect, &whole, &inside) || !SDL_RectEquals(&inside, &rect)) {
-        return false;
-    }
+    if (!LiesWithin(rect, whole)) return false;
     if (!rows) return true;
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
         const int row = y - origin.y;
