@@ -1,9 +1,11 @@
 #include "core/audio_manager.h"
 #include "core/pools.h"
 #include "engine/game_time.h"
+#include "engine/node.h"
 #include "services/local_data_manager.h"
 #include "turn_fixture.h"
 #include "ui/popups/item_shop_popup.h"
+#include "ui/popups/item_use_popup.h"
 #include "ui/reward/goods_earn_manager.h"
 
 namespace frelbix {
@@ -60,13 +62,16 @@ TEST_F(ToolBarTest, APlayerShortOfCoinsVisitsTheCoinShopAndComesBack) {
     EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Scissors", "35", "140", "245"}));
 }
 
+// A free tool's banner hides its count, and shows it again once the tool is no longer free.
 TEST_F(ToolBarTest, TheBannerSaysFreeOnlyWhileTheTutorialRuns) {
     StartBoard();
     Tools::SetTaught(Tool::Dart);
+    const ToolSlot& banner = ItemUsePopup::Instance()->slots[Tools::SlotOf(Tool::Dart)];
     for (const bool isTutorial : {true, false}) {
         GameGlobalData.isTutorial = isTutorial;
         Click("dart");
         EXPECT_EQ(std::ranges::count(VisibleTexts(), "FREE"), isTutorial ? 1 : 0);
+        EXPECT_EQ(banner.countObject->IsActive(), !isTutorial);
         Click("cancel");
     }
 }

@@ -13,12 +13,18 @@ void ShowStocks(PerTool<ToolSlot>& slots) {
     for (std::size_t index = 0; index < kTools.size(); ++index) {
         ToolSlot& slot = slots[index];
         const int stock = stocks[index];
+        if (slot.shownStock == stock) continue;
         ShowIf(*slot.countObject, stock > 0);
         ShowIf(*slot.addObject, stock <= 0);
-        if (slot.shownStock == stock) continue;
         slot.shownStock = stock;
         slot.countText->text = std::to_string(stock);
     }
+}
+
+void ShowFree(ToolSlot& slot, bool isFree) {
+    if (slot.shownFree == isFree) return;
+    ShowIf(*slot.freeObject, isFree);
+    slot.shownFree = isFree;
 }
 
 void ShowIf(Node& node, bool shown) {

@@ -129,7 +129,7 @@ void UIManager::InitDepth() {
 
 void UIManager::InitFreeCheck() {
     for (std::size_t index = 0; index < kTools.size(); ++index) {
-        ShowIf(*slots[index].freeObject, IsFreeInTutorial(kTools[index]));
+        ShowFree(slots[index], IsFreeInTutorial(kTools[index]));
     }
 }
 

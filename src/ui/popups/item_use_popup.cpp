@@ -18,6 +18,7 @@ void ItemUsePopup::ShowPopup(Tool tool) {
         if (!isFree) continue;
         SetActive(*slots[index].countObject, false);
         SetActive(*slots[index].addObject, false);
+        slots[index].shownStock.reset();
     }
     SetActive(*Switch, true);
 }
