@@ -33,6 +33,11 @@ constexpr char kEffects[] = R"({
     "children": [{"name": "Weight"}],
     "clips": {"Beat": {"loop": true, "tracks": {"Weight": {"x": [[0, 0], [0.5, 4], [1, 2]]}}}}
   },
+  "Tick": {
+    "start": "Beat",
+    "children": [{"name": "Hand"}],
+    "clips": {"Beat": {"loop": true, "length": 1, "tracks": {"Hand": {"x": [[0, 0], [0.5, 4]]}}}}
+  },
   "Squash": {
     "start": "Still",
     "children": [{"name": "Lid", "scale": [2, 3]}, {"name": "Box"}],
@@ -86,6 +91,20 @@ TEST_F(EffectTest, ALoopPosesEachRoundLikeTheFirst) {
         EXPECT_NEAR(weight->localPosition.x, 2, 0.1) << "round " << round;
         Wait(0.5);
         EXPECT_NEAR(weight->localPosition.x, 3, 0.1) << "round " << round;
+        Wait(0.25);
+    }
+}
+
+// A track that ends before its clip holds its last key, overruling code, until the loop comes round again.
+TEST_F(EffectTest, ATrackHoldsItsLastKeyUntilItsLoopComesRound) {
+    const Ref<Node> hand = Effects::Create("Tick", nullptr)->Find("Hand");
+    for (int round = 0; round < 2; ++round) {
+        Wait(0.25);
+        EXPECT_NEAR(hand->localPosition.x, 2, 0.2) << "round " << round;
+        Wait(0.5);
+        hand->localPosition.x = -1;
+        Frames(1);
+        EXPECT_EQ(hand->localPosition.x, 4) << "round " << round;
         Wait(0.25);
     }
 }

@@ -86,6 +86,8 @@ void Animator::Enter(const Clip& clip) {
 
 void Animator::Bind(const Track& track, Ref<Node> target) {
     Binding& binding = bindings.emplace_back(track.keys, target, track.Fields(*target));
+    binding.lastTime = track.keys.back().time;
+    binding.lastValue = track.keys.back().value;
     for (std::size_t axis = 0; axis < binding.rest.size(); ++axis) {
         binding.rest[axis] = binding.fields[axis] ? *binding.fields[axis] : float(target->IsActive());
     }
@@ -135,7 +137,8 @@ void Animator::Pose() {
         Node* const target = binding.target.Get();
         if (!target) continue;
         float* const field = binding.fields[0];
-        const float value = ValueAt(binding.keys, !field, playhead, binding.nextKey);
+        const float value =
+            playhead >= binding.lastTime ? binding.lastValue : ValueAt(binding.keys, !field, playhead, binding.nextKey);
         if (field) {
             *field = value;
             if (binding.fields[1]) *binding.fields[1] = value;

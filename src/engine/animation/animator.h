@@ -55,6 +55,10 @@ private:
         // What those held before the clip, or the switch.
         std::array<float, 2> rest;
         std::size_t nextKey = 0;
+        // The last key, whose value the track holds from its time on: most tracks end before their clip does, and
+        // their keys need not be read again for the frames that are left.
+        float lastTime = 0;
+        float lastValue = 0;
     };
 
     void Bind(const Track& track, Ref<Node> target);
