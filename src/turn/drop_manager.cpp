@@ -121,16 +121,21 @@ void DropManager::CheckTileList() {
     // This runs every frame of a fall, and most cells are full: the registries are asked directly, once a cell. The
     // manager lives at least to the end of the frame, so its handle is checked once.
     const GlobalDataManager& board = *GlobalDataManager::Instance();
+    // Each cell's place is counted along with it, since few cells are empty and working it out from the index cost
+    // more than looking at the cell.
     const auto blocks = board.BlockDataList.Rows(CreateManager::Instance()->maxPositionY);
-    for (std::size_t index = 0; index < blocks.size(); ++index) {
-        if (blocks[index]) continue;
-        const DataPos cell = BlockMap::CellAt(index);
-        const Ref<TileObject> tile = board.TileDataList.At(cell);
-        if (!tile) continue;
-        if (tile->Attr().topLayerType == TopLayerType::Warp_End) {
-            PullThroughWarp(tile);
-        } else {
-            ChangeBlockState(cell, *tile);
+    const Ref<HexaObject>* block = blocks.data();
+    for (int y = 0; block != blocks.data() + blocks.size(); ++y) {
+        for (int x = 0; x < kBoardColumns; ++x, ++block) {
+            if (*block) continue;
+            const DataPos cell{x, y};
+            const Ref<TileObject> tile = board.TileDataList.At(cell);
+            if (!tile) continue;
+            if (tile->Attr().topLayerType == TopLayerType::Warp_End) {
+                PullThroughWarp(tile);
+            } else {
+                ChangeBlockState(cell, *tile);
+            }
         }
     }
 }
