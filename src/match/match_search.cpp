@@ -26,6 +26,14 @@ void AddPlainLines(const BoardSnapshot& board, Cell cell, Matches& matches) {
     Clear(lines, matches);
 }
 
+// Every line and every placement of a shape holds a neighbour of the examined cell, so a cell that none of its
+// neighbours would match is in nothing. After a fall or in a trial swap about a third of the cells are so, and the
+// detectors, with dozens of placements each, need not look at them.
+bool HasMatchingNeighbour(const BoardSnapshot& board, Cell cell) {
+    const ColorType color = board[cell].color;
+    return std::ranges::any_of(Hex::kSides, [&](Hex::Step side) { return board.Matches(cell + side, color); });
+}
+
 std::optional<Shape> FindShapeOfFive(const BoardSnapshot& board, Cell cell) {
     for (const ShapeDetector detect : {CheckMatch_5LineMatch_re, CheckMatchYType, CheckMatchXVTType}) {
         if (auto shape = detect(board, cell)) return shape;
@@ -71,11 +79,13 @@ Matches FindSwapMatches(const BoardSnapshot& board, const Cells& changed, std::o
     for (const Cell cell : changed) {
         if (Contains(matches.cleared, cell)) continue;
 
-        std::optional<Shape> shape = FindShapeOfFive(board, cell);
-        if (!shape) shape = ClearSwappedFours(board, cell, rocket, matches);
-        if (!shape) shape = CheckMatchTwoByTwo(board, cell);
-        if (shape) AddShape(*shape, matches);
-        AddPlainLines(board, cell, matches);
+        if (HasMatchingNeighbour(board, cell)) {
+            std::optional<Shape> shape = FindShapeOfFive(board, cell);
+            if (!shape) shape = ClearSwappedFours(board, cell, rocket, matches);
+            if (!shape) shape = CheckMatchTwoByTwo(board, cell);
+            if (shape) AddShape(*shape, matches);
+            AddPlainLines(board, cell, matches);
+        }
 
         if (!matches.cleared.empty()) matches.scoringCells.push_back(cell);
     }
@@ -86,6 +96,7 @@ Matches FindSwapMatches(const BoardSnapshot& board, const Cells& changed, std::o
 Matches FindDropMatches(const BoardSnapshot& board, const Cells& changed) {
     Matches matches;
     for (const Cell cell : changed) {
+        if (!HasMatchingNeighbour(board, cell)) continue;
         std::optional<Shape> shape = FindShapeOfFive(board, cell);
         if (!shape) shape = Check4Line_re(board, cell);
         if (!shape) shape = CheckMatchTwoByTwo(board, cell);

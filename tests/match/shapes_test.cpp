@@ -122,6 +122,18 @@ TEST(Shapes, TablesHoldEveryPlacementThatTheyShould) {
     EXPECT_EQ(countDistinct(kRhombi), 12u);
 }
 
+// The searches pass over a cell that no neighbour would match, which is sound only while every placement holds a
+// neighbour of the examined cell among the cells that it requires.
+TEST(Shapes, EveryPlacementRequiresANeighbour) {
+    for (const Placements family : {kYShapes, kXShapes, kVShapes, kTShapes, kInnerFours, kRhombi}) {
+        for (const Placement& placement : family) {
+            EXPECT_TRUE(std::ranges::any_of(placement.required, [](Step step) {
+                return std::ranges::find(kSides, step) != std::end(kSides);
+            })) << placement.name;
+        }
+    }
+}
+
 TEST(Shapes, ASlimedBlockCanAnchorAShapeButNeverJoinOne) {
     const std::vector<Step> rhombus{0, Top, LeftTop, RightTop};
     EXPECT_TRUE(CheckMatchTwoByTwo(Reds(rhombus, {{kCentre, kSlimedRed}}), kCentre));
