@@ -84,26 +84,18 @@ TEST_F(EffectTest, TriggersWaitForAClipThatKnowsThem) {
     EXPECT_EQ(gun->node->Find("Barrel")->localPosition.y, 7);
 }
 
+// A track that ends before its clip holds its last key, overruling code, until the loop comes round again.
 TEST_F(EffectTest, ALoopPosesEachRoundLikeTheFirst) {
     const Ref<Node> weight = Effects::Create("Swing", nullptr)->Find("Weight");
-    for (int round = 0; round < 2; ++round) {
-        Wait(0.25);
-        EXPECT_NEAR(weight->localPosition.x, 2, 0.1) << "round " << round;
-        Wait(0.5);
-        EXPECT_NEAR(weight->localPosition.x, 3, 0.1) << "round " << round;
-        Wait(0.25);
-    }
-}
-
-// A track that ends before its clip holds its last key, overruling code, until the loop comes round again.
-TEST_F(EffectTest, ATrackHoldsItsLastKeyUntilItsLoopComesRound) {
     const Ref<Node> hand = Effects::Create("Tick", nullptr)->Find("Hand");
     for (int round = 0; round < 2; ++round) {
         Wait(0.25);
+        EXPECT_NEAR(weight->localPosition.x, 2, 0.1) << "round " << round;
         EXPECT_NEAR(hand->localPosition.x, 2, 0.2) << "round " << round;
-        Wait(0.5);
+        Wait(0.4);
         hand->localPosition.x = -1;
-        Frames(1);
+        Wait(0.1);
+        EXPECT_NEAR(weight->localPosition.x, 3, 0.1) << "round " << round;
         EXPECT_EQ(hand->localPosition.x, 4) << "round " << round;
         Wait(0.25);
     }
