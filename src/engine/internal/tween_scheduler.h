@@ -25,26 +25,25 @@ struct TweenState {
     // Shows the moment `time` after its start. True once that is its end.
     bool ShowAt(double time);
 
+    // What every step of a running tween reads comes first, side by side, since the steps meet each tween cold.
     Ref<Node> node;
     bool hasNode = false;
-    std::function<Writer()> begin;  // reads the start value; empty for sequences and their pauses
-    Writer write;
-    std::vector<Step> steps;
-    Callback onComplete;
-
-    double duration = 0;
-    double delay = 0;
-    Easing easing = OutQuad;
-    std::function<float(float)> curve;
-    int loops = 1;
-    LoopMode loopMode = LoopMode::Restart;
-
-    double elapsed = 0;
-    int shownLoop = 0;
-    std::uint64_t madeInFrame = 0;
     bool paused = false;
     bool dead = false;
     bool inSequence = false;
+    int loops = 1;
+    LoopMode loopMode = LoopMode::Restart;
+    Easing easing = OutQuad;
+    int shownLoop = 0;
+    std::uint64_t madeInFrame = 0;
+    double elapsed = 0;
+    double duration = 0;
+    double delay = 0;
+    std::vector<Step> steps;
+    std::function<Writer()> begin;  // reads the start value; empty for sequences and their pauses
+    Writer write;
+    std::function<float(float)> curve;
+    Callback onComplete;
 
 private:
     void ShowPass(int loop, double time);
