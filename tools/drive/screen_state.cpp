@@ -65,18 +65,20 @@ bool IsScreenAtRest() {
 }
 
 // The lobby's buttons still take presses behind its loading screen.
-bool IsChangingScene() {
-    if (Scene::IsLoadPending() || Scene::Name() == kBootScene) return true;
-    return Scene::Name() == kLobbyScene && LobbyManager::Instance()->GotoLoading->IsActive();
+bool IsChangingScene(std::string_view scene) {
+    if (Scene::IsLoadPending() || scene == kBootScene) return true;
+    return scene == kLobbyScene && LobbyManager::Instance()->GotoLoading->IsActive();
 }
 
+// The driver asks in every frame, and in most of a level's frames the board is busy: the phase, which most often says
+// so, is looked at first.
 bool IsBoardOpen() {
+    if (CurrentPhase() != EventType::ReadyInput || GameGlobalData.INGAME_STATE != GAME_PLAY ||
+        GameGlobalData.isCheckingTurn || GameGlobalData.isDropStart || InputManager::Instance()->isItemActive) {
+        return false;
+    }
     // A forced hint puts up the blocker, but lifts its own two blocks in front of it.
-    const bool isBlocked =
-        DestroyManager::Instance()->BlockBlocker->IsActive() && !HintManager::Instance()->isForceHint;
-    return CurrentPhase() == EventType::ReadyInput && GameGlobalData.INGAME_STATE == GAME_PLAY &&
-           !GameGlobalData.isCheckingTurn && !GameGlobalData.isDropStart && !InputManager::Instance()->isItemActive &&
-           !isBlocked;
+    return !DestroyManager::Instance()->BlockBlocker->IsActive() || HintManager::Instance()->isForceHint;
 }
 
 bool IsLevelWaiting() {
@@ -102,11 +104,12 @@ bool IsWaitingForEditorReply() {
 }
 
 bool IsWaitingForPlayer() {
-    if (IsChangingScene() || IsWaitingForEditorReply()) return false;
+    const std::string_view scene = Scene::Name();
+    if (IsChangingScene(scene) || (scene == kEditorScene && !ThePlatform().callbacks.IsEmpty())) return false;
     // The cards that stand in for advertisements end by themselves.
     const auto& sheets = ThePlatform().systemSheets->waiting;
     if (!sheets.empty()) return sheets.front().kind == SystemSheet::Kind::Purchase && CanPressButton();
-    return Scene::Name() == kGameScene ? IsLevelWaiting() : IsScreenAtRest();
+    return scene == kGameScene ? IsLevelWaiting() : IsScreenAtRest();
 }
 
 std::optional<Vec2> FindWidget(std::string_view nameOrPath) {
