@@ -188,6 +188,48 @@ TEST(PaintedAreaTest, BandsAreCutToAboutTheSameWork) {
     EXPECT_GE(bandAt(149) - bandAt(100), 3);
 }
 
+// Which frames of a waiting board and of a level's entrance, in a window of 5/3 pixels to a canvas unit, the band
+// threads share: a retint in place, even with a little drift beside it, is laid alone while it is light; moving
+// frames keep the threads however little they step.
+TEST(PaintedAreaTest, OnlyALightRetintInPlaceIsLaidWithoutTheBandThreads) {
+    using Step = DamageTracker::Step;
+    constexpr float kPixelsPerUnit = 5.0f / 3;
+    const Blit blit{};
+    // Areas of that many pixels in all, each holding one plain layer over the whole of it.
+    const auto framePainting = [&](int pixels, int areas) {
+        std::vector<PaintedArea> painted(areas);
+        for (int i = 0; i < areas; ++i) {
+            painted[i].area = {0, 100 * i, pixels / areas / 100, 100};
+            painted[i].layers.push_back({&blit, painted[i].area, PaintedArea::Way::Plain});
+        }
+        return painted;
+    };
+    const auto withCost = [](std::vector<PaintedArea> painted, std::int64_t cost) {
+        for (PaintedArea& area : painted) area.cost = cost / std::ssize(painted);
+        return painted;
+    };
+    const struct {
+        const char* frame;
+        std::optional<Step> step;
+        std::int64_t cost;
+        int pixels;
+        bool isShared;
+    } frames[] = {
+        {"the hint's pulse, the hand still", Step{0, 8}, 1'340'000, 170'000, false},
+        {"the hint's pulse, the hand drifting", Step{5, 3}, 1'370'000, 186'000, false},
+        {"a light frame of any kind", std::nullopt, 900'000, 300'000, false},
+        {"a hand gliding by a little, nothing retinted", Step{4, 0}, 1'500'000, 375'000, true},
+        {"a frame that changes nothing that the tracker steps", Step{0, 0}, 1'930'000, 321'000, true},
+        {"a retint beside a move too far to doze through", Step{6, 8}, 1'340'000, 170'000, true},
+        {"a board popping in, its sizes changing", std::nullopt, 1'760'000, 334'000, true},
+        {"a heavier retint", Step{0, 8}, 2'000'000, 186'000, true},
+        {"a retint over a large area", Step{0, 8}, 1'340'000, 400'000, true},
+    };
+    for (const auto& [frame, step, cost, pixels, isShared] : frames) {
+        EXPECT_EQ(IsWorthBands(withCost(framePainting(pixels, 4), cost), step, kPixelsPerUnit), isShared) << frame;
+    }
+}
+
 TEST(BandThreadsTest, EachBandOfEachRunIsDoneOnceBeforeTheRunReturns) {
     BandThreads threads;
     for (const int bands : {0, 1, 3, 40, 200}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/desktop/little_step.h"
 #include "platform/desktop/plain_blit.h"
 #include "platform/desktop/still_layers.h"
 
@@ -81,6 +82,35 @@ void LeaveOutHidden(PaintedArea& painted) {
     for (const PaintedArea::Layer& layer : painted.layers) {
         painted.cost += std::int64_t{layer.visible.w} * layer.visible.h * PaintedArea::CostOf(layer.way);
     }
+}
+
+namespace {
+
+// A waiting board's hint retints a few thin lines and lights in place, with at most the hand beside them drifting by
+// a little: at 3840 x 2139 some 1.4 million of work over 170,000 to 190,000 pixels, which one thread lays in well under
+// a millisecond, while waking three threads for it cost more in all than they saved. A frame that moves things and
+// retints nothing, such as a board sliding in or a tutorial's hand gliding over it, keeps the threads however little it
+// steps, and so does one whose retinting is heavier than this, such as a shade fading over a large window.
+constexpr std::int64_t kCostOfARetintWorthBands = 2 * kCostWorthBands;
+constexpr std::int64_t kPixelsOfARetintWorthBands = 400'000;
+
+// The step is the one measured on the canvas that the window dozes by, with the room that a dozing window allows.
+bool IsRetintInPlace(const std::optional<DamageTracker::Step>& step, float pixelsPerUnit) {
+    return step && step->colour > 0 && IsLittleStep(step->pixels, /*isDozing=*/true, pixelsPerUnit);
+}
+
+}  // namespace
+
+bool IsWorthBands(const std::vector<PaintedArea>& painted, const std::optional<DamageTracker::Step>& step,
+                  float pixelsPerUnit) {
+    std::int64_t cost = 0, pixels = 0;
+    for (const PaintedArea& area : painted) {
+        cost += area.cost;
+        pixels += std::int64_t{area.area.w} * area.area.h;
+    }
+    if (cost < kCostWorthBands) return false;
+    if (!IsRetintInPlace(step, pixelsPerUnit)) return true;
+    return cost >= kCostOfARetintWorthBands || pixels >= kPixelsOfARetintWorthBands;
 }
 
 std::vector<int> EvenBands(const std::vector<PaintedArea>& painted, int height, int count) {

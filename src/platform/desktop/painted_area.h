@@ -43,6 +43,15 @@ struct PaintedArea {
 // seam. Not where the kept layers' picture takes the area in before them.
 void LeaveOutHidden(PaintedArea& painted);
 
+// Over about a millisecond of drawing, which handing bands to the threads would not pay for below.
+constexpr std::int64_t kCostWorthBands = 1'000'000;
+
+// Whether to share a frame of those areas among the band threads rather than lay it on the calling thread alone,
+// given how it changed from the frame before (the damage tracker's longest step, if it changed only colours and
+// places) in a window of that many pixels to a canvas unit.
+bool IsWorthBands(const std::vector<PaintedArea>& painted, const std::optional<DamageTracker::Step>& step,
+                  float pixelsPerUnit);
+
 // Where to cut the rows [0, height) into at most `count` bands of about the same cost, as the top of each and then the
 // bottom of the last: the cost of a burst lies mostly in a few rows, where its sparks and blocks crowd.
 std::vector<int> EvenBands(const std::vector<PaintedArea>& painted, int height, int count);

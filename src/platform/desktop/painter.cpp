@@ -27,8 +27,6 @@ constexpr std::chrono::milliseconds kRasterTimePerFrame{6};
 // Rasterising and drawing together. A burst takes that long to draw for several frames in a row, and those frames leave
 // all but one of their rasters to the next ones, or to the threads.
 constexpr std::chrono::milliseconds kPaintingTimePerFrame{12};
-// Over about a millisecond of drawing, which handing bands to the threads would not pay for below.
-constexpr std::int64_t kCostWorthBands = 1'000'000;
 // Bands of about the same cost, several for each thread, so that the others take over the share of one that the machine
 // keeps waiting.
 constexpr int kBands = 24;
@@ -236,9 +234,8 @@ PaintedArea::Layer Painter::LayerOf(const Blit& blit, const SDL_Rect& visible) {
 void Painter::Draw(const std::vector<PaintedArea>& painted) {
     const auto needsRenderer = [](const PaintedArea& area) { return area.needsRenderer; };
     StillLayers* const still = stillLayers ? &*stillLayers : nullptr;
-    std::int64_t cost = 0;
-    for (const PaintedArea& area : painted) cost += area.cost;
-    if (!target.surface || cost < kCostWorthBands || std::ranges::any_of(painted, needsRenderer)) {
+    if (!target.surface || !IsWorthBands(painted, longestStep, box.scale) ||
+        std::ranges::any_of(painted, needsRenderer)) {
         for (const PaintedArea& area : painted) {
             DrawRows(area, target.surface, still, target.renderer, area.area.y, area.area.y + area.area.h);
         }
