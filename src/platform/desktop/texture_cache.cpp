@@ -161,8 +161,13 @@ void TextureCache::LetGo(Raster& raster) {
 }
 
 void TextureCache::DropUnused() {
+    // What is on screen stays, even on a display so large that it alone is over the budget: there a waiting level
+    // comes here in every frame with nothing else held, and sorting and trimming for nothing took a tenth of its time.
     std::vector<decltype(rasters)::iterator> droppedFirst;
-    for (auto entry = rasters.begin(); entry != rasters.end(); ++entry) droppedFirst.push_back(entry);
+    for (auto entry = rasters.begin(); entry != rasters.end(); ++entry) {
+        if (!IsInUse(entry->second)) droppedFirst.push_back(entry);
+    }
+    if (droppedFirst.empty()) return;
     // Texts first, as a text is written again from the glyphs that its face keeps, then large pictures, as they are
     // made again aside, then small ones; each oldest first.
     std::ranges::sort(droppedFirst, {}, [](auto entry) {
@@ -171,13 +176,14 @@ void TextureCache::DropUnused() {
         return std::tuple(isPicture, isPicture && size.width * size.height <= kMostPixelsMadeAtOnce,
                           entry->second.lastUse);
     });
+    bool hasDropped = false;
     for (const auto entry : droppedFirst) {
         if (bytes <= budgetBytes * 3 / 4) break;
-        // What is on screen stays, even on a display so large that it alone is over the budget.
-        if (!IsInUse(entry->second)) Drop(entry);
+        Drop(entry);
+        hasDropped = true;
     }
     // Rasters are large and short-lived, and the allocator would keep their room for ever.
-    malloc_trim(0);
+    if (hasDropped) malloc_trim(0);
 }
 
 }  // namespace frelbix
