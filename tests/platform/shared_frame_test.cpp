@@ -10,11 +10,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "drive/temporary_folder.h"
 #include "platform/desktop/sdl.h"
+#include "platform/desktop/shared_library.h"
+
+struct _XDisplay;
 
 namespace frelbix {
 namespace {
@@ -128,6 +134,74 @@ TEST_F(SharedFrameTest, TheServerShowsExactlyTheRectanglesSent) {
         }
     }
     EXPECT_EQ(shown(kWindow.width + 5, 55), 0u) << "beyond the window";
+}
+
+// Another client of the same server, which can hold it for itself so that it serves nobody else meanwhile.
+class Holder {
+public:
+    Holder() {
+        std::string error;
+        library = LoadFunctions<Library>("libX11.so.6", kFunctions, error);
+        if (library) display = library->Open(nullptr);
+    }
+    ~Holder() {
+        if (display) library->Close(display);
+    }
+    bool IsOpen() const { return display; }
+    void Hold() { library->Sync(display, library->Grab(display)); }
+    void LetGo() { library->Sync(display, library->Ungrab(display)); }
+
+private:
+    struct Library {
+        _XDisplay* (*Open)(const char*);
+        int (*Close)(_XDisplay*);
+        int (*Grab)(_XDisplay*);
+        int (*Ungrab)(_XDisplay*);
+        int (*Sync)(_XDisplay*, int);
+    };
+    static constexpr std::tuple kFunctions{
+        std::pair{"XOpenDisplay", &Library::Open}, std::pair{"XCloseDisplay", &Library::Close},
+        std::pair{"XGrabServer", &Library::Grab},  std::pair{"XUngrabServer", &Library::Ungrab},
+        std::pair{"XSync", &Library::Sync},
+    };
+    std::optional<Library> library;
+    _XDisplay* display = nullptr;
+};
+
+// A frame after a doze need not ask the server whether it copied the last, since the events read meanwhile bring its
+// note; but the copy is done only once the server has served it, and a server busy elsewhere has not.
+TEST_F(SharedFrameTest, CountsTheLastFrameCopiedOnlyOnceTheServerSaysSo) {
+    SDL_ShowWindow(window.get());
+    const std::unique_ptr<SharedFrame> frame = SharedFrame::Open(window.get());
+    ASSERT_TRUE(frame);
+    Holder other;
+    ASSERT_TRUE(other.IsOpen());
+    EXPECT_TRUE(frame->HasCopied()) << "nothing sent";
+    // SDL asks the server about a window that it has just shown, which a held server would never answer.
+    SDL_Delay(100);
+    SDL_PumpEvents();
+
+    Paint(frame->Surface(), 0);
+    const SDL_Rect whole{0, 0, kWindow.width, kWindow.height};
+    other.Hold();
+    frame->Send({&whole, 1});
+    SDL_PumpEvents();
+    EXPECT_FALSE(frame->HasCopied()) << "while the server serves another";
+    other.LetGo();
+    for (int wait = 0; wait < 500 && !frame->HasCopied(); ++wait) {
+        SDL_Delay(10);
+        for (SDL_Event event; SDL_PollEvent(&event);) continue;
+    }
+    EXPECT_TRUE(frame->HasCopied()) << "its note read with the events";
+    frame->Settle();
+
+    Paint(frame->Surface(), 1);
+    const SDL_Rect corner{0, 0, 1, 1};
+    frame->Send({&corner, 1});
+    frame->Settle();
+    const Screen shown = Shown();
+    EXPECT_EQ(shown(0, 0), Pattern(0, 0, 1));
+    EXPECT_EQ(shown(kWindow.width - 1, kWindow.height - 1), Pattern(kWindow.width - 1, kWindow.height - 1, 0));
 }
 
 }  // namespace

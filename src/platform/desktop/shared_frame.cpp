@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/desktop/shared_library.h"
 #include "platform/log.h"
@@ -25,6 +26,8 @@ struct XLibrary {
     decltype(&XSync) Sync;
     decltype(&XFlush) Flush;
     decltype(&XSetErrorHandler) SetErrorHandler;
+    decltype(&XNextRequest) NextSequence;
+    decltype(&XLastKnownRequestProcessed) LastSequenceDone;
 };
 
 struct ShmLibrary {
@@ -42,6 +45,8 @@ constexpr std::tuple kXFunctions{
     std::pair{"XSync", &XLibrary::Sync},
     std::pair{"XFlush", &XLibrary::Flush},
     std::pair{"XSetErrorHandler", &XLibrary::SetErrorHandler},
+    std::pair{"XNextRequest", &XLibrary::NextSequence},
+    std::pair{"XLastKnownRequestProcessed", &XLibrary::LastSequenceDone},
 };
 
 constexpr std::tuple kShmFunctions{
@@ -159,20 +164,34 @@ SharedFrame::~SharedFrame() {
     SDL_FreeSurface(surface);
 }
 
+// Only the last copy asks the server to say when it is done, since it does them in order.
 void SharedFrame::Send(std::span<const SDL_Rect> rects) {
     const SDL_Rect whole{0, 0, surface->w, surface->h};
+    std::vector<SDL_Rect> sent;
+    sent.reserve(rects.size());
     for (const SDL_Rect& rect : rects) {
-        SDL_Rect sent{};
-        if (!SDL_IntersectRect(&rect, &whole, &sent)) continue;
-        parts->shm.PutImage(parts->display, parts->window, parts->gc, parts->image, sent.x, sent.y, sent.x, sent.y,
-                            unsigned(sent.w), unsigned(sent.h), False);
+        if (SDL_Rect part{}; SDL_IntersectRect(&rect, &whole, &part)) sent.push_back(part);
     }
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        const SDL_Rect& part = sent[i];
+        parts->shm.PutImage(parts->display, parts->window, parts->gc, parts->image, part.x, part.y, part.x, part.y,
+                            unsigned(part.w), unsigned(part.h), i + 1 == sent.size());
+    }
+    if (sent.empty()) return;
+    lastCopy = parts->x.NextSequence(parts->display) - 1;
     parts->x.Flush(parts->display);
     isSending = true;
 }
 
 void SharedFrame::Settle() {
-    if (std::exchange(isSending, false)) parts->x.Sync(parts->display, False);
+    if (!HasCopied()) parts->x.Sync(parts->display, False);
+    isSending = false;
+}
+
+// The server answers requests in order, so anything that it said after the last copy, such as the note that it sends
+// when that is done, shows that every copy is done.
+bool SharedFrame::HasCopied() const {
+    return !isSending || static_cast<long>(parts->x.LastSequenceDone(parts->display) - lastCopy) >= 0;
 }
 
 }  // namespace frelbix

@@ -23,8 +23,12 @@ public:
     SDL_Surface& Surface() const { return *surface; }
     // Hands the rectangles to the server and returns at once: it copies them meanwhile.
     void Send(std::span<const SDL_Rect> rects);
-    // Returns once the server has copied everything sent, after which the pixels may be written again.
+    // Returns once the server has copied everything sent, after which the pixels may be written again. It asks the
+    // server, and waits for its answer, only where the window's events, read in passing, have not yet brought its
+    // note that the last copy is done: a frame that follows a doze finds it there.
     void Settle();
+    // Whether the server has said that it copied everything sent, as far as what was read from it so far shows.
+    bool HasCopied() const;
 
     struct Parts;
 
@@ -34,6 +38,8 @@ private:
     std::unique_ptr<Parts> parts;
     SDL_Surface* surface = nullptr;
     bool isSending = false;
+    // The sequence number of the last copy sent.
+    unsigned long lastCopy = 0;
 };
 
 }  // namespace frelbix
