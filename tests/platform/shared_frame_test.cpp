@@ -177,15 +177,12 @@ TEST_F(SharedFrameTest, CountsTheLastFrameCopiedOnlyOnceTheServerSaysSo) {
     Holder other;
     ASSERT_TRUE(other.IsOpen());
     EXPECT_TRUE(frame->HasCopied()) << "nothing sent";
-    // SDL asks the server about a window that it has just shown, which a held server would never answer.
-    SDL_Delay(100);
-    SDL_PumpEvents();
 
     Paint(frame->Surface(), 0);
     const SDL_Rect whole{0, 0, kWindow.width, kWindow.height};
+    // SDL's events are not read meanwhile: it may ask the server something, which a held server would never answer.
     other.Hold();
     frame->Send({&whole, 1});
-    SDL_PumpEvents();
     EXPECT_FALSE(frame->HasCopied()) << "while the server serves another";
     other.LetGo();
     for (int wait = 0; wait < 500 && !frame->HasCopied(); ++wait) {
