@@ -24,8 +24,14 @@ struct Layer {
     int outlinePixels;
 };
 
-// Latin, and the two scripts whose faces are thickened.
-constexpr const char* kLanguages[] = {"en", "ko", "zh"};
+// Latin, Japanese, which is set in the Latin face's family, and the two scripts whose faces are thickened, each with
+// the face that its lobby is written in.
+struct Language {
+    const char* code;
+    Font font;
+};
+constexpr Language kLanguages[] = {
+    {"en", Font::Latin}, {"ja", Font::Japanese}, {"ko", Font::Korean}, {"zh", Font::Chinese}};
 
 std::vector<Layer> LobbyLayers(const char* language) {
     Log::SetPrintLevel(Log::Level::Warning);
@@ -48,7 +54,7 @@ std::vector<Layer> LobbyLayers(const char* language) {
 }
 
 void LobbyTexts(benchmark::State& state) {
-    const char* const language = kLanguages[state.range(0)];
+    const char* const language = kLanguages[state.range(0)].code;
     const std::vector<Layer> layers = LobbyLayers(language);
     std::optional<FontBook> fonts;
     for (auto _ : state) {
@@ -65,12 +71,13 @@ void LobbyTexts(benchmark::State& state) {
     state.SetLabel(language);
 }
 
-BENCHMARK(LobbyTexts)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(LobbyTexts)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // The same, as the lobby's first frame writes them: side by side, on the threads that help draw, each with a book of
-// its own. Wall time is what the frame waits; CPU is the main thread's alone.
+// its own, once the language's face is open in each, as the boot screen opens it. Wall time is what the frame waits;
+// CPU is the main thread's alone.
 void LobbyTextsSideBySide(benchmark::State& state) {
-    const char* const language = kLanguages[state.range(0)];
+    const auto [language, font] = kLanguages[state.range(0)];
     std::vector<LineRequest> requests;
     for (const Layer& layer : LobbyLayers(language)) {
         requests.push_back({layer.text, layer.font, layer.emSteps, layer.outlinePixels});
@@ -82,8 +89,9 @@ void LobbyTextsSideBySide(benchmark::State& state) {
         state.PauseTiming();
         fonts.reset();
         fonts.emplace(3);
+        fonts->OpenAhead(font);
         for (int helper = -1; helper < fonts->HelperCount(); ++helper) {
-            (helper < 0 ? *fonts : fonts->Helper(helper)).Width(" ", Font::Latin, 1);
+            (helper < 0 ? *fonts : fonts->Helper(helper)).Has(U' ');  // waits for its faces to be open
         }
         run(2, [](int) {});
         state.ResumeTiming();
@@ -94,7 +102,7 @@ void LobbyTextsSideBySide(benchmark::State& state) {
     state.SetLabel(language);
 }
 
-BENCHMARK(LobbyTextsSideBySide)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LobbyTextsSideBySide)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace frelbix

@@ -66,6 +66,8 @@ public:
     virtual void Present(const DrawList& frame, Vec2 canvasSize) = 0;
 
     virtual void KeepAwake() = 0;
+    // The face that the screens to come are written in, which a display may open while nothing waits for it.
+    virtual void PrepareFont(Font /*font*/) {}
     // What the desktop calls the window among its others.
     virtual void SetTitle(std::string_view title) = 0;
 };

@@ -5,11 +5,13 @@
 #include "engine/draw/sprite.h"
 #include "engine/node.h"
 #include "engine/runtime.h"
+#include "platform/platform.h"
 #include "scenes/depths.h"
 #include "scenes/editor/editor_scene.h"
 #include "scenes/game/game_scene.h"
 #include "scenes/lobby/lobby_scene.h"
 #include "scenes/services/services.h"
+#include "services/locale_manager.h"
 #include "services/network_manager.h"
 
 namespace frelbix {
@@ -21,7 +23,10 @@ void BuildBootScene() {
     AddSprite(nullptr, "Logo", "ui/logo");
     const Ref<GameStart> start = Node::Create("GameStart")->Add<GameStart>();
     start->addDebugConsole = AddDebugConsole;
-    start->readAhead = [] { NetworkManager::Instance()->ReadShippedGameInitAhead(); };
+    start->readAhead = [] {
+        NetworkManager::Instance()->ReadShippedGameInitAhead();
+        ThePlatform().display->PrepareFont(LocaleManager::Instance()->CurrentFont());
+    };
 }
 
 }  // namespace

@@ -285,8 +285,9 @@ TEST(PainterTest, AWideWindowsStillLayersLookAsIfDrawnAfresh) {
 }
 
 // A new screen's texts, written side by side by a book and its helpers, are the very pixels that the frames of a book
-// alone write one at a time: at every size and outline, a line that needs another face than the Latin one, and one
-// that is shrinking, which is left to the frame's own walk.
+// alone write one at a time: at every size and outline, a line that needs another face than the Latin one, lines in
+// the faces that the helpers opened ahead, thickened, outlined and in the Latin face's Japanese cut, and one that is
+// shrinking, which is left to the frame's own walk.
 TEST(PainterTest, TextsWrittenSideBySideAreThoseWrittenOneAtATime) {
     constexpr PixelSize kWindow{300, 300};
     DrawList screen{
@@ -294,6 +295,9 @@ TEST(PainterTest, TextsWrittenSideBySideAreThoseWrittenOneAtATime) {
         {TextShape{"Café à la crème", {-90, 50}, Font::Latin, 14}, {}, Color{1, 0.8f, 0.2f, 1}},
         {TextShape{"Жук 26 목표 六角", {-90, 30}, Font::Latin, 16, 2}, {}, kWhite},
         {TextShape{"Shrinking", {-90, 10}, Font::Latin, 20}, {{}, Vec2(0.6f)}, kWhite},
+        {TextShape{"목표를 달성하세요", {-95, 95}, Font::Korean, 24}, {}, kWhite},
+        {TextShape{"达成关卡目标 26", {-20, 62}, Font::Chinese, 14, 2}, {}, Color{0.4f, 1, 0.6f, 1}},
+        {TextShape{"目標を達成 Lv 26", {-95, -95}, Font::Japanese, 16}, {}, kWhite},
     };
     for (int level = 1; level <= 40; ++level) {
         const Vec2 origin{-95 + float(level % 8) * 24, -10 - float(level / 8) * 18};
@@ -304,6 +308,9 @@ TEST(PainterTest, TextsWrittenSideBySideAreThoseWrittenOneAtATime) {
     for (const bool isSideBySide : {false, true}) {
         SCOPED_TRACE(isSideBySide ? "side by side" : "one at a time");
         FontBook fonts(isSideBySide ? 3 : 0);
+        if (isSideBySide) {
+            for (const Font font : {Font::Korean, Font::Chinese, Font::Japanese}) fonts.OpenAhead(font);
+        }
         const SurfacePtr surface(
             SDL_CreateRGBSurfaceWithFormat(0, kWindow.width, kWindow.height, 32, SDL_PIXELFORMAT_RGB888));
         const RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <numeric>
 #include <utility>
@@ -145,6 +146,20 @@ bool IsFullWidthJapanese(char32_t character) {
                                [&](auto block) { return character >= block.first && character <= block.second; });
 }
 
+// Every book's faces of one file read one mapping, so that its pages are held once however many threads write with
+// it: the Korean and Chinese faces come from one collection of about 20 MB. It is let go with the last face that
+// reads it.
+std::shared_ptr<const MappedFile> SharedMapping(const std::string& path) {
+    static std::mutex lock;
+    static std::map<std::string, std::weak_ptr<const MappedFile>> mapped;
+    const std::scoped_lock held(lock);
+    std::weak_ptr<const MappedFile>& kept = mapped[path];
+    if (std::shared_ptr<const MappedFile> file = kept.lock()) return file;
+    auto file = std::make_shared<const MappedFile>(path);
+    if (*file) kept = file;
+    return file;
+}
+
 // FreeType's library is shared by every book's faces, and lets only one thread at a time open or close one.
 std::mutex& FaceLock() {
     static std::mutex lock;
@@ -158,12 +173,32 @@ void LogFault(const std::string& fault) {
 }  // namespace
 
 // Finding the face through fontconfig and opening it take several milliseconds, which the first screen would wait.
-FontBook::FontBook(int helperCount)
-    : library(std::in_place), openingLatin(std::async(std::launch::async, [this] { return OpenNow(Font::Latin); })) {
+FontBook::FontBook(int helperCount) : library(std::in_place) {
+    openings.push_back(std::async(std::launch::async, [this] { return OpenNow(Font::Latin); }).share());
     for (int i = 0; i < helperCount; ++i) helpers.emplace_back(new FontBook(AsHelper{}));
+    helpersFaces.set(static_cast<std::size_t>(Font::Latin));
 }
 
-FontBook::FontBook(AsHelper) : openingLatin(std::async(std::launch::async, [this] { return OpenNow(Font::Latin); })) {}
+FontBook::FontBook(AsHelper) : isHelper(true) {
+    openings.push_back(std::async(std::launch::async, [this] { return OpenNow(Font::Latin); }).share());
+}
+
+// The helpers open theirs once this book's is open, which the screen's measuring waits for, since the library opens
+// one face at a time.
+void FontBook::OpenAhead(Font font) {
+    const auto index = static_cast<std::size_t>(font);
+    if (helpersFaces.test(index)) return;
+    const std::shared_future<std::string> own =
+        std::async(std::launch::async, [this, font] { return OpenAheadNow(font); }).share();
+    openings.push_back(own);
+    for (const std::unique_ptr<FontBook>& helper : helpers) {
+        helper->openings.push_back(std::async(std::launch::async, [book = helper.get(), font, own] {
+                                       own.wait();
+                                       return book->OpenAheadNow(font);
+                                   }).share());
+    }
+    helpersFaces.set(index);
+}
 
 void FontBook::LetHelpersGo() {
     if (helpers.empty()) return;
@@ -188,7 +223,7 @@ void FontBook::CloseFont::operator()(TTF_Font* font) const {
 }
 
 FontBook::Face& FontBook::Open(Font font) {
-    if (openingLatin.valid()) LogFault(openingLatin.get());
+    for (const std::shared_future<std::string>& opening : std::exchange(openings, {})) LogFault(opening.get());
     LogFault(OpenNow(font));
     return faces[static_cast<std::size_t>(font)];
 }
@@ -199,15 +234,27 @@ std::string FontBook::OpenNow(Font font) {
     if (std::exchange(face.searched, true)) return "";
 
     const FontFile& file = InstalledFaces()[index];
-    face.file = MappedFile(file.path);
-    if (!face.file) return fmt::format("Cannot read \"{}\" from {}: {}", kFaces[index], file.path, face.file.Error());
-    for (FontPtr* opened : {&face.measuring, &face.drawing.font, &face.outlining.font}) *opened = OpenFont(index);
+    face.file = SharedMapping(file.path);
+    if (!*face.file) return fmt::format("Cannot read \"{}\" from {}: {}", kFaces[index], file.path, face.file->Error());
+    face.drawing.font = OpenFont(index);
+    if (!isHelper) {
+        for (FontPtr* opened : {&face.measuring, &face.outlining.font}) *opened = OpenFont(index);
+    }
     return face.drawing.font ? "" : fmt::format("Cannot open \"{}\": {}", kFaces[index], TTF_GetError());
+}
+
+std::string FontBook::OpenAheadNow(Font font) {
+    std::string fault = OpenNow(font);
+    Face& face = faces[static_cast<std::size_t>(font)];
+    if (!isHelper && IsOpen(face) && kRoomToThicken[static_cast<std::size_t>(font)] > 0 && !face.thickening.font) {
+        face.thickening.font = OpenFont(static_cast<std::size_t>(font));
+    }
+    return fault;
 }
 
 FontBook::FontPtr FontBook::OpenFont(std::size_t index) {
     const Face& face = faces[index];
-    SDL_RWops* const bytes = SDL_RWFromConstMem(face.file.Data(), static_cast<int>(face.file.Size()));
+    SDL_RWops* const bytes = SDL_RWFromConstMem(face.file->Data(), static_cast<int>(face.file->Size()));
     const std::scoped_lock lock(FaceLock());
     FontPtr font(TTF_OpenFontIndexRW(bytes, /*freesrc=*/1, kMeasuringSize, InstalledFaces()[index].index));
     // Hinting would make a text's width depend on the window's size.
@@ -215,24 +262,28 @@ FontBook::FontPtr FontBook::OpenFont(std::size_t index) {
     return font;
 }
 
-bool FontBook::Provides(Font font, char32_t character) {
+// Any of a face's fonts answers alike, whatever its size; a helper has no measuring one.
+bool FontBook::Provides(Font font, char32_t character, FaceSet* looked) {
+    if (looked) looked->set(static_cast<std::size_t>(font));
     const Face& face = Open(font);
-    return face.IsOpen() && TTF_GlyphIsProvided32(face.measuring.get(), character);
+    return IsOpen(face) && TTF_GlyphIsProvided32(face.drawing.font.get(), character);
 }
 
-FontBook::Face* FontBook::FaceFor(char32_t character, Font preferred) {
-    if (Provides(preferred, character)) return &faces[static_cast<std::size_t>(preferred)];
+FontBook::Face* FontBook::FaceFor(char32_t character, Font preferred, FaceSet* looked) {
+    if (Provides(preferred, character, looked)) return &faces[static_cast<std::size_t>(preferred)];
     for (int other = 0; other < kFontCount; ++other) {
-        if (Provides(Font(other), character)) return &faces[static_cast<std::size_t>(other)];
+        if (Provides(Font(other), character, looked)) return &faces[static_cast<std::size_t>(other)];
     }
     const Face& fallback = Open(preferred);
-    return fallback.IsOpen() ? &faces[static_cast<std::size_t>(preferred)] : nullptr;
+    return IsOpen(fallback) ? &faces[static_cast<std::size_t>(preferred)] : nullptr;
 }
 
-bool FontBook::IsLatinOnly(std::string_view text, Font font) {
-    if (font != Font::Latin) return false;
+// A face drawn heavier at a size looks at the Latin one, which every helper has.
+bool FontBook::HelpersHaveFacesFor(std::string_view text, Font font) {
+    FaceSet looked;
     for (std::size_t at = 0; at < text.size(); at = Utf8::Next(text, at)) {
-        if (!Provides(Font::Latin, Utf8::CharacterAt(text, at))) return false;
+        FaceFor(Utf8::CharacterAt(text, at), font, &looked);
+        if ((looked & ~helpersFaces).any()) return false;
     }
     return true;
 }
@@ -270,6 +321,7 @@ TTF_Font* FontBook::SizedFont::At(int emSteps, int outlinePixels) {
 
 // Opened with the first text that is large enough, as a font of a CJK face takes 2 to 3 MB, and most windows draw none.
 TTF_Font* FontBook::Thickening(Face& face, int emSteps, int ringPixels) {
+    if (isHelper) return face.drawing.At(emSteps, ringPixels);
     if (!face.thickening.font) face.thickening.font = OpenFont(static_cast<std::size_t>(&face - faces.data()));
     return face.thickening.font ? face.thickening.At(emSteps, ringPixels) : nullptr;
 }
@@ -311,7 +363,7 @@ void FontBook::StampRun(Face& face, const std::string& text, int emSteps, int ou
                            (pen.y - origin.y) * scale - TTF_FontAscent(face.drawing.At(em))};
     if (outlinePixels > 0) {
         const int outline = outlinePixels * scale + ring;
-        Stamp(face.outlining.At(em, outline), text, outline, corner, canvas);
+        Stamp(Outlining(face).At(em, outline), text, outline, corner, canvas);
     } else {
         TTF_Font* const thickening = ring > 0 ? Thickening(face, em, ring) : nullptr;
         if (thickening) Stamp(thickening, text, ring, corner, canvas);

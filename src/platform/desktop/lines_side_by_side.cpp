@@ -7,21 +7,18 @@
 namespace frelbix {
 namespace {
 
-// Each book takes the next few lines whenever it is free, so that none waits on another that was woken late or took
-// the larger lines; a few at a time, of about the same size, share their glyphs.
-constexpr std::size_t kLinesAtATime = 4;
-
-// The lines that only the book itself may write, and the others, of about the same size together.
+// The lines that only the book itself may write, and the others, the largest first, so that the last to be taken are
+// the quickest.
 struct Shares {
-    std::vector<std::size_t> own, latin;
+    std::vector<std::size_t> own, shared;
 };
 
 Shares ShareOut(FontBook& fonts, std::span<const LineRequest> requests) {
     Shares shares;
     for (std::size_t i = 0; i < requests.size(); ++i) {
-        (fonts.IsLatinOnly(requests[i].text, requests[i].font) ? shares.latin : shares.own).push_back(i);
+        (fonts.HelpersHaveFacesFor(requests[i].text, requests[i].font) ? shares.shared : shares.own).push_back(i);
     }
-    std::ranges::stable_sort(shares.latin, {},
+    std::ranges::stable_sort(shares.shared, std::greater{},
                              [&](std::size_t i) { return std::pair(requests[i].emSteps, requests[i].outlinePixels); });
     return shares;
 }
@@ -39,12 +36,9 @@ void WriteSideBySide(FontBook& fonts, std::span<const LineRequest> requests, con
             take(i, book.Render(request.text, request.font, request.emSteps, request.outlinePixels));
         };
         if (band == 0) std::ranges::for_each(shares.own, write);
-        for (std::size_t from = next.fetch_add(kLinesAtATime); from < shares.latin.size();
-             from = next.fetch_add(kLinesAtATime)) {
-            const std::size_t to = std::min(from + kLinesAtATime, shares.latin.size());
-            std::for_each(shares.latin.begin() + std::ptrdiff_t(from), shares.latin.begin() + std::ptrdiff_t(to),
-                          write);
-        }
+        // One at a time, whenever a book is free, so that none waits on another that was woken late or took several
+        // large ones: a large thickened line takes 3 to 5 ms, as long as a helper's whole share of a Latin lobby.
+        for (std::size_t at = next++; at < shares.shared.size(); at = next++) write(shares.shared[at]);
     });
 }
 

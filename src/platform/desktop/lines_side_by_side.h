@@ -23,7 +23,7 @@ using RunBands = std::function<void(int bands, const std::function<void(int band
 // Is given each request's index and line, on the thread that wrote it.
 using TakeLine = std::function<void(std::size_t index, FontBook::Line line)>;
 
-// The book itself writes those that need a face other than the Latin one, and shares the others with its helpers.
+// The book itself writes those that need a face that its helpers have not opened, and shares the others with them.
 void WriteSideBySide(FontBook& fonts, std::span<const LineRequest> requests, const RunBands& run, const TakeLine& take);
 
 }  // namespace frelbix

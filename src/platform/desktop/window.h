@@ -54,6 +54,7 @@ public:
     float TextWidth(std::string_view text, Font font, float size) override { return fonts.Width(text, font, size); }
     void Present(const DrawList& frame, Vec2 canvasSize) override;
     void KeepAwake() override { SDL_DisableScreenSaver(); }
+    void PrepareFont(Font font) override { fonts.OpenAhead(font); }
     void SetTitle(std::string_view title) override { SDL_SetWindowTitle(window.get(), std::string(title).c_str()); }
 
 private:
