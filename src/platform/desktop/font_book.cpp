@@ -28,6 +28,11 @@ constexpr const char* kFaces[] = {
 };
 static_assert(std::size(kFaces) == kFontCount);
 
+// A few characters of each face's own script. A font's first text takes nearly a millisecond more than the next, as
+// its shaping tables are read, so a font opened ahead is made to measure one while nothing waits for it.
+constexpr const char* kSamples[] = {"Hex", "Жук", "あ", "가", "中"};
+static_assert(std::size(kSamples) == kFontCount);
+
 // How much heavier each face's strokes are drawn, as a share of the em. No heavier cut of the Korean and Chinese faces
 // exists, so they are thickened by a ring around each glyph, a hundredth of the em on each side.
 constexpr float kRoomToThicken[] = {0, 0, 0, 0.02f, 0.02f};
@@ -174,13 +179,13 @@ void LogFault(const std::string& fault) {
 
 // Finding the face through fontconfig and opening it take several milliseconds, which the first screen would wait.
 FontBook::FontBook(int helperCount) : library(std::in_place) {
-    openings.push_back(std::async(std::launch::async, [this] { return OpenNow(Font::Latin); }).share());
+    openings.push_back(std::async(std::launch::async, [this] { return OpenAheadNow(Font::Latin); }).share());
     for (int i = 0; i < helperCount; ++i) helpers.emplace_back(new FontBook(AsHelper{}));
     helpersFaces.set(static_cast<std::size_t>(Font::Latin));
 }
 
 FontBook::FontBook(AsHelper) : isHelper(true) {
-    openings.push_back(std::async(std::launch::async, [this] { return OpenNow(Font::Latin); }).share());
+    openings.push_back(std::async(std::launch::async, [this] { return OpenAheadNow(Font::Latin); }).share());
 }
 
 // The helpers open theirs once this book's is open, which the screen's measuring waits for, since the library opens
@@ -245,9 +250,14 @@ std::string FontBook::OpenNow(Font font) {
 
 std::string FontBook::OpenAheadNow(Font font) {
     std::string fault = OpenNow(font);
-    Face& face = faces[static_cast<std::size_t>(font)];
-    if (!isHelper && IsOpen(face) && kRoomToThicken[static_cast<std::size_t>(font)] > 0 && !face.thickening.font) {
-        face.thickening.font = OpenFont(static_cast<std::size_t>(font));
+    const auto index = static_cast<std::size_t>(font);
+    Face& face = faces[index];
+    if (!IsOpen(face)) return fault;
+    if (!isHelper && kRoomToThicken[index] > 0 && !face.thickening.font) face.thickening.font = OpenFont(index);
+    // At the size that each was opened at, which its next use sets anew where it differs.
+    for (TTF_Font* font :
+         {face.measuring.get(), face.drawing.font.get(), face.outlining.font.get(), face.thickening.font.get()}) {
+        if (font) WidthIn(font, kSamples[index]);
     }
     return fault;
 }

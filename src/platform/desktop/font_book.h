@@ -111,7 +111,7 @@ private:
     Face& Open(Font font);
     // Unless that was tried already. Gives what went wrong, for the caller to log: the log is the main thread's.
     std::string OpenNow(Font font);
-    // With the ring that a thickened face's large texts are drawn with.
+    // With the ring that a thickened face's large texts are drawn with, and each font made ready to draw.
     std::string OpenAheadNow(Font font);
     FontPtr OpenFont(std::size_t index);
     TTF_Font* Thickening(Face& face, int emSteps, int ringPixels);
