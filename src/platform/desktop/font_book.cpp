@@ -38,6 +38,12 @@ static_assert(std::size(kSamples) == kFontCount);
 constexpr float kRoomToThicken[] = {0, 0, 0, 0.02f, 0.02f};
 static_assert(std::size(kRoomToThicken) == kFontCount);
 
+// The faces whose every font holds over 2 MB of FreeType's, for the tens of thousands of glyphs of their collection,
+// which a helper draws with one font: drawing the Latin face's outlines with a font of their own, as the book does,
+// keeps a Latin lobby's side-by-side texts a tenth quicker.
+constexpr bool kOneFontInHelpers[] = {false, false, false, true, true};
+static_assert(std::size(kOneFontInHelpers) == kFontCount);
+
 // The ring takes its width from each side of every gap. The narrowest, between the bars of 를, are a thirtieth of the
 // em, and the ring leaves them at least half a pixel: from an em of 100 pixels that is the whole ring, below it less.
 // Below an em of 30 pixels it would be under a quarter of a pixel, so none is drawn there, although the HUD's labels,
@@ -242,9 +248,8 @@ std::string FontBook::OpenNow(Font font) {
     face.file = SharedMapping(file.path);
     if (!*face.file) return fmt::format("Cannot read \"{}\" from {}: {}", kFaces[index], file.path, face.file->Error());
     face.drawing.font = OpenFont(index);
-    if (!isHelper) {
-        for (FontPtr* opened : {&face.measuring, &face.outlining.font}) *opened = OpenFont(index);
-    }
+    if (!isHelper) face.measuring = OpenFont(index);
+    if (!isHelper || !kOneFontInHelpers[index]) face.outlining.font = OpenFont(index);
     return face.drawing.font ? "" : fmt::format("Cannot open \"{}\": {}", kFaces[index], TTF_GetError());
 }
 

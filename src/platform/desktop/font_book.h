@@ -75,8 +75,8 @@ private:
 
     // Every change of a font's size or outline empties its glyph cache, so each kind of drawing has a font of its own
     // that keeps its last size: the numbers of a list of levels then share their glyphs. A helper, which writes a few
-    // lines of one screen, draws all three kinds with one font a face: each font of a Korean or Chinese face holds
-    // over 2 MB of FreeType's and takes some 3 ms to open, one at a time.
+    // lines of one screen, draws all three kinds of the Korean and Chinese faces with one font each: each of their
+    // fonts holds over 2 MB of FreeType's and takes some 3 ms to open, one at a time.
     struct SizedFont {
         FontPtr font;
         int em = 0, outline = 0;
@@ -90,7 +90,7 @@ private:
         std::shared_ptr<const MappedFile> file;
         FontPtr measuring;    // stays at one size; none in a helper
         SizedFont drawing;    // without an outline
-        SizedFont outlining;  // none in a helper
+        SizedFont outlining;  // none in a helper for a face that it draws with one font
         // For a face drawn heavier than it is cut, once a text asks: only the ring around its glyphs, as an outline.
         // None in a helper.
         SizedFont thickening;
@@ -107,7 +107,7 @@ private:
     bool IsOpen(const Face& face) const {
         return face.drawing.font && (isHelper || (face.measuring && face.outlining.font));
     }
-    SizedFont& Outlining(Face& face) { return isHelper ? face.drawing : face.outlining; }
+    SizedFont& Outlining(Face& face) { return face.outlining.font ? face.outlining : face.drawing; }
     Face& Open(Font font);
     // Unless that was tried already. Gives what went wrong, for the caller to log: the log is the main thread's.
     std::string OpenNow(Font font);
