@@ -204,13 +204,15 @@ TEST(PainterTest, ALargeForeseenPictureShowsInAFrameWhoseRasterTimeIsSpent) {
 }
 
 // A frame with more texts to write than its raster time allows leaves the rest to the next frames, unless it was given
-// the time that its whole screen needs, as the first screen after the boot's is.
+// the time that its whole screen needs, as the first screen after the boot's is. A screen that must not fit in a
+// frame's raster time has ten times the lines: with their glyphs already made, a quick machine wrote 400 in it.
 TEST(PainterTest, AFrameGivenItsTimeWritesEveryText) {
+    constexpr int kLinesGivenTime = 400, kLinesBeyondRasterTime = 4000;
     Drawings drawings(std::make_shared<Resources>(Resources::DefaultRoot()));
     FontBook fonts;
-    const auto screen = [](std::string_view name) {
+    const auto screen = [](std::string_view name, int lines) {
         DrawList texts;
-        for (int line = 0; line < 400; ++line) {
+        for (int line = 0; line < lines; ++line) {
             texts.push_back({TextShape{.text = fmt::format("{}, line {}", name, line), .size = 12}, {}, kWhite});
         }
         return texts;
@@ -221,10 +223,10 @@ TEST(PainterTest, AFrameGivenItsTimeWritesEveryText) {
         const RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
         Painter painter({renderer.get(), surface.get()}, drawings, fonts);
         if (hasTime) painter.TakeTimeForNextFrame();
-        painter.Paint(screen("First"), kCanvas);
+        painter.Paint(screen("First", hasTime ? kLinesGivenTime : kLinesBeyondRasterTime), kCanvas);
         EXPECT_EQ(painter.IsComplete(), hasTime);
         // That frame alone.
-        painter.Paint(screen("Second"), kCanvas);
+        painter.Paint(screen("Second", kLinesBeyondRasterTime), kCanvas);
         EXPECT_FALSE(painter.IsComplete());
     }
 }
