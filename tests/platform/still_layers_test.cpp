@@ -33,7 +33,7 @@ protected:
         std::vector<StillLayers::Piece> pieces;
         std::vector<std::uint64_t> fingerprints;
         for (const Blit& blit : frame) fingerprints.push_back(blit.Fingerprint());
-        layers.Prepare(frame, std::move(fingerprints), damage, whole);
+        layers.Prepare(frame, std::move(fingerprints), damage, whole, arriving);
         for (const SDL_Rect& area : damage) {
             for (const StillLayers::Piece& piece : layers.Split(area)) {
                 pieces.push_back(piece);
@@ -50,6 +50,11 @@ protected:
         return pieces;
     }
 
+    // Enough frames of the same layers for the picture to hold them.
+    void StandStill() {
+        for (int i = 0; i < 6; ++i) Frame({}, 0);
+    }
+
     std::uint32_t PixelAt(int x, int y) const {
         return static_cast<const std::uint32_t*>(screen->pixels)[y * (screen->pitch / 4) + x];
     }
@@ -57,20 +62,30 @@ protected:
     SurfacePtr screen{SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888)};
     StillLayers layers{*screen};
     const SDL_Rect whole{0, 0, kSide, kSide};
+    bool arriving = false;  // the screen's pictures still being made
     // One blit at the back, which the picture holds once it has stood still; nothing is drawn over it.
     std::vector<Blit> frame{Blit{.target = whole, .clip = whole}};
 };
 
 // A picture that holds nothing yet takes no memory: while the first layers stand still, before any band is taken, and
-// once they are taken band by band it holds just what stood on the screen.
+// while only small changes move over them, which are not worth drawing bands for, or larger ones while the screen's
+// pictures are still coming, which will change the layers. Larger changes then take it band by band, and the picture
+// holds just what stood on the screen.
 TEST_F(StillLayersTest, APictureTakesMemoryOnlyForTheBandsThatItHasTaken) {
     constexpr std::uint32_t kBack = 0xff336699, kMover = 0xffcc2200;
     SDL_FillRect(screen.get(), nullptr, kBack);
     const std::size_t before = ResidentBytes();
-    for (int i = 0; i < 4; ++i) Frame({}, 0);
+    StandStill();
+    for (int i = 0; i < 24; ++i) Frame({{10, 10, 40, 40}}, 0);
     EXPECT_LT(ResidentBytes() - before, kPictureBytes / 4);
 
-    for (int i = 0; i < 20; ++i) Frame({}, 0);
+    arriving = true;
+    for (int i = 0; i < 8; ++i) Frame({{0, 0, kSide / 2, kSide / 4}}, 0);
+    EXPECT_LT(ResidentBytes() - before, kPictureBytes / 4);
+
+    arriving = false;
+    for (int i = 0; i < 8; ++i) Frame({{0, 0, kSide / 2, kSide / 4}}, 0);
+    EXPECT_GT(ResidentBytes() - before, kPictureBytes * 3 / 4);
     // What moves over the layers is drawn on the picture's copy of them, and leaves nothing behind.
     Frame({{10, 10, 40, 40}}, kMover);
     Frame({{10, 10, 40, 40}, {10, kSide - 50, 40, 40}}, 0);
@@ -83,7 +98,8 @@ TEST_F(StillLayersTest, APictureTakesMemoryOnlyForTheBandsThatItHasTaken) {
 TEST_F(StillLayersTest, LetsGoOfWhatAnOpaqueLayerOverItHidesWholly) {
     SDL_FillRect(screen.get(), nullptr, 0xff336699);
     const std::size_t before = ResidentBytes();
-    for (int i = 0; i < 24; ++i) Frame({}, 0);
+    StandStill();
+    Frame({whole}, 0);
     ASSERT_GT(ResidentBytes() - before, kPictureBytes * 3 / 4);
 
     frame.push_back(Blit{.target = whole, .blend = SDL_BLENDMODE_NONE, .clip = whole});

@@ -150,7 +150,8 @@ std::vector<SDL_Rect> Painter::PaintFrame(const DrawList& frame, Vec2 canvasSize
     if (!isSameCanvas || (!target.surface && !damage.empty())) damage = {{0, 0, size.width, size.height}};
     LetGoOfWhatLeft(damage);
     // The tracker has worked out the fingerprints already, or taken them with the blits from the last frame.
-    if (stillLayers) stillLayers->Prepare(blits, damageTracker.Fingerprints(), damage, box.pixels);
+    if (stillLayers)
+        stillLayers->Prepare(blits, damageTracker.Fingerprints(), damage, box.pixels, !inTheMaking.empty());
     const auto drawingStart = std::chrono::steady_clock::now();
     std::vector<PaintedArea> painted;
     for (const SDL_Rect& area : damage) {

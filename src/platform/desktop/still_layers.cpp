@@ -41,7 +41,7 @@ bool StillLayers::Suits(const SDL_Surface& screen) {
 }
 
 void StillLayers::Prepare(const std::vector<Blit>& frame, std::vector<std::uint64_t> fingerprints,
-                          std::vector<SDL_Rect>& damage, const SDL_Rect& canvas) {
+                          std::vector<SDL_Rect>& damage, const SDL_Rect& canvas, bool isScreenArriving) {
     preparedAt = std::chrono::steady_clock::now();
     KeepOver(canvas);
     if (isResting) Wake();
@@ -59,10 +59,19 @@ void StillLayers::Prepare(const std::vector<Blit>& frame, std::vector<std::uint6
     // taking it again.
     const std::size_t quiet = frames < kFramesToStandStill ? 0 : std::ranges::min(recentCommon);
     if (quiet > hidden && quiet >= held.size() + (held.empty() ? 1 : kWorthTakingAgain)) GrowTo(quiet);
-    if (held.empty() || isWhole) return;
+    if (held.empty() || isWhole || isScreenArriving || !IsWorthABand(damage)) return;
 
     const auto next = std::ranges::find_if(bandHolds, [&](std::size_t holds) { return holds != held.size(); });
     if (next != bandHolds.end()) AddDamage(damage, Band(static_cast<int>(next - bandHolds.begin())));
+}
+
+bool StillLayers::IsWorthABand(const std::vector<SDL_Rect>& damage) const {
+    long long changed = 0;
+    for (const SDL_Rect& area : damage) {
+        SDL_Rect inside{};
+        if (SDL_IntersectRect(&area, &kept, &inside)) changed += static_cast<long long>(inside.w) * inside.h;
+    }
+    return changed * kChangeWorthABand >= static_cast<long long>(kept.w) * kept.h;
 }
 
 // A picture of other columns holds nothing yet. While resting it has no pixels to let go of.

@@ -1,9 +1,10 @@
 // The layers at the back of the screen that have stood still for a few frames (the backdrop, the board's bed and
 // cells), kept as one picture. What moves over them is then drawn on a copy of that picture rather than from the
-// backdrop up. The picture is taken from the screen itself, a band a frame, just after those layers were drawn there,
-// so that it holds exactly the pixels that drawing them again would give. It is kept over the canvas's columns alone:
-// beside the canvas of a wide window stand only a backdrop's copies or its scenery, which are copied from their own
-// pictures as quickly as from this one, and at 3840 x 2139 a picture of the whole window took three times the memory.
+// backdrop up. The picture is taken from the screen itself, a band a frame while what moves is worth it, just after
+// those layers were drawn there, so that it holds exactly the pixels that drawing them again would give. It is kept
+// over the canvas's columns alone: beside the canvas of a wide window stand only a backdrop's copies or its scenery,
+// which are copied from their own pictures as quickly as from this one, and at 3840 x 2139 a picture of the whole
+// window took three times the memory.
 #pragma once
 
 #include <array>
@@ -24,10 +25,10 @@ public:
     static bool Suits(const SDL_Surface& screen);
 
     // Takes in the frame's blits with their fingerprints, in order, and adds to the damage what must be drawn for the
-    // picture to grow. `canvas` is the part of the screen that the canvas covers; a canvas in other columns than the
-    // last one's takes the picture anew.
+    // picture to grow, unless the screen's pictures are still arriving. `canvas` is the part of the screen that the
+    // canvas covers; a canvas in other columns than the last one's takes the picture anew.
     void Prepare(const std::vector<Blit>& frame, std::vector<std::uint64_t> fingerprints, std::vector<SDL_Rect>& damage,
-                 const SDL_Rect& canvas);
+                 const SDL_Rect& canvas, bool isScreenArriving = false);
 
     // A part of the screen over which the picture holds the same.
     struct Piece {
@@ -60,6 +61,13 @@ private:
     // Taking the picture costs as much as drawing a band of the screen, so it is spread over this many frames.
     // A frame whose own damage covers a band takes it at no cost.
     static constexpr int kBands = 8;
+    // A frame draws a band only to take it where its own changes cover at least this share of the picture, a
+    // twentieth, and no picture of the screen is still being made, whose arrival would change the layers. At 3840 x
+    // 2139 the lobby's first moves change 2.6-3.4% of it a frame, and taking the picture for them, or as its last
+    // pictures came, held its 10 MB of pages for the second and a half that those moves last; a waiting board's hint
+    // changes about 7% a frame for as long as the level waits. Frames that draw whole bands take them all the same.
+    static constexpr long long kChangeWorthABand = 20;
+    bool IsWorthABand(const std::vector<SDL_Rect>& damage) const;
 
     void Wake();
     void KeepOver(const SDL_Rect& columns);
