@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace frelbix {
@@ -28,6 +29,13 @@ std::size_t ResidentBytes() {
 // holds something and drawn over with `ink`, and taken once drawn where the picture takes it.
 class StillLayersTest : public testing::Test {
 protected:
+    // A large block given back first, as a program gives some back before its picture is made, raises the allocator's
+    // threshold for mapping blocks of their own, beyond which it would clear a picture's block from its heap.
+    StillLayersTest() {
+        void* volatile block = std::malloc(kPictureBytes + kPictureBytes / 2);
+        std::free(block);
+    }
+
     // Returns the pieces, as they were split.
     std::vector<StillLayers::Piece> Frame(std::vector<SDL_Rect> damage, std::uint32_t ink) {
         std::vector<StillLayers::Piece> pieces;

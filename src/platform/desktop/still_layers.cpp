@@ -1,5 +1,7 @@
 #include "platform/desktop/still_layers.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 
 #include "platform/desktop/rect_tests.h"
@@ -35,6 +37,10 @@ std::size_t HiddenUnder(const std::vector<Blit>& frame, const SDL_Rect& kept) {
 }  // namespace
 
 StillLayers::StillLayers(SDL_Surface& screen) : screen(screen) {}
+
+void StillLayers::Unmap::operator()(std::uint8_t* block) const {
+    munmap(block, bytes);
+}
 
 bool StillLayers::Suits(const SDL_Surface& screen) {
     return screen.format->BytesPerPixel == 4 && !SDL_MUSTLOCK(&screen);
@@ -85,15 +91,19 @@ void StillLayers::KeepOver(const SDL_Rect& columns) {
     if (!isResting) NewPicture();
 }
 
-// SDL clears every pixel of a surface of its own, which at 3840 x 2139 is 10 MB written before anything is taken. A
-// block that large comes from calloc as fresh pages, zero already, which are made only where a band is taken.
+// SDL clears every pixel of a surface of its own, which at 3840 x 2139 is 10 MB written before anything is taken. Pages
+// mapped from the system come zero, and are made only where a band is taken. They are asked of the system itself:
+// calloc gives such pages only while the allocator maps blocks of that size, which it stops doing once it has given
+// one back unless the threshold is pinned, and otherwise clears every byte of a block from its heap.
 void StillLayers::NewPicture() {
     picture.reset();
     pixels.reset();
     if (SDL_RectEmpty(&kept)) return;
     const int pitch = kept.w * 4;
-    pixels.reset(static_cast<std::uint8_t*>(std::calloc(std::size_t(pitch) * std::size_t(kept.h), 1)));
-    if (!pixels) return;
+    const std::size_t bytes = std::size_t(pitch) * std::size_t(kept.h);
+    void* const block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) return;
+    pixels = {static_cast<std::uint8_t*>(block), Unmap{bytes}};
     picture.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), kept.w, kept.h, 32, pitch, screen.format->format));
     if (!picture) pixels.reset();
 }

@@ -9,7 +9,7 @@
 
 #include <array>
 #include <chrono>
-#include <cstdlib>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -81,10 +81,11 @@ private:
     SDL_Rect kept{};  // the columns of the screen that the picture holds, all of its rows
     // Fresh pages, which the system makes as bands are taken: a picture that holds nothing yet, such as the boot
     // screen's while the lobby's pictures come in, takes no memory for the bands that it has not taken.
-    struct Free {
-        void operator()(void* block) const { std::free(block); }
+    struct Unmap {
+        std::size_t bytes;
+        void operator()(std::uint8_t* block) const;
     };
-    std::unique_ptr<std::uint8_t, Free> pixels;
+    std::unique_ptr<std::uint8_t, Unmap> pixels;
     SurfacePtr picture;
     std::vector<std::uint64_t> held;  // the fingerprints of the blits that the picture holds or is taking
     std::vector<std::uint64_t> previous;
