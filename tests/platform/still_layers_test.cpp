@@ -101,6 +101,21 @@ TEST_F(StillLayersTest, APictureTakesMemoryOnlyForTheBandsThatItHasTaken) {
     EXPECT_EQ(PixelAt(20, kSide - 40), kBack);
 }
 
+// Once a band's pages are made, small changes take it again as soon as the layers that it held move and come to rest,
+// as play's small moves do; before, the picture went without them until a larger change came.
+TEST_F(StillLayersTest, SmallChangesTakeAgainTheBandsThatItHadTaken) {
+    StandStill();
+    Frame({whole}, 0);
+    frame.front().target.h -= 1;
+    StandStill();
+    const SDL_Rect mover{10, 10, 40, 40};
+    for (int i = 0; i < 8; ++i) Frame({mover}, 0);
+    for (const StillLayers::Piece& piece : Frame({mover}, 0)) {
+        EXPECT_EQ(piece.given, 1u);
+        EXPECT_EQ(piece.take, 0u);
+    }
+}
+
 // A screen whose opaque backdrop comes over the last one, as a loading screen does over the lobby it leaves: what the
 // picture held can no longer be seen, so it is neither laid nor taken again under the new backdrop, and its pages go.
 TEST_F(StillLayersTest, LetsGoOfWhatAnOpaqueLayerOverItHidesWholly) {

@@ -65,10 +65,18 @@ void StillLayers::Prepare(const std::vector<Blit>& frame, std::vector<std::uint6
     // taking it again.
     const std::size_t quiet = frames < kFramesToStandStill ? 0 : std::ranges::min(recentCommon);
     if (quiet > hidden && quiet >= held.size() + (held.empty() ? 1 : kWorthTakingAgain)) GrowTo(quiet);
-    if (held.empty() || isWhole || isScreenArriving || !IsWorthABand(damage)) return;
+    if (held.empty() || isWhole) return;
+    if (const int next = NextBandToTake(!isScreenArriving && IsWorthABand(damage)); next < kBands) {
+        AddDamage(damage, Band(next));
+    }
+}
 
-    const auto next = std::ranges::find_if(bandHolds, [&](std::size_t holds) { return holds != held.size(); });
-    if (next != bandHolds.end()) AddDamage(damage, Band(static_cast<int>(next - bandHolds.begin())));
+// The first that does not hold what the picture takes; kBands if none may be taken now.
+int StillLayers::NextBandToTake(bool mayMakePages) const {
+    for (int band = 0; band < kBands; ++band) {
+        if (bandHolds[band] != held.size() && (mayMakePages || isBandMade[band])) return band;
+    }
+    return kBands;
 }
 
 bool StillLayers::IsWorthABand(const std::vector<SDL_Rect>& damage) const {
@@ -98,6 +106,7 @@ void StillLayers::KeepOver(const SDL_Rect& columns) {
 void StillLayers::NewPicture() {
     picture.reset();
     pixels.reset();
+    isBandMade = {};
     if (SDL_RectEmpty(&kept)) return;
     const int pitch = kept.w * 4;
     const std::size_t bytes = std::size_t(pitch) * std::size_t(kept.h);
@@ -166,6 +175,7 @@ void StillLayers::CountTaken(const SDL_Rect& area) {
         SDL_Rect covered{};
         if (SDL_IntersectRect(&band, &area, &covered) && SDL_RectEquals(&covered, &band)) {
             bandHolds[index] = held.size();
+            isBandMade[index] = true;
         }
     }
 }
@@ -189,7 +199,10 @@ void StillLayers::Wake() {
     isResting = false;
     NewPicture();
     if (!picture) return Keep(0);
-    if (isOnScreen) Take(kept);
+    if (isOnScreen) {
+        Take(kept);
+        isBandMade.fill(true);
+    }
 }
 
 void StillLayers::Finish() {

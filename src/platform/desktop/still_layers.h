@@ -61,13 +61,16 @@ private:
     // Taking the picture costs as much as drawing a band of the screen, so it is spread over this many frames.
     // A frame whose own damage covers a band takes it at no cost.
     static constexpr int kBands = 8;
-    // A frame draws a band only to take it where its own changes cover at least this share of the picture, a
-    // twentieth, and no picture of the screen is still being made, whose arrival would change the layers. At 3840 x
-    // 2139 the lobby's first moves change 2.6-3.4% of it a frame, and taking the picture for them, or as its last
-    // pictures came, held its 10 MB of pages for the second and a half that those moves last; a waiting board's hint
-    // changes about 7% a frame for as long as the level waits. Frames that draw whole bands take them all the same.
+    // A frame draws a band whose pages are not made yet only to take it where its own changes cover at least this
+    // share of the picture, a twentieth, and no picture of the screen is still being made, whose arrival would change
+    // the layers. At 3840 x 2139 the lobby's first moves change 2.6-3.4% of it a frame, and taking the picture for
+    // them, or as its last pictures came, held its 10 MB of pages for the second and a half that those moves last; a
+    // waiting board's hint changes about 7% a frame for as long as the level waits. A band taken before is taken again
+    // for any change, as play's small moves let go of the layers that they leave. Frames that draw whole bands take
+    // them all the same.
     static constexpr long long kChangeWorthABand = 20;
     bool IsWorthABand(const std::vector<SDL_Rect>& damage) const;
+    int NextBandToTake(bool mayMakePages) const;
 
     void Wake();
     void KeepOver(const SDL_Rect& columns);
@@ -98,6 +101,7 @@ private:
     // How many of `held` each band holds. While the picture grows, a band not yet taken again still holds the blits
     // that it held before, which are the first of `held`.
     std::array<std::size_t, kBands> bandHolds{};
+    std::array<bool, kBands> isBandMade{};  // its pages made, by a band taken since the picture was made
     bool isWhole = false;
     // Long enough that a pulse which holds one size for a few frames keeps the picture.
     static constexpr std::chrono::seconds kStillBeforeResting{1};
