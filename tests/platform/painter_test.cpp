@@ -332,6 +332,46 @@ TEST(PainterTest, TextsWrittenSideBySideAreThoseWrittenOneAtATime) {
     EXPECT_NE(std::ranges::count(drawn[true], 0), std::ssize(drawn[true])) << "nothing was written";
 }
 
+// A new screen's small pictures, made side by side by the main thread and those that help it draw, are the very pixels
+// that frames making one each show: of several colours, sizes and turns, one of them shown twice.
+TEST(PainterTest, PicturesMadeSideBySideAreThoseMadeOneAtATime) {
+    constexpr PixelSize kWindow{300, 300};
+    constexpr const char* kColours[] = {"red", "blue", "green", "yellow"};
+    DrawList screen;
+    for (int i = 0; i < 12; ++i) {
+        const Vec2 at{-75 + float(i % 6) * 30, -45 + float(i / 6) * 70};
+        screen.push_back({PictureShape{fmt::format("block/plain@{}", kColours[i % 4]),
+                                       Rect::Centered(Vec2(0), Vec2(16 + 3 * float(i)))},
+                          {at, Vec2(1), 15.0f * float(i)},
+                          kWhite});
+    }
+    screen.push_back(screen.front());
+    screen.back().placement.position = {0, 75};
+    Drawings drawings(std::make_shared<Resources>(Resources::DefaultRoot()));
+    FontBook fonts;
+    std::vector<std::uint8_t> drawn[2];
+    for (const bool isSideBySide : {false, true}) {
+        SCOPED_TRACE(isSideBySide ? "side by side" : "one at a time");
+        const SurfacePtr surface(
+            SDL_CreateRGBSurfaceWithFormat(0, kWindow.width, kWindow.height, 32, SDL_PIXELFORMAT_RGB888));
+        const RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+        Painter painter({renderer.get(), surface.get()}, drawings, fonts);
+        if (isSideBySide) {
+            painter.TakeTimeForNextFrame();
+            painter.Paint(screen, kCanvas);
+            EXPECT_TRUE(painter.IsComplete());
+        } else {
+            // Each frame shows one more, which it makes itself.
+            for (std::size_t shown = 1; shown <= screen.size(); ++shown) {
+                painter.Paint(DrawList(screen.begin(), screen.begin() + std::ptrdiff_t(shown)), kCanvas);
+            }
+        }
+        drawn[isSideBySide] = PixelsOf(*surface);
+    }
+    EXPECT_EQ(drawn[true], drawn[false]);
+    EXPECT_NE(std::ranges::count(drawn[true], drawn[true].front()), std::ssize(drawn[true])) << "nothing was drawn";
+}
+
 // The same commands on another canvas lie elsewhere in the same window, so no blit of the canvas before is taken
 // again.
 TEST(PainterTest, TheSameCommandsOnAnotherCanvasLookAsIfDrawnAfresh) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -46,6 +47,13 @@ public:
         return workers.Start([drawing = Find(picture), area, pixels, kept = kept] {
             return Scan(Render(drawing, area, pixels, kept.get()));
         });
+    }
+    // The same, made on whichever thread is free, side by side with others, while the caller waits. The job reads the
+    // drawing where these drawings keep it, so it must not outlive them.
+    std::function<ScannedSurface()> RasteriseWithin(Picture picture, Vec2 area, PixelSize pixels) {
+        return [&drawing = Find(picture), area, pixels, kept = kept.get()] {
+            return Scan(Render(drawing, area, pixels, kept));
+        };
     }
     // The same for a picture that a screen may ask for soon, read back from the kept rasters: none unless it is kept
     // there, since rasterising it anew could be for nothing. It makes nothing once `dropped` is set, and a name that

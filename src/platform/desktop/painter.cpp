@@ -175,9 +175,14 @@ std::vector<SDL_Rect> Painter::PaintFrame(const DrawList& frame, Vec2 canvasSize
 // stands; the rest are resolved afresh.
 void Painter::ResolveAll(const DrawList& frame, const DrawList& before, bool isSameCanvas) {
     resolved.BeginFrame(blits, isSameCanvas && cache.Drops() == dropsWhenResolved);
+    reused.assign(frame.size(), false);
+    for (std::size_t i = 0; i < frame.size() && i < before.size(); ++i) {
+        reused[i] = resolved.CanReuse(i) && frame[i] == before[i];
+    }
+    RasteriseSideBySide(frame);
     for (std::size_t i = 0; i < frame.size(); ++i) {
         const DrawCommand& command = frame[i];
-        if (resolved.CanReuse(i) && i < before.size() && command == before[i]) {
+        if (reused[i]) {
             for (const Raster* raster : resolved.Reuse(i, blits)) cache.Use(*raster);
             continue;
         }
@@ -186,6 +191,62 @@ void Painter::ResolveAll(const DrawList& frame, const DrawList& before, bool isS
         resolved.End(blits);
     }
     dropsWhenResolved = cache.Drops();
+}
+
+// A new screen's few small pictures take 1 to 3 ms each, which one after another on the main thread filled its first
+// frame's raster time and more. Those that the frame would make at once are made first, the main thread and the
+// threads that help it draw each taking the next whenever it is free, within the same raster time; any left are then
+// left to the frame as before. Only a guess at what the frame will ask for: one that it does not show stays in the
+// cache unused, one missed is made by the frame itself. A frame that will wait for a rough stand-in makes none, as it
+// leaves even the small ones to the threads that work aside.
+void Painter::RasteriseSideBySide(const DrawList& frame) {
+    std::vector<RasterKey> keys;
+    std::vector<std::function<ScannedSurface()>> jobs;
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        const auto* const shape = std::get_if<PictureShape>(&frame[i].shape);
+        if (reused[i] || !shape || !shape->picture) continue;
+        const std::optional<RasterKey> key = RestingKeyOf(frame[i], *shape);
+        if (!key || cache.Holds(*key) || foreseen.IsReady(*key)) continue;
+        if (WillWaitForRoughOf(*key)) return;
+        if (inTheMaking.contains(*key)) continue;
+        const bool isQuick =
+            target.sharpAtOnce || key->pixels.width * key->pixels.height <= TextureCache::kMostPixelsMadeAtOnce;
+        if (!isQuick || std::ranges::find(keys, *key) != keys.end()) continue;
+        jobs.push_back(drawings.RasteriseWithin(shape->picture, shape->area.Size(), key->pixels));
+        keys.push_back(*key);
+    }
+    // One alone is made by the frame, rather than wake the threads for it.
+    if (jobs.size() < 2) return;
+
+    std::vector<std::optional<ScannedSurface>> made(jobs.size());
+    const auto deadline = target.sharpAtOnce ? std::chrono::steady_clock::time_point::max() : RasterDeadline();
+    bandThreads.Run(static_cast<int>(jobs.size()), [&](int job) {
+        if (job == 0 || std::chrono::steady_clock::now() <= deadline) made[job] = jobs[job]();
+    });
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (made[i]) cache.Add(std::move(keys[i]), std::move(*made[i]));
+    }
+    hasRasterised = true;
+}
+
+std::optional<RasterKey> Painter::RestingKeyOf(const DrawCommand& command, const PictureShape& shape) const {
+    const Blit blit = Place(command, shape.area, command.color);
+    if (!IsVisible(blit)) return std::nullopt;
+    const RasterKey key{shape.picture.Index(), Rounded(shape.area.Size()), Rounded(Vec2(blit.target.w, blit.target.h))};
+    if (key.pixels != Rounded(shape.area.Size() * box.scale)) return std::nullopt;
+    return key;
+}
+
+// As `RasterOf` finds it: too large to make in a frame, neither held nor read back, and with no rough one yet.
+bool Painter::WillWaitForRoughOf(const RasterKey& key) const {
+    return NeedsRough(key.pixels) && !cache.Holds(RoughKeyOf(key)) &&
+           framesWaitingForRough < kMostFramesWaitingForRough;
+}
+
+std::chrono::steady_clock::time_point Painter::RasterDeadline() const {
+    if (hasAllTheTime) return std::chrono::steady_clock::time_point::max();
+    return frameStart +
+           std::min<std::chrono::steady_clock::duration>(kRasterTimePerFrame, kPaintingTimePerFrame - lastDrawing);
 }
 
 // Meanwhile the window keeps showing the screen before, unless it has lost its pixels. Once it has waited long enough,
@@ -315,11 +376,16 @@ bool Painter::NeedsRough(PixelSize pixels) const {
     return !target.sharpAtOnce && pixels.width * pixels.height > kMostPixelsInAFrame;
 }
 
+RasterKey Painter::RoughKeyOf(RasterKey key) {
+    const Vec2 pixels(key.pixels.width, key.pixels.height);
+    key.pixels = Rounded(pixels * std::sqrt(kRoughPixels / (pixels.x * pixels.y)));
+    return key;
+}
+
 // Even a rough background takes as long as the rest of a frame's work, so it too is made aside, and the screen before
 // stays a frame or two longer rather than show the new one without it.
 const Raster* Painter::RoughOf(Picture picture, Vec2 area, RasterKey key) {
-    const Vec2 pixels(key.pixels.width, key.pixels.height);
-    key.pixels = Rounded(pixels * std::sqrt(kRoughPixels / (pixels.x * pixels.y)));
+    key = RoughKeyOf(std::move(key));
     if (const Raster* raster = cache.Find(key)) return raster;
     StartAside(picture, area, key);
     isRoughMissing = true;
@@ -398,10 +464,8 @@ bool Painter::IsOutOfRasterTime() const {
 // A frame that waits for a rough stand-in draws nothing, so its rasters may take all of the painting's time.
 bool Painter::IsRasterTimeSpent() const {
     if (hasAllTheTime) return false;
-    const auto allowance = WillWaitForRough() ? kPaintingTimePerFrame
-                                              : std::min<std::chrono::steady_clock::duration>(
-                                                    kRasterTimePerFrame, kPaintingTimePerFrame - lastDrawing);
-    return std::chrono::steady_clock::now() - frameStart > allowance;
+    const auto now = std::chrono::steady_clock::now();
+    return WillWaitForRough() ? now - frameStart > kPaintingTimePerFrame : now > RasterDeadline();
 }
 
 // One that the last frame no longer asked for, such as a popup's panel at a size that it only passed through, would

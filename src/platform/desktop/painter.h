@@ -67,6 +67,15 @@ private:
     bool WillWaitForRough() const;
     // Turns the frame's commands into `blits`.
     void ResolveAll(const DrawList& frame, const DrawList& before, bool isSameCanvas);
+    // The small pictures that the frame will make at once, made first, side by side.
+    void RasteriseSideBySide(const DrawList& frame);
+    // The raster that a picture command shows at its resting size, as `TakeRaster` asks for it; none while its size
+    // changes, or where it shows nothing.
+    std::optional<RasterKey> RestingKeyOf(const DrawCommand& command, const PictureShape& shape) const;
+    // Whether the frame will draw nothing, waiting for that picture's rough stand-in.
+    bool WillWaitForRoughOf(const RasterKey& key) const;
+    // When this frame's raster time is spent, if ever, unless it waits for a rough stand-in.
+    std::chrono::steady_clock::time_point RasterDeadline() const;
     PaintedArea Plan(const StillLayers::Piece& piece);
     PaintedArea::Layer LayerOf(const Blit& blit, const SDL_Rect& visible);
     void Draw(const std::vector<PaintedArea>& painted);
@@ -84,6 +93,7 @@ private:
     void AddScenery(const DrawCommand& command, const PictureShape& shape, Picture left, Picture right, Blit base);
     // The raster of that size, or what stands in for it while it is made: `resting` stretched, or a rough one.
     const Raster* RasterOf(Picture picture, Vec2 area, RasterKey key, const RasterKey& resting);
+    static RasterKey RoughKeyOf(RasterKey key);
     // What stands in for a picture too large for one frame, once it is made.
     const Raster* RoughOf(Picture picture, Vec2 area, RasterKey key);
     // Whether a rough one stands in while it is made aside.
@@ -119,6 +129,7 @@ private:
     Letterbox box;
     std::vector<Blit> blits;
     ResolvedCommands resolved;
+    std::vector<char> reused;             // of this frame's commands, those that take the last frame's blits again
     std::uint64_t dropsWhenResolved = 0;  // the cache's, at the end of the last frame resolved
     bool isCompared = false;              // the last frame resolved
     DrawList shownFrame;

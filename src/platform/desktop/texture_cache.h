@@ -67,6 +67,8 @@ public:
 
     // The pointers hold until the next BeginFrame, and past it for as long as `Drops` stays the same.
     const Raster* Find(const RasterKey& key);
+    // Whether it holds that raster, without counting it as used.
+    bool Holds(const RasterKey& key) const { return rasters.contains(key); }
     // One of its own that an earlier frame found, used in this one as if found again.
     void Use(const Raster& raster);
     // How many rasters it has let go of so far.
