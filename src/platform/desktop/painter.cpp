@@ -205,7 +205,7 @@ void Painter::RasteriseSideBySide(const DrawList& frame) {
     for (std::size_t i = 0; i < frame.size(); ++i) {
         const auto* const shape = std::get_if<PictureShape>(&frame[i].shape);
         if (reused[i] || !shape || !shape->picture) continue;
-        const std::optional<RasterKey> key = RestingKeyOf(frame[i], *shape);
+        const std::optional<RasterKey> key = KeyOf(frame[i], *shape);
         if (!key || cache.Holds(*key) || foreseen.IsReady(*key)) continue;
         if (WillWaitForRoughOf(*key)) return;
         if (inTheMaking.contains(*key)) continue;
@@ -229,11 +229,12 @@ void Painter::RasteriseSideBySide(const DrawList& frame) {
     hasRasterised = true;
 }
 
-std::optional<RasterKey> Painter::RestingKeyOf(const DrawCommand& command, const PictureShape& shape) const {
+// A picture whose size changes is shown from its raster at the resting size, unless it has one of its exact size.
+std::optional<RasterKey> Painter::KeyOf(const DrawCommand& command, const PictureShape& shape) const {
     const Blit blit = Place(command, shape.area, command.color);
     if (!IsVisible(blit)) return std::nullopt;
-    const RasterKey key{shape.picture.Index(), Rounded(shape.area.Size()), Rounded(Vec2(blit.target.w, blit.target.h))};
-    if (key.pixels != Rounded(shape.area.Size() * box.scale)) return std::nullopt;
+    RasterKey key{shape.picture.Index(), Rounded(shape.area.Size()), Rounded(Vec2(blit.target.w, blit.target.h))};
+    if (!cache.Holds(key)) key.pixels = Rounded(shape.area.Size() * box.scale);
     return key;
 }
 

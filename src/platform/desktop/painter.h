@@ -69,9 +69,9 @@ private:
     void ResolveAll(const DrawList& frame, const DrawList& before, bool isSameCanvas);
     // The small pictures that the frame will make at once, made first, side by side.
     void RasteriseSideBySide(const DrawList& frame);
-    // The raster that a picture command shows at its resting size, as `TakeRaster` asks for it; none while its size
-    // changes, or where it shows nothing.
-    std::optional<RasterKey> RestingKeyOf(const DrawCommand& command, const PictureShape& shape) const;
+    // The raster that a picture command will most likely show, as `TakeRaster` asks for it; none where it shows
+    // nothing.
+    std::optional<RasterKey> KeyOf(const DrawCommand& command, const PictureShape& shape) const;
     // Whether the frame will draw nothing, waiting for that picture's rough stand-in.
     bool WillWaitForRoughOf(const RasterKey& key) const;
     // When this frame's raster time is spent, if ever, unless it waits for a rough stand-in.
