@@ -209,9 +209,7 @@ void Painter::RasteriseSideBySide(const DrawList& frame) {
         if (!key || cache.Holds(*key) || foreseen.IsReady(*key)) continue;
         if (WillWaitForRoughOf(*key)) return;
         if (inTheMaking.contains(*key)) continue;
-        const bool isQuick =
-            target.sharpAtOnce || key->pixels.width * key->pixels.height <= TextureCache::kMostPixelsMadeAtOnce;
-        if (!isQuick || std::ranges::find(keys, *key) != keys.end()) continue;
+        if (!IsQuick(key->pixels) || std::ranges::find(keys, *key) != keys.end()) continue;
         jobs.push_back(drawings.RasteriseWithin(shape->picture, shape->area.Size(), key->pixels));
         keys.push_back(*key);
     }
@@ -229,13 +227,18 @@ void Painter::RasteriseSideBySide(const DrawList& frame) {
     hasRasterised = true;
 }
 
-// A picture whose size changes is shown from its raster at the resting size, unless it has one of its exact size.
+// A picture shown at another size than its resting one is shown from its raster at the resting size, as `WantsExact`
+// decides, until it has been shown at one size for long enough or has a raster of that size; and then, if it is too
+// large to make at once, while that is made aside.
 std::optional<RasterKey> Painter::KeyOf(const DrawCommand& command, const PictureShape& shape) const {
     const Blit blit = Place(command, shape.area, command.color);
     if (!IsVisible(blit)) return std::nullopt;
-    RasterKey key{shape.picture.Index(), Rounded(shape.area.Size()), Rounded(Vec2(blit.target.w, blit.target.h))};
-    if (!cache.Holds(key)) key.pixels = Rounded(shape.area.Size() * box.scale);
-    return key;
+    const RasterKey key{shape.picture.Index(), Rounded(shape.area.Size()), Rounded(Vec2(blit.target.w, blit.target.h))};
+    if (target.sharpAtOnce || cache.Holds(key)) return key;
+    const RasterKey resting{key.picture, key.area, Rounded(shape.area.Size() * box.scale)};
+    const auto before = askedBefore.find(key);
+    const bool wantsExact = before != askedBefore.end() && before->second + 1 >= kFramesToCountAsStill;
+    return wantsExact && (IsQuick(key.pixels) || !cache.Holds(resting)) ? key : resting;
 }
 
 // As `RasterOf` finds it: too large to make in a frame, neither held nor read back, and with no rough one yet.
@@ -354,9 +357,7 @@ const Raster* Painter::RasterOf(Picture picture, Vec2 area, RasterKey key, const
     }
     resolved.Unsure();
     if (const Raster* raster = TakeForeseen(key)) return raster;
-    const int pixels = key.pixels.width * key.pixels.height;
-    const bool isQuick = target.sharpAtOnce || pixels <= TextureCache::kMostPixelsMadeAtOnce;
-    if (isQuick && !inTheMaking.contains(key) && !WillWaitForRough() && HasTimeToRasterise()) {
+    if (IsQuick(key.pixels) && !inTheMaking.contains(key) && !WillWaitForRough() && HasTimeToRasterise()) {
         hasRasterised = true;
         return cache.Add(key, drawings.Rasterise(picture, area, key.pixels));
     }
@@ -371,6 +372,10 @@ const Raster* Painter::RasterOf(Picture picture, Vec2 area, RasterKey key, const
     StartAside(picture, area, key);
     isLeftOut = true;
     return rough;
+}
+
+bool Painter::IsQuick(PixelSize pixels) const {
+    return target.sharpAtOnce || pixels.width * pixels.height <= TextureCache::kMostPixelsMadeAtOnce;
 }
 
 bool Painter::NeedsRough(PixelSize pixels) const {

@@ -96,6 +96,8 @@ private:
     static RasterKey RoughKeyOf(RasterKey key);
     // What stands in for a picture too large for one frame, once it is made.
     const Raster* RoughOf(Picture picture, Vec2 area, RasterKey key);
+    // Whether a picture of that size is made at once, on the main thread, where the frame has the time for it.
+    bool IsQuick(PixelSize pixels) const;
     // Whether a rough one stands in while it is made aside.
     bool NeedsRough(PixelSize pixels) const;
     // A raster that the last launch's first screens showed, read back while the screens before stood.
