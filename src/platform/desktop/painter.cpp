@@ -375,7 +375,7 @@ const Raster* Painter::RasterOf(Picture picture, Vec2 area, RasterKey key, const
 }
 
 bool Painter::IsQuick(PixelSize pixels) const {
-    return target.sharpAtOnce || pixels.width * pixels.height <= TextureCache::kMostPixelsMadeAtOnce;
+    return target.sharpAtOnce || TextureCache::IsMadeAtOnce(pixels);
 }
 
 bool Painter::NeedsRough(PixelSize pixels) const {
@@ -439,9 +439,7 @@ void Painter::StartAside(Picture picture, Vec2 area, const RasterKey& key) {
 // A new screen's large pictures are drawn in surfaces of their own as soon as they start, so the last screen's, which
 // this frame no longer shows, leave first rather than a frame later: the two screens' are never held together.
 void Painter::StartAsideNow() {
-    const auto isLarge = [](const Aside& aside) {
-        return aside.key.pixels.width * aside.key.pixels.height > TextureCache::kMostPixelsMadeAtOnce;
-    };
+    const auto isLarge = [](const Aside& aside) { return !TextureCache::IsMadeAtOnce(aside.key.pixels); };
     if (std::ranges::any_of(toStart, isLarge)) cache.DropLargeUnshown();
     for (const Aside& aside : std::exchange(toStart, {})) {
         inTheMaking[aside.key] = drawings.RasteriseAside(aside.picture, aside.area, aside.key.pixels);
@@ -483,8 +481,7 @@ void Painter::CollectFinishedRasters() {
     bool hasTakenLarge = false;
     for (auto entry = inTheMaking.begin(); entry != inTheMaking.end();) {
         const bool isAsked = asked.contains(entry->first);
-        const PixelSize pixels = entry->first.pixels;
-        const bool isLarge = pixels.width * pixels.height > TextureCache::kMostPixelsMadeAtOnce;
+        const bool isLarge = !TextureCache::IsMadeAtOnce(entry->first.pixels);
         const bool isDue = !(isAsked && isLarge && hasTakenLarge && IsRasterTimeSpent()) &&
                            entry->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         if (isDue && isAsked) cache.Add(entry->first, entry->second.get());

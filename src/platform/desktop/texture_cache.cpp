@@ -116,9 +116,8 @@ void TextureCache::DropLargeUnshown() {
     bool hasDropped = false;
     for (auto entry = rasters.begin(); entry != rasters.end();) {
         const auto next = std::next(entry);
-        const PixelSize size = entry->second.size;
         if (bytes <= budgetBytes * 3 / 4) break;
-        if (entry->first.text.empty() && size.width * size.height > kMostPixelsMadeAtOnce && entry->second.isFound &&
+        if (entry->first.text.empty() && !IsMadeAtOnce(entry->second.size) && entry->second.isFound &&
             entry->second.lastUse < frame) {
             Drop(entry);
             hasDropped = true;
@@ -172,9 +171,7 @@ void TextureCache::DropUnused() {
     // made again aside, then small ones; each oldest first.
     std::ranges::sort(droppedFirst, {}, [](auto entry) {
         const bool isPicture = entry->first.text.empty();
-        const PixelSize size = entry->second.size;
-        return std::tuple(isPicture, isPicture && size.width * size.height <= kMostPixelsMadeAtOnce,
-                          entry->second.lastUse);
+        return std::tuple(isPicture, isPicture && IsMadeAtOnce(entry->second.size), entry->second.lastUse);
     });
     bool hasDropped = false;
     for (const auto entry : droppedFirst) {

@@ -60,6 +60,7 @@ public:
     // The largest picture that the painter makes at once, on the main thread: a block or a line of the tool bar, which
     // take a millisecond or so; larger ones take up to 80 ns a pixel, and are made on its threads.
     static constexpr int kMostPixelsMadeAtOnce = 192 * 192;
+    static bool IsMadeAtOnce(PixelSize pixels) { return pixels.width * pixels.height <= kMostPixelsMadeAtOnce; }
 
     // With a screen on which our own code lays every picture, rasters keep their own pixels and make no textures.
     explicit TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kBudgetBytes,
