@@ -233,9 +233,8 @@ void Painter::RasteriseSideBySide(const DrawList& frame) {
 std::optional<RasterKey> Painter::KeyOf(const DrawCommand& command, const PictureShape& shape) const {
     const Blit blit = Place(command, shape.area, command.color);
     if (!IsVisible(blit)) return std::nullopt;
-    const RasterKey key{shape.picture.Index(), Rounded(shape.area.Size()), Rounded(Vec2(blit.target.w, blit.target.h))};
+    const auto [key, resting] = KeysOf(shape.picture, shape.area.Size(), blit);
     if (target.sharpAtOnce || cache.Holds(key)) return key;
-    const RasterKey resting{key.picture, key.area, Rounded(shape.area.Size() * box.scale)};
     const auto before = askedBefore.find(key);
     const bool wantsExact = before != askedBefore.end() && before->second + 1 >= kFramesToCountAsStill;
     return wantsExact && (IsQuick(key.pixels) || !cache.Holds(resting)) ? key : resting;
@@ -525,9 +524,14 @@ void Painter::Resolve(const DrawCommand& command, const PictureShape& shape) {
     }
 }
 
+std::pair<RasterKey, RasterKey> Painter::KeysOf(Picture picture, Vec2 area, const Blit& blit) const {
+    RasterKey exact{picture.Index(), Rounded(area), Rounded(Vec2(blit.target.w, blit.target.h))};
+    RasterKey resting{exact.picture, exact.area, Rounded(area * box.scale)};
+    return {std::move(exact), std::move(resting)};
+}
+
 bool Painter::TakeRaster(Picture picture, Vec2 area, Blit& blit) {
-    RasterKey key{picture.Index(), Rounded(area), Rounded(Vec2(blit.target.w, blit.target.h))};
-    const RasterKey resting{key.picture, key.area, Rounded(area * box.scale)};
+    auto [key, resting] = KeysOf(picture, area, blit);
     if (key.pixels != resting.pixels && !WantsExact(key)) key.pixels = resting.pixels;
     const Raster* raster = RasterOf(picture, area, key, resting);
     if (!raster || !raster->HasPicture()) return false;

@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/desktop/band_threads.h"
 #include "platform/desktop/blit.h"
@@ -94,6 +95,8 @@ private:
     // The raster of that size, or what stands in for it while it is made: `resting` stretched, or a rough one.
     const Raster* RasterOf(Picture picture, Vec2 area, RasterKey key, const RasterKey& resting);
     static RasterKey RoughKeyOf(RasterKey key);
+    // The raster at the size that the blit shows the picture, and the one at its resting size.
+    std::pair<RasterKey, RasterKey> KeysOf(Picture picture, Vec2 area, const Blit& blit) const;
     // What stands in for a picture too large for one frame, once it is made.
     const Raster* RoughOf(Picture picture, Vec2 area, RasterKey key);
     // Whether a picture of that size is made at once, on the main thread, where the frame has the time for it.
